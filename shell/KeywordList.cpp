@@ -1,0 +1,46 @@
+#include "shell/KeywordList.h"
+
+#include "shell/Dialogs.h"
+#include "shell/ProgramFolder.h"
+#include "shell/TextLines.h"
+
+QStringList& KeywordList::table()
+{
+    static QStringList rows { QString() };
+    return rows;
+}
+
+QString KeywordList::filePath() { return ProgramFolder::file(QStringLiteral("bwn2_keywords.txt")); }
+
+bool KeywordList::Sub_ReadKeywordFile()
+{
+    QStringList lines;
+    QString error;
+    if (!TextLines::read(filePath(), lines, &error)) {
+        Dialogs::message(QStringLiteral("The keyword list could not be read from the file:\r\n")
+                + filePath() + QStringLiteral("\r\n\r\n") + error,
+            QStringLiteral("Keyword List Not Read"), Dialogs::Icon::Warning);
+        return false;
+    }
+    QStringList rows { QString() };
+    for (const QString& line : qAsConst(lines)) {
+        if (!line.isEmpty())
+            rows.append(line);
+    }
+    table() = rows;
+    return true;
+}
+
+QStringList KeywordList::Func_GetKeywordList() { return table(); }
+
+bool KeywordList::Sub_WriteKeywordFile(const QString& text)
+{
+    QString error;
+    if (!TextLines::write(filePath(), text + QStringLiteral("\r\n"), &error)) {
+        Dialogs::message(QStringLiteral("The keyword list could not be saved to the file:\r\n")
+                + filePath() + QStringLiteral("\r\n\r\n") + error,
+            QStringLiteral("Keyword List Not Saved"), Dialogs::Icon::Warning);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One row of the category, region or country table: column 1 and column 2 of the entry line.
+struct CodeName {
+    QString code;
+    QString name;
+    bool operator==(const CodeName& other) const
+    {
+        return code == other.code && name == other.name;
+    }
+};
+
+// The four tagged sections of "bwn.rsc". Rows are in file order.
+struct ResourceLists {
+    QStringList sites;
+    QVector<CodeName> categories;
+    QVector<CodeName> regions;
+    QVector<CodeName> countries;
+};
+
+// Reader of the resource file and holder of its lists for the run.
+class ResourceFile {
+public:
+    static QString filePath();
+
+    // Reads the tagged sections of the file; false with the reason when the file breaks a rule.
+    static bool readLists(const QString& path, ResourceLists& lists, QString* error);
+    // Reads every name/value key of the file. A missing key is absent; a key on the last line
+    // has the empty value.
+    static QHash<QString, QString> readKeys(const QString& path);
+    static const QStringList& keyNames();
+
+    // Start-up: reads the program folder's file and keeps its lists for the run.
+    static bool Sub_LoadResourceLists(QString* error);
+    static QHash<QString, QString> Sub_LoadResourceKeys();
+
+    static QStringList Func_GetSiteList();
+    // The same (US) category table for every site key.
+    static QVector<CodeName> Func_GetSiteCategories(const QString& siteKey);
+    static QVector<CodeName> regionTable();
+    static QVector<CodeName> countryTable();
+
+    static void setLists(const ResourceLists& lists);
+
+private:
+    static ResourceLists& lists();
+};

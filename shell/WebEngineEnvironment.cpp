@@ -1,0 +1,20 @@
+#include "shell/WebEngineEnvironment.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <unistd.h>
+
+void WebEngineEnvironment::prepare()
+{
+    // Chromium refuses to run its sandbox as root (CI runs as root).
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // No calls home: the program loads auction pages only.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray quiet = "--disable-background-networking --disable-component-update "
+                             "--disable-sync --no-first-run --disable-domain-reliability";
+    if (!flags.contains("--disable-background-networking"))
+        flags.append(' ').append(quiet);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}

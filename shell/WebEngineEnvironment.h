@@ -1,0 +1,8 @@
+#pragma once
+
+// Chromium settings that must be in place before the application object exists.
+namespace WebEngineEnvironment {
+
+void prepare();
+
+}

@@ -1,0 +1,73 @@
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "shell/InstanceLock.h"
+#include "shell/Mod_bwn1_Program_Startup.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Startup : public QObject {
+    Q_OBJECT
+private slots:
+    void secondCopyRefused();
+    void missingFilesStopStartup_data();
+    void missingFilesStopStartup();
+};
+
+void tst_Startup::secondCopyRefused()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    QTemporaryDir lockDir;
+    const QString lockPath = lockDir.filePath(QStringLiteral("bidwren.lock"));
+    InstanceLock running(lockPath);
+    QVERIFY(running.tryLock());
+
+    InstanceLock second(lockPath);
+    QVERIFY(!Mod_bwn1_Program_Startup::Main(second));
+    QCOMPARE(dialogs.messages().size(), 1);
+    const DialogMessage m = dialogs.lastMessage();
+    QCOMPARE(m.text,
+        QStringLiteral("Bidwren is already running.\r\nOnly one version of the program can run at a time."));
+    QCOMPARE(m.title, QStringLiteral("Program Already Running"));
+    QCOMPARE(m.icon, DialogMessage::Icon::Warning);
+    QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Startup::missingFilesStopStartup_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("resource file missing") << "bwn.rsc" << QByteArray() << "cannot be opened";
+    QTest::newRow("resource file without sections") << "bwn.rsc" << QByteArray("x\r\n") << "missing";
+    QTest::newRow("store missing") << "bwn_auct.mdb" << QByteArray() << "File not found";
+    QTest::newRow("keyword file missing") << "bwn2_keywords.txt" << QByteArray() << "File not found";
+}
+
+void tst_Startup::missingFilesStopStartup()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QString, reason);
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    if (replacement.isEmpty())
+        QVERIFY(QFile::remove(folder.file(file)));
+    else
+        folder.writeFile(file, replacement);
+
+    QTemporaryDir lockDir;
+    InstanceLock lock(lockDir.filePath(QStringLiteral("bidwren.lock")));
+    QVERIFY(!Mod_bwn1_Program_Startup::Main(lock));
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY2(dialogs.lastMessage().text.contains(folder.file(file)), qPrintable(dialogs.lastMessage().text));
+    QVERIFY2(dialogs.lastMessage().text.contains(reason), qPrintable(dialogs.lastMessage().text));
+    QCOMPARE(dialogs.lastMessage().icon, DialogMessage::Icon::Critical);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

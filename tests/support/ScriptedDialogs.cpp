@@ -1,0 +1,36 @@
+#include "ScriptedDialogs.h"
+
+#include <QStringList>
+
+ScriptedDialogs::ScriptedDialogs() { Dialogs::setInstance(this); }
+
+ScriptedDialogs::~ScriptedDialogs() { Dialogs::setInstance(nullptr); }
+
+Dialogs::Answer ScriptedDialogs::showMessage(const DialogMessage& message)
+{
+    m_messages.append(message);
+    return m_answers.isEmpty() ? message.defaultButton : m_answers.dequeue();
+}
+
+QString ScriptedDialogs::showInput(const DialogInput& input)
+{
+    m_shownInputs.append(input);
+    return m_inputs.isEmpty() ? input.defaultText : m_inputs.dequeue();
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList list;
+    for (const DialogMessage& m : m_messages)
+        list.append(m.text);
+    return list;
+}
+
+void ScriptedDialogs::clear()
+{
+    m_messages.clear();
+    m_shownInputs.clear();
+    m_answers.clear();
+    m_inputs.clear();
+    m_beeps = 0;
+}

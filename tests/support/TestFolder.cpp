@@ -1,0 +1,64 @@
+#include "TestFolder.h"
+
+#include "shell/ProgramFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+}
+
+TestFolder::TestFolder()
+{
+    if (!m_dir.isValid())
+        return;
+    m_valid = copyTree(templateDir(), m_dir.path() + QStringLiteral("/program"));
+    QDir().mkpath(settingsPath());
+    ProgramFolder::setPath(m_dir.path() + QStringLiteral("/program"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsPath());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsPath());
+}
+
+TestFolder::~TestFolder() { ProgramFolder::setPath(QString()); }
+
+QString TestFolder::file(const QString& name) const
+{
+    return m_dir.path() + QStringLiteral("/program/") + name;
+}
+
+QString TestFolder::settingsPath() const { return m_dir.path() + QStringLiteral("/settings"); }
+
+void TestFolder::writeFile(const QString& name, const QByteArray& content) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+bool TestFolder::addPrograms() const
+{
+    for (const char* name : { "Bidwren", "bwn_search_copier", "BWN_DB_export" }) {
+        const QString target = file(QLatin1String(name));
+        QFile::remove(target);
+        if (!QFile::copy(stageDir() + QLatin1Char('/') + QLatin1String(name), target))
+            return false;
+    }
+    return true;
+}
