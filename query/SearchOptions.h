@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The options of one search. Flags are 16-bit with -1 for true and 0 for false. The store keeps
+// thirteen of the fields as columns of search_Phrase; sort order, completed auctions and records
+// per page come from the main window and are never stored.
+struct SearchOptions {
+    QString phrase_id;
+    QString category_name;
+    QString phrase_1;
+    qint16 word_option = 0;
+    QString text_exc;
+    qint16 title_desc = 0;
+    qint16 sort_property = 0;
+    QString price_min;
+    QString price_max;
+    qint16 search_completed = 0;
+    QString web_site;
+    QString region;
+    QString category;
+    QString country;
+    QString records_per_page;
+    qint16 paypal = 0;
+    qint16 buy_it_now = 0;
+
+    static constexpr qint16 True = -1;
+    static constexpr qint16 False = 0;
+};
