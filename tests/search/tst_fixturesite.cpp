@@ -19,6 +19,7 @@ private slots:
 
     void resultPage();
     void nextPageLinkIsFollowed();
+    void clickedLinkIsActiveElement();
     void itemTitles_data();
     void itemTitles();
     void photoMarkers_data();
@@ -134,6 +135,39 @@ void tst_FixtureSite::nextPageLinkIsFollowed()
     QVERIFY(js(QStringLiteral("document.getElementById('next-page').href"))
                 .toString()
                 .endsWith(QStringLiteral("&search_option=1&pgn=3")));
+}
+
+namespace {
+// Refuses link clicks, as the result browsers do for auction links.
+class RefusingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    QList<QUrl> refused;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override
+    {
+        if (type != NavigationTypeLinkClicked)
+            return true;
+        refused << url;
+        return false;
+    }
+};
+}
+
+void tst_FixtureSite::clickedLinkIsActiveElement()
+{
+    auto* page = new RefusingPage(m_view.get());
+    m_view->setPage(page);
+    QCOMPARE(load(m_site.searchUrl(QStringLiteral("lamp"))),
+        QStringLiteral("eBay search: lamp (page 1)"));
+    QVERIFY(WebTestUtil::clickElement(page, m_view.get(), QStringLiteral("item-1002")));
+    QTRY_COMPARE(page->refused.size(), 1);
+    QCOMPARE(page->refused.first(), m_site.itemUrl(QStringLiteral("1002")));
+    // What the auction's title is read from: the clicked link, still the page's active element.
+    QCOMPARE(js(QStringLiteral("document.activeElement.innerText")).toString(),
+        FixtureSite::catalogueTitle(QStringLiteral("1002")));
+    QCOMPARE(m_site.pageRequests().size(), 1);
 }
 
 void tst_FixtureSite::itemTitles_data()

@@ -28,6 +28,21 @@ struct FixtureRequest {
 // eBay domains are per country: "ebay-us.localhost:PORT", "ebay-uk.localhost:PORT", ... and the
 // host templates of the shipped hosts file are kept ("search.{domain}" and so on); pages take
 // their country from the "ebay-xx" part of the host unless a "country=" query item says otherwise.
+//
+// Pages (any eBay host of a country unless a host is named):
+// - "/search/search.dll?...": results; page 1 lists items 1001-1006 and a picture-only link to
+//   1007 ("item-empty"), "&pgn=2" lists 2001-2003; next/previous/sort links on the same host and
+//   path; promotion links ("promo-hub", "promo-pages", "promo-sfpromo"); links to Half.com,
+//   Amazon and Yahoo items; a script that throws. Every link has an id.
+// - any query holding "ViewItem": the item page of "item=N". Query items: "country=XX",
+//   "photo=name|alt|anchor|none", "seller=<id>", "sellerlink=upper|none", "zone=<abbr>",
+//   "title=<text>"; without them the catalogue below decides (unknown numbers: no photo).
+// - "ViewSellersOtherItems" / "ViewListedItems", "ViewFeedback", "ViewBidItems", "ViewUserPage",
+//   "ReturnUserIdHistory", "MyEbayLogin", "www." + "/", "/pool1/listings/list/all/...".
+// - Half.com "/products/...?cpid=N" (product) and any other path (results with cpid links);
+//   Amazon ".../exchange-glance/..." (item) and any other path (results); Yahoo search host
+//   (results), yahoo_domain "/auction/<id>" (item); PayPal host.
+// - "*.png" anywhere: photoPng(). Anything else: a small page titled "Fixture page <path>".
 class FixtureSite : public QAbstractHttpServer {
     Q_OBJECT
 public:
