@@ -1,0 +1,637 @@
+#include "store/Mod_bwn1_Database.h"
+
+#include "shell/Dialogs.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+Mod_bwn1_Database* s_current = nullptr;
+
+const QString TableCategory = QStringLiteral("search_category");
+const QString TablePhrase = QStringLiteral("search_Phrase");
+const QString TableTrack = QStringLiteral("Auction_Track");
+
+// Dates are kept as local ISO 8601 text, which sorts and reads back to the millisecond.
+const QString StoredDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+QString storedDate(const QDateTime& dt)
+{
+    return dt.isValid() ? dt.toLocalTime().toString(StoredDateFormat) : QString();
+}
+
+// Only spaces are trimmed, as typed names may carry other blanks on purpose.
+QString trimSpaces(const QString& text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// The long time format without its time zone part.
+QString timeFormatWithoutZone(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        out.append(c);
+    }
+    return out.simplified();
+}
+
+class GeneralDate {
+public:
+    GeneralDate()
+        : m_locale(QLocale::system())
+        , m_dateFormat(m_locale.dateFormat(QLocale::ShortFormat))
+        , m_timeFormat(timeFormatWithoutZone(m_locale))
+    {
+    }
+    QString text(const QDateTime& dt) const
+    {
+        if (!dt.isValid())
+            return QString();
+        QString out = m_locale.toString(dt.date(), m_dateFormat);
+        if (dt.time() != QTime(0, 0))
+            out += QLatin1Char(' ') % m_locale.toString(dt.time(), m_timeFormat);
+        return out;
+    }
+    QString fromStored(const QVariant& value) const
+    {
+        const QString stored = value.toString();
+        const QDateTime dt = QDateTime::fromString(stored, Qt::ISODateWithMs);
+        return dt.isValid() ? text(dt) : stored;
+    }
+
+private:
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_timeFormat;
+};
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("bidwren_store_%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+}
+
+// One operation's transaction: it takes the write lock at once and rolls back unless committed.
+struct Mod_bwn1_Database::Transaction {
+    explicit Transaction(const QString& connectionName)
+        : db(QSqlDatabase::database(connectionName, false))
+    {
+        QSqlQuery q(db);
+        active = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!active)
+            error = q.lastError();
+    }
+    ~Transaction()
+    {
+        if (active)
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    bool commit()
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("COMMIT"))) {
+            error = q.lastError();
+            return false;
+        }
+        active = false;
+        return true;
+    }
+    // Runs one statement with its bound values inside the transaction.
+    bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr,
+        QVariant* insertId = nullptr)
+    {
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            error = q.lastError();
+            return false;
+        }
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            error = q.lastError();
+            return false;
+        }
+        if (rowsAffected)
+            *rowsAffected = q.numRowsAffected();
+        if (insertId)
+            *insertId = q.lastInsertId();
+        return true;
+    }
+
+    QSqlDatabase db;
+    bool active = false;
+    QSqlError error;
+};
+
+Mod_bwn1_Database::Mod_bwn1_Database()
+    : m_connectionName(nextConnectionName())
+    , m_dataSearchCat(m_connectionName)
+    , m_dataSearchPhrase(m_connectionName)
+    , m_dataSearchQuery(m_connectionName)
+    , m_dataAuctionTrack(m_connectionName)
+{
+}
+
+Mod_bwn1_Database::~Mod_bwn1_Database()
+{
+    close();
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+Mod_bwn1_Database* Mod_bwn1_Database::current()
+{
+    return s_current;
+}
+
+bool Mod_bwn1_Database::open(const QString& path, QString* error)
+{
+    close();
+    auto fail = [&](const QString& reason) {
+        close();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QString shown = QDir::toNativeSeparators(path);
+
+    // Checked before the engine sees the file: it would create a missing file and may write
+    // to one that is not its own.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("The search store file \"%1\" does not exist.").arg(shown));
+    if (!info.isFile())
+        return fail(QStringLiteral("The search store \"%1\" is not a file.").arg(shown));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The search store file \"%1\" cannot be read: %2")
+                        .arg(shown, file.errorString()));
+    const QByteArray header = file.read(16);
+    file.close();
+    if (header != QByteArray("SQLite format 3\0", 16))
+        return fail(
+            QStringLiteral("The search store file \"%1\" is not an SQLite database.").arg(shown));
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(path);
+        // Another program holding the store gets a short while to finish before we give up.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open())
+            return fail(QStringLiteral("The search store file \"%1\" cannot be opened: %2")
+                            .arg(shown, db.lastError().text()));
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+            return fail(QStringLiteral("The search store file \"%1\" cannot be used: %2")
+                            .arg(shown, q.lastError().text()));
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            return fail(QStringLiteral("The search store file \"%1\" cannot be read: %2")
+                            .arg(shown, q.lastError().text()));
+        QStringList tables;
+        while (q.next())
+            tables.append(q.value(0).toString().toLower());
+        for (const QString& table : { TableCategory, TablePhrase, TableTrack }) {
+            if (!tables.contains(table.toLower()))
+                return fail(QStringLiteral("The search store file \"%1\" has no table \"%2\".")
+                                .arg(shown, table));
+        }
+    }
+
+    const std::pair<RecordView*, QString> views[] = { { &m_dataSearchCat, TableCategory },
+        { &m_dataSearchPhrase, TablePhrase }, { &m_dataAuctionTrack, TableTrack } };
+    for (const auto& [view, table] : views) {
+        view->setRecordSource(table);
+        if (!view->refresh())
+            return fail(QStringLiteral("The table \"%1\" of the search store file \"%2\" cannot "
+                                       "be read: %3")
+                            .arg(table, shown, view->lastError().text()));
+    }
+    s_current = this;
+    return true;
+}
+
+void Mod_bwn1_Database::close()
+{
+    for (RecordView* view :
+        { &m_dataSearchCat, &m_dataSearchPhrase, &m_dataSearchQuery, &m_dataAuctionTrack }) {
+        view->clear();
+        view->setRecordSource(QString());
+    }
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Mod_bwn1_Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName)
+        && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+int Mod_bwn1_Database::errorNumber(const QSqlError& error)
+{
+    const int native = error.nativeErrorCode().toInt();
+    constexpr int SqliteConstraint = 19;
+    constexpr int SqliteConstraintUnique = 2067;
+    if (native == SqliteConstraintUnique
+        || ((native & 0xff) == SqliteConstraint
+            && error.databaseText().contains(
+                QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)))
+        return DuplicateKey;
+    return native != 0 ? native : -1;
+}
+
+bool Mod_bwn1_Database::DB_AddSearchGroup(const QString& name)
+{
+    constexpr int Kind = 1;
+    const QString trimmed = trimSpaces(name);
+    QVariant id;
+    if (!trimmed.isEmpty()) {
+        Transaction t(m_connectionName);
+        if (!t.active
+            || !t.exec(QStringLiteral("INSERT INTO search_category (category_name) VALUES (?)"),
+                { trimmed }, nullptr, &id)
+            || !t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    m_dataSearchCat.refresh();
+    if (id.isValid()) {
+        for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
+            if (m_dataSearchCat.value(i, QStringLiteral("category_id")) == id)
+                m_dataSearchCat.setCurrentRow(i);
+        }
+    }
+    return id.isValid();
+}
+
+bool Mod_bwn1_Database::DB_RenameSearchGroup(const QString& currentName, const QString& newName)
+{
+    constexpr int Kind = 2;
+    if (newName.isEmpty()) {
+        Dialogs::message(QStringLiteral("No Category Entered !"), QStringLiteral("No Category"),
+            Dialogs::Icon::Warning);
+        m_dataSearchCat.refresh();
+        return false;
+    }
+    // The group is looked up among the rows the group view shows.
+    if (m_dataSearchCat.isEmpty()) {
+        DB_ReportError(NoCurrentRecord, Kind);
+        return false;
+    }
+    int row = -1;
+    for (int i = 0; i < m_dataSearchCat.recordCount() && row < 0; ++i) {
+        if (m_dataSearchCat.value(i, QStringLiteral("category_name"))
+                .toString()
+                .compare(currentName, Qt::CaseInsensitive)
+            == 0)
+            row = i;
+    }
+    if (row < 0) {
+        Dialogs::message(QStringLiteral("Category Not Found !"), QStringLiteral("No Category"),
+            Dialogs::Icon::Warning);
+        m_dataSearchCat.setCurrentRow(0);
+        return false;
+    }
+    const QVariant id = m_dataSearchCat.value(row, QStringLiteral("category_id"));
+    {
+        Transaction t(m_connectionName);
+        int changed = 0;
+        if (!t.active
+            || !t.exec(QStringLiteral(
+                           "UPDATE search_category SET category_name = ? WHERE category_id = ?"),
+                { newName, id }, &changed)) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+        if (changed == 0) {
+            DB_ReportError(RecordDeleted, Kind);
+            return false;
+        }
+        if (!t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    m_dataSearchCat.refresh();
+    for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
+        if (m_dataSearchCat.value(i, QStringLiteral("category_id")) == id)
+            m_dataSearchCat.setCurrentRow(i);
+    }
+    return true;
+}
+
+bool Mod_bwn1_Database::DB_DeleteSearchGroup(const QString& name)
+{
+    constexpr int Kind = 3;
+    int deleted = 0;
+    {
+        // The group's phrases leave with it (the foreign key cascades).
+        Transaction t(m_connectionName);
+        if (!t.active
+            || !t.exec(QStringLiteral("DELETE FROM search_category WHERE category_name = ?"),
+                { name }, &deleted)
+            || !t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    m_dataSearchCat.refresh();
+    m_dataSearchPhrase.refresh();
+    return deleted > 0;
+}
+
+StoreTable Mod_bwn1_Database::DB_GetGroupPhrases(const QString& name)
+{
+    m_dataSearchPhrase.setRecordSource(
+        QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id"),
+        { name });
+    StoreTable table;
+    if (!m_dataSearchPhrase.refresh())
+        return table;
+    const QVector<QSqlRecord>& rows = m_dataSearchPhrase.rows();
+    table.reserve(rows.size());
+    for (const QSqlRecord& r : rows) {
+        table.append(QStringList { r.value(QStringLiteral("phrase_id")).toString(),
+            r.value(QStringLiteral("phrase_1")).toString() });
+    }
+    return table;
+}
+
+void Mod_bwn1_Database::DB_OpenGroupPhraseQuery(const QString& name)
+{
+    m_dataSearchQuery.setRecordSource(
+        QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id"),
+        { name });
+    m_dataSearchQuery.refresh();
+}
+
+namespace {
+
+QVariant idValue(const QString& text)
+{
+    bool ok = false;
+    const qlonglong id = text.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant(text);
+}
+
+QVariantList phraseColumns(const SearchOptions& o)
+{
+    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, o.text_exc, o.web_site,
+        o.buy_it_now, o.paypal, o.category, o.price_min, o.price_max, o.region, o.country };
+}
+
+}
+
+SearchOptions& Mod_bwn1_Database::DB_GetSearchPhrase(
+    const QString& phraseId, SearchOptions& options)
+{
+    m_dataSearchQuery.setRecordSource(
+        QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"), { idValue(phraseId) });
+    if (!m_dataSearchQuery.refresh() || m_dataSearchQuery.isEmpty())
+        return options;
+    const QSqlRecord r = m_dataSearchQuery.rows().first();
+    auto text = [&](const char* column) { return r.value(QLatin1String(column)).toString(); };
+    auto number = [&](const char* column) {
+        return static_cast<qint16>(r.value(QLatin1String(column)).toInt());
+    };
+    options.phrase_id = text("phrase_id");
+    options.phrase_1 = text("phrase_1");
+    options.word_option = number("word_option");
+    options.title_desc = number("title_desc");
+    options.text_exc = text("text_exc");
+    options.web_site = text("web_site");
+    options.buy_it_now = number("buy_it_now");
+    options.paypal = number("paypal");
+    options.category = text("category");
+    options.price_min = text("price_min");
+    options.price_max = text("price_max");
+    options.region = text("region");
+    options.country = text("country");
+    return options;
+}
+
+bool Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
+{
+    constexpr int Kind = 4;
+    QVariant id;
+    {
+        Transaction t(m_connectionName);
+        if (!t.active
+            || !t.exec(QStringLiteral("INSERT INTO search_Phrase (category_name, phrase_1, "
+                                      "word_option, title_desc, text_exc, web_site, buy_it_now, "
+                                      "paypal, category, price_min, price_max, region, country) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QVariantList { options.category_name } + phraseColumns(options), nullptr, &id)
+            || !t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.prepare(QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"));
+    q.addBindValue(id);
+    if (q.exec() && q.next())
+        m_dataSearchPhrase.appendCurrent(q.record());
+    return true;
+}
+
+bool Mod_bwn1_Database::DB_UpdateSearchPhrase(const SearchOptions& options)
+{
+    constexpr int Kind = 5;
+    const QVariant id = idValue(options.phrase_id);
+    m_dataSearchPhrase.setRecordSource(
+        QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"), { id });
+    {
+        Transaction t(m_connectionName);
+        if (!t.active) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            m_dataSearchPhrase.refresh();
+            return false;
+        }
+        if (!m_dataSearchPhrase.refresh()) {
+            DB_ReportError(errorNumber(m_dataSearchPhrase.lastError()), Kind);
+            return false;
+        }
+        if (m_dataSearchPhrase.isEmpty()) {
+            DB_ReportError(NoCurrentRecord, Kind);
+            return false;
+        }
+        if (!t.exec(QStringLiteral("UPDATE search_Phrase SET phrase_1 = ?, word_option = ?, "
+                                   "title_desc = ?, text_exc = ?, web_site = ?, buy_it_now = ?, "
+                                   "paypal = ?, category = ?, price_min = ?, price_max = ?, "
+                                   "region = ?, country = ? WHERE phrase_id = ?"),
+                phraseColumns(options) + QVariantList { id })
+            || !t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    m_dataSearchPhrase.refresh();
+    return true;
+}
+
+bool Mod_bwn1_Database::deleteByKey(
+    RecordView& view, const QString& table, const QString& keyColumn, qint32 key)
+{
+    constexpr int Kind = 6;
+    // Only the rows the view shows are looked at.
+    if (view.isEmpty()) {
+        DB_ReportError(NoCurrentRecord, Kind);
+        return false;
+    }
+    int row = -1;
+    for (int i = 0; i < view.recordCount() && row < 0; ++i) {
+        if (view.value(i, keyColumn).toLongLong() == key)
+            row = i;
+    }
+    if (row < 0) {
+        Dialogs::message(QStringLiteral("No record found."));
+        return false;
+    }
+    {
+        Transaction t(m_connectionName);
+        int deleted = 0;
+        if (!t.active
+            || !t.exec(QStringLiteral("DELETE FROM ") % table % QStringLiteral(" WHERE ")
+                    % keyColumn % QStringLiteral(" = ?"),
+                { key }, &deleted)) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+        if (deleted == 0) {
+            DB_ReportError(RecordDeleted, Kind);
+            return false;
+        }
+        if (!t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    view.refresh();
+    return true;
+}
+
+bool Mod_bwn1_Database::DB_DeleteSearchPhrase(qint32 phraseId)
+{
+    return deleteByKey(m_dataSearchPhrase, TablePhrase, QStringLiteral("phrase_id"), phraseId);
+}
+
+StoreTable Mod_bwn1_Database::DB_GetTrackedAuctions()
+{
+    m_dataAuctionTrack.setRecordSource(
+        QStringLiteral("SELECT * FROM Auction_Track ORDER BY track_id DESC"));
+    StoreTable table;
+    if (!m_dataAuctionTrack.refresh())
+        return table;
+    const QVector<QSqlRecord>& rows = m_dataAuctionTrack.rows();
+    if (rows.isEmpty())
+        return table;
+    const QSqlRecord& first = rows.first();
+    const int cId = first.indexOf(QStringLiteral("track_id"));
+    const int cTracked = first.indexOf(QStringLiteral("bookmark_date"));
+    const int cTitle = first.indexOf(QStringLiteral("Title"));
+    const int cUrl = first.indexOf(QStringLiteral("URL"));
+    const int cItem = first.indexOf(QStringLiteral("item_number"));
+    const int cEnd = first.indexOf(QStringLiteral("end_date"));
+    const GeneralDate dates;
+    table.reserve(rows.size());
+    for (const QSqlRecord& r : rows) {
+        table.append(QStringList { r.value(cId).toString(), dates.fromStored(r.value(cTracked)),
+            r.value(cTitle).toString(), r.value(cUrl).toString(), r.value(cItem).toString(),
+            dates.fromStored(r.value(cEnd)) });
+    }
+    return table;
+}
+
+bool Mod_bwn1_Database::DB_AddTrackedAuction(const QDateTime& tracked, const QString& title,
+    const QString& url, const QString& itemNumber, const QDateTime& endDate)
+{
+    constexpr int Kind = 4;
+    QVariant id;
+    {
+        Transaction t(m_connectionName);
+        if (!t.active
+            || !t.exec(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
+                                      "item_number, end_date) VALUES (?, ?, ?, ?, ?)"),
+                { storedDate(tracked), title, url, itemNumber, storedDate(endDate) }, nullptr, &id)
+            || !t.commit()) {
+            DB_ReportError(errorNumber(t.error), Kind);
+            return false;
+        }
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.prepare(QStringLiteral("SELECT * FROM Auction_Track WHERE track_id = ?"));
+    q.addBindValue(id);
+    if (q.exec() && q.next())
+        m_dataAuctionTrack.appendCurrent(q.record());
+    return true;
+}
+
+bool Mod_bwn1_Database::DB_DeleteTrackedAuction(qint32 trackId)
+{
+    return deleteByKey(m_dataAuctionTrack, TableTrack, QStringLiteral("track_id"), trackId);
+}
+
+void Mod_bwn1_Database::DB_ReportError(int errorNumber, int kind)
+{
+    const QString notAdded = QStringLiteral("Error editing the record. The record was NOT added");
+    const QString notModified
+        = QStringLiteral("Error editing the record. The record was NOT modified");
+    const QString notDeleted
+        = QStringLiteral("Error editing the record. The record was NOT deleted");
+    QString text;
+    switch (kind) {
+    case 1:
+        text = errorNumber == DuplicateKey
+            ? QStringLiteral("This group name already exists. Name must be unique. Record was NOT "
+                             "added.")
+            : notAdded;
+        break;
+    case 2:
+        text = errorNumber == DuplicateKey
+            ? QStringLiteral("This group name already exists. Name must be unique. Record was NOT "
+                             "modified.")
+            : notModified;
+        break;
+    case 4:
+        text = notAdded;
+        break;
+    case 5:
+        text = notModified;
+        break;
+    default:
+        text = notDeleted;
+        break;
+    }
+    Dialogs::message(text, QStringLiteral("Database Error"), Dialogs::Icon::Warning);
+}
+
+QString Mod_bwn1_Database::generalDateText(const QDateTime& dt)
+{
+    return GeneralDate().text(dt);
+}
