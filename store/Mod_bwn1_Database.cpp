@@ -24,7 +24,13 @@ const QString StoredDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
 QString storedDate(const QDateTime& dt)
 {
-    return dt.isValid() ? dt.toLocalTime().toString(StoredDateFormat) : QString();
+    return dt.isValid() ? dt.toLocalTime().toString(StoredDateFormat) : QStringLiteral("");
+}
+
+// A null text would reach the store as NULL; every text column holds text, empty at least.
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // Only spaces are trimmed, as typed names may carry other blanks on purpose.
@@ -36,7 +42,7 @@ QString trimSpaces(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return text.mid(begin, end - begin);
+    return notNull(text.mid(begin, end - begin));
 }
 
 // The long time format without its time zone part.
@@ -401,8 +407,9 @@ QVariant idValue(const QString& text)
 
 QVariantList phraseColumns(const SearchOptions& o)
 {
-    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, o.text_exc, o.web_site,
-        o.buy_it_now, o.paypal, o.category, o.price_min, o.price_max, o.region, o.country };
+    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, notNull(o.text_exc),
+        notNull(o.web_site), o.buy_it_now, o.paypal, notNull(o.category), notNull(o.price_min),
+        notNull(o.price_max), notNull(o.region), notNull(o.country) };
 }
 
 }
@@ -446,7 +453,8 @@ bool Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
                                       "word_option, title_desc, text_exc, web_site, buy_it_now, "
                                       "paypal, category, price_min, price_max, region, country) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList { options.category_name } + phraseColumns(options), nullptr, &id)
+                QVariantList { notNull(options.category_name) } + phraseColumns(options), nullptr,
+                &id)
             || !t.commit()) {
             DB_ReportError(errorNumber(t.error), Kind);
             return false;
@@ -578,7 +586,9 @@ bool Mod_bwn1_Database::DB_AddTrackedAuction(const QDateTime& tracked, const QSt
         if (!t.active
             || !t.exec(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
                                       "item_number, end_date) VALUES (?, ?, ?, ?, ?)"),
-                { storedDate(tracked), title, url, itemNumber, storedDate(endDate) }, nullptr, &id)
+                { storedDate(tracked), notNull(title), notNull(url), notNull(itemNumber),
+                    storedDate(endDate) },
+                nullptr, &id)
             || !t.commit()) {
             DB_ReportError(errorNumber(t.error), Kind);
             return false;
