@@ -32,7 +32,13 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bwn_auct.mdb"));
-    if (!QFile::copy(QStringLiteral(BIDWREN_TEMPLATE_DIR "/bwn_auct.mdb"), path)) {
+    // An optional store file argument skips the adding and times the reads on a copy of it.
+    const bool readOnly = argc > 1;
+    if (readOnly && !QFile::copy(QString::fromLocal8Bit(argv[1]), path)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 1;
+    }
+    if (!readOnly && !QFile::copy(QStringLiteral(BIDWREN_TEMPLATE_DIR "/bwn_auct.mdb"), path)) {
         std::fprintf(stderr, "no template store in %s\n", BIDWREN_TEMPLATE_DIR);
         return 1;
     }
@@ -47,7 +53,7 @@ int main(int argc, char** argv)
     QElapsedTimer all;
     all.start();
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
-    for (int i = 0; i < Auctions; ++i) {
+    for (int i = 0; i < Auctions && !readOnly; ++i) {
         store.DB_AddTrackedAuction(start.addSecs(i * 61),
             QStringLiteral("Vintage item number %1 with a title of ordinary length").arg(i),
             QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=%1").arg(i),
@@ -57,6 +63,13 @@ int main(int argc, char** argv)
     std::printf("add %d tracked auctions: %lld ms (%.3f ms each)\n", Auctions, addMs,
         double(addMs) / Auctions);
 
+    Stats refreshes;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        store.DataAuctionTrack().refresh();
+        refreshes.ns.append(t.nsecsElapsed());
+    }
     Stats reads;
     int rows = 0;
     for (int i = 0; i < 5; ++i) {
@@ -66,7 +79,10 @@ int main(int argc, char** argv)
         reads.ns.append(t.nsecsElapsed());
     }
     std::printf("DB_GetTrackedAuctions over %d rows (5 runs):\n", rows);
+    refreshes.print("  view refresh only");
     reads.print("  read with table");
+    if (readOnly)
+        return 0;
 
     Stats addGroup, addPhrase, getPhrases;
     for (int g = 0; g < 100; ++g) {

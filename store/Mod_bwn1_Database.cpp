@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -61,34 +62,182 @@ QString timeFormatWithoutZone(const QLocale& locale)
     return out.simplified();
 }
 
+// Formats a time by a locale's time format. The common tokens are done here, since the locale's
+// own formatting, parsing the format each time, is too slow for long lists; a format with other
+// tokens goes to the locale.
+class TimeFormat {
+public:
+    TimeFormat(const QLocale& locale, const QString& format)
+        : m_locale(locale)
+        , m_format(format)
+    {
+        m_simple = parse();
+    }
+    QString text(const QTime& t) const
+    {
+        if (!m_simple)
+            return m_locale.toString(t, m_format);
+        QString out;
+        out.reserve(16);
+        for (const Token& k : m_tokens) {
+            switch (k.kind) {
+            case Literal:
+                out += k.literal;
+                break;
+            case Hour24:
+                appendNumber(out, t.hour(), k.width);
+                break;
+            case Hour12:
+                appendNumber(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12, k.width);
+                break;
+            case Minute:
+                appendNumber(out, t.minute(), k.width);
+                break;
+            case Second:
+                appendNumber(out, t.second(), k.width);
+                break;
+            case AmPm:
+                out += t.hour() < 12 ? m_am : m_pm;
+                break;
+            }
+        }
+        return out;
+    }
+
+private:
+    enum Kind { Literal, Hour24, Hour12, Minute, Second, AmPm };
+    struct Token {
+        Kind kind;
+        int width;
+        QString literal;
+    };
+
+    static void appendNumber(QString& out, int n, int width)
+    {
+        if (width == 2 && n < 10)
+            out += QLatin1Char('0');
+        out += QString::number(n);
+    }
+    bool parse()
+    {
+        bool twelveHour = false;
+        bool hasAmPm = false;
+        const QString& f = m_format;
+        for (int i = 0; i < f.size();) {
+            const QChar c = f.at(i);
+            int run = 1;
+            while (i + run < f.size() && f.at(i + run) == c)
+                ++run;
+            if (c == QLatin1Char('\'')) {
+                const int close = f.indexOf(QLatin1Char('\''), i + 1);
+                if (close < 0 || close == i + 1)
+                    return false;
+                m_tokens.append({ Literal, 0, f.mid(i + 1, close - i - 1) });
+                i = close + 1;
+                continue;
+            }
+            if (c == QLatin1Char('H') || c == QLatin1Char('h') || c == QLatin1Char('m')
+                || c == QLatin1Char('s')) {
+                if (run > 2)
+                    return false;
+                const Kind kind = c == QLatin1Char('H') ? Hour24
+                    : c == QLatin1Char('h')             ? Hour12
+                    : c == QLatin1Char('m')             ? Minute
+                                                        : Second;
+                twelveHour |= kind == Hour12;
+                m_tokens.append({ kind, run, QString() });
+            } else if ((c == QLatin1Char('A') || c == QLatin1Char('a')) && i + 1 < f.size()
+                && (f.at(i + 1) == QLatin1Char('P') || f.at(i + 1) == QLatin1Char('p'))) {
+                hasAmPm = true;
+                const bool upper = c == QLatin1Char('A');
+                m_am = upper ? m_locale.amText().toUpper() : m_locale.amText().toLower();
+                m_pm = upper ? m_locale.pmText().toUpper() : m_locale.pmText().toLower();
+                m_tokens.append({ AmPm, 2, QString() });
+                run = 2;
+            } else if (c.isLetter()) {
+                return false;
+            } else {
+                m_tokens.append({ Literal, 0, QString(run, c) });
+            }
+            i += run;
+        }
+        // "h" without AM/PM means the 24-hour clock to the locale.
+        if (twelveHour && !hasAmPm) {
+            for (Token& k : m_tokens) {
+                if (k.kind == Hour12)
+                    k.kind = Hour24;
+            }
+        }
+        return true;
+    }
+
+    QLocale m_locale;
+    QString m_format;
+    QVector<Token> m_tokens;
+    QString m_am;
+    QString m_pm;
+    bool m_simple = false;
+};
+
 class GeneralDate {
 public:
     GeneralDate()
         : m_locale(QLocale::system())
         , m_dateFormat(m_locale.dateFormat(QLocale::ShortFormat))
-        , m_timeFormat(timeFormatWithoutZone(m_locale))
+        , m_time(m_locale, timeFormatWithoutZone(m_locale))
     {
     }
     QString text(const QDateTime& dt) const
     {
         if (!dt.isValid())
             return QString();
-        QString out = m_locale.toString(dt.date(), m_dateFormat);
-        if (dt.time() != QTime(0, 0))
-            out += QLatin1Char(' ') % m_locale.toString(dt.time(), m_timeFormat);
-        return out;
+        return text(dt.date(), dt.time());
     }
     QString fromStored(const QVariant& value) const
     {
         const QString stored = value.toString();
+        QDate date;
+        QTime time;
+        if (parseStored(stored, date, time))
+            return text(date, time);
         const QDateTime dt = QDateTime::fromString(stored, Qt::ISODateWithMs);
         return dt.isValid() ? text(dt) : stored;
     }
 
 private:
+    QString text(const QDate& date, const QTime& time) const
+    {
+        QString& day = m_days[date.toJulianDay()];
+        if (day.isNull())
+            day = m_locale.toString(date, m_dateFormat);
+        if (time == QTime(0, 0))
+            return day;
+        return day % QLatin1Char(' ') % m_time.text(time);
+    }
+    // The stored form, read without the general ISO parser.
+    static bool parseStored(const QString& s, QDate& date, QTime& time)
+    {
+        if (s.size() != 23 || s.at(4) != QLatin1Char('-') || s.at(10) != QLatin1Char('T'))
+            return false;
+        auto number = [&](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) {
+                const int d = s.at(i).unicode() - '0';
+                if (d < 0 || d > 9)
+                    return -1;
+                n = n * 10 + d;
+            }
+            return n;
+        };
+        date = QDate(number(0, 4), number(5, 2), number(8, 2));
+        time = QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        return date.isValid() && time.isValid();
+    }
+
     QLocale m_locale;
     QString m_dateFormat;
-    QString m_timeFormat;
+    TimeFormat m_time;
+    mutable QHash<qint64, QString> m_days;
 };
 
 QString nextConnectionName()
