@@ -282,7 +282,17 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName)
 
     // The old rows are read whole first, so that the old file is free while the new one is
     // written, even when both are the same file.
+    // Column names from the catalogue: the driver drops double quotes from result names.
     QStringList oldFields;
+    {
+        QSqlQuery query(oldDb);
+        query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        query.addBindValue(oldName);
+        if (!query.exec())
+            return false;
+        while (query.next())
+            oldFields.append(query.value(0).toString());
+    }
     QList<QVariantList> rows;
     {
         QSqlQuery query(oldDb);
@@ -290,8 +300,11 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName)
         if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted(oldName)))
             return false;
         const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            oldFields.append(record.fieldName(i));
+        if (record.count() != oldFields.size()) {
+            oldFields.clear();
+            for (int i = 0; i < record.count(); ++i)
+                oldFields.append(record.fieldName(i));
+        }
         while (query.next()) {
             QVariantList values;
             for (int i = 0; i < record.count(); ++i)
