@@ -355,7 +355,6 @@ void tst_Copier::hostileTableName_data()
 void tst_Copier::hostileTableName()
 {
     QFETCH(bool, newStoreHasIt);
-    const QString hostile = QStringLiteral("x\"; DROP TABLE search_category; --");
     const QString create = QStringLiteral(
         "CREATE TABLE \"x\"\"; DROP TABLE search_category; --\" (\"a'\"\"b\" TEXT)");
     const QString old = m_oldDir->filePath(QStringLiteral("bwn_auct.mdb"));
@@ -380,7 +379,6 @@ void tst_Copier::hostileTableName()
                          "SELECT \"a'\"\"b\" FROM \"x\"\"; DROP TABLE search_category; --\"")),
             (QList<QVariantList> { { "boo" } }));
     }
-    Q_UNUSED(hostile);
 }
 
 void tst_Copier::failingTableIsLeftAsItWas()
