@@ -1,12 +1,15 @@
 #include "shell/WebEngineEnvironment.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <unistd.h>
 
 void WebEngineEnvironment::prepare()
 {
+    // Qt WebEngine shares the application's GL contexts; this must precede the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Chromium refuses to run its sandbox as root (CI runs as root).
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class frm_bwn2_NewMain;
+
+// The auction browser with the seller's pages beside it, its toolbar, the six jump links and
+// the e-mail link of the top line.
+class AuctionView : public QObject {
+    Q_OBJECT
+public:
+    explicit AuctionView(frm_bwn2_NewMain& window);
+
+public slots:
+    void brwAuctionItem_DocumentComplete(int index, const QString& address);
+    void brwAuctionItem_NavigateComplete2(int index, const QString& address);
+    void chkViewOther_Click(int index);
+    void Label9_Click(int index);
+    // After the toolbar acted on the selected auction browser.
+    void tbrTabBrowse_ButtonClick(const QString& key);
+    void lblEmail_Click();
+
+private:
+    frm_bwn2_NewMain& m_window;
+};

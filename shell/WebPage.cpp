@@ -1,0 +1,43 @@
+#include "shell/WebPage.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+
+WebPage::WebPage(QObject* parent)
+    : QWebEnginePage(parent)
+{
+}
+
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    // A load the wrapper started has been announced to the program already.
+    if (isMainFrame && m_ownLoadPending && type == NavigationTypeTyped) {
+        m_ownLoadPending = false;
+        return true;
+    }
+    bool cancel = false;
+    emit navigationRequested(url, isMainFrame, &cancel);
+    if (cancel)
+        return false;
+    // Mail links belong to the system's mail program, never to the page.
+    if (url.scheme() == QLatin1String("mailto")) {
+        QDesktopServices::openUrl(url);
+        return false;
+    }
+    return true;
+}
+
+void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+    int lineNumber, const QString& sourceID)
+{
+    // Script errors of auction pages are none of the user's business; shown only when debugging.
+    static const bool show = qEnvironmentVariableIsSet("BIDWREN_JS_OUTPUT");
+    if (show)
+        qDebug().noquote() << "js" << int(level) << sourceID << lineNumber << message;
+}
+
+QWebEnginePage* WebPage::createWindow(WebWindowType)
+{
+    // A page's new-window link stays in this browser, where the program's rules apply to it.
+    return this;
+}
