@@ -9,6 +9,7 @@
 #include <memory>
 
 class Mod_bwn1_Database;
+class frm_bwn2_NewMain;
 class QComboBox;
 class QRadioButton;
 
@@ -33,6 +34,21 @@ public:
 
     // Follows the main window's country choice.
     void PopulateCategory(const QString& siteKey);
+
+    // Modes: 0 single search, 1 add phrase, 2 edit phrase, 4 save quick search.
+    void setWindowMode(qint16 mode);
+    void SetCurrentSearchCategory(const QString& groupName);
+    // The phrase's id and its text as the main window's phrase list shows it.
+    void SetCurrentSearchID(const QString& phraseId, const QString& phraseText);
+    void setEditSearchOptions(const QString& phrase_1, const QString& text_exc, qint16 title_desc,
+        qint16 word_option, const QString& web_site, const QString& category, qint16 buy_it_now,
+        qint16 paypal, const QString& price_min, const QString& price_max, const QString& region,
+        const QString& country);
+    void updateMainSearchOptions();
+    void setMainWindow(frm_bwn2_NewMain* window);
+    void setViewCatLookup(qint16 value);
+    void SetCategoryValues(const QString& number, const QString& name);
+    static void SplitCategoryValues(const QString& value, QString& number, QString& name);
 
     QComboBox* Combo1; // group picker
     QRadioButton* optTitle;
