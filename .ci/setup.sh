@@ -24,4 +24,10 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
+# Automoc can miss a header that a merge adds to an existing target: rerun it when headers changed.
+stamp="$BUILD_DIR/.headers_stamp"
+if [ -f "$stamp" ] && [ -n "$(find . -path ./build -prune -o -path './build-*' -prune -o -name '*.h' -newer "$stamp" -print -quit)" ]; then
+  find "$BUILD_DIR" -path '*_autogen/timestamp' -delete
+fi
 cmake --build "$BUILD_DIR"
+touch "$stamp"

@@ -1,7 +1,186 @@
 #include "backup/frm_bwn2_ExportData.h"
 
-frm_bwn2_ExportData::frm_bwn2_ExportData(QWidget* parent)
-    : QWidget(parent)
+#include "backup/BackupCopier.h"
+#include "shell/Dialogs.h"
+#include "shell/DirectoryList.h"
+#include "shell/DriveList.h"
+#include "shell/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QLabel* boxedLabel(QWidget* parent)
 {
+    auto* label = new QLabel(parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}
+
+frm_bwn2_ExportData::frm_bwn2_ExportData(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm_bwn2_ExportData"));
     setWindowTitle(QStringLiteral("Auction Export Data"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* frame = new QGroupBox(QStringLiteral("Export Data"), this);
+    lblMessage = new QLabel(frame);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+
+    auto* step1 = new QLabel(QStringLiteral("1."), frame);
+    auto* step1Text = new QLabel(
+        QStringLiteral(
+            "Select the directory where you want to save your data  (example:  c:\\temp\\ )"),
+        frame);
+    step1Text->setWordWrap(true);
+    auto* driveCaption = new QLabel(QStringLiteral("Drive:"), frame);
+    DriveExport = new DriveList(frame);
+    DriveExport->setObjectName(QStringLiteral("DriveExport"));
+    driveCaption->setBuddy(DriveExport);
+    auto* directoryCaption = new QLabel(QStringLiteral("Directory:"), frame);
+    DirExport = new DirectoryList(frame);
+    DirExport->setObjectName(QStringLiteral("DirExport"));
+    DirExport->setAccessibleName(QStringLiteral("Directory"));
+    DirExport->setMinimumSize(320, 180);
+    directoryCaption->setBuddy(DirExport);
+    auto* pathCaption = new QLabel(QStringLiteral("Backup Directory:"), frame);
+    LabelSelectedPath = boxedLabel(frame);
+    LabelSelectedPath->setObjectName(QStringLiteral("LabelSelectedPath"));
+    LabelSelectedPath->setMinimumWidth(320);
+    LabelSelectedPath->setMaximumWidth(320);
+    pathCaption->setBuddy(LabelSelectedPath);
+    auto* fileCaption = new QLabel(QStringLiteral("FileName:"), frame);
+    lblFilename = boxedLabel(frame);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    fileCaption->setBuddy(lblFilename);
+
+    auto* step2 = new QLabel(QStringLiteral("2."), frame);
+    auto* step2Text
+        = new QLabel(QStringLiteral("Click to backup your data to the selected directory:"), frame);
+    cmdOK = new QPushButton(QStringLiteral("Make Backup Copy"), frame);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(lblMessage, 0, 0, 1, 3);
+    grid->addWidget(step1, 1, 0, Qt::AlignTop);
+    grid->addWidget(step1Text, 1, 1, 1, 2);
+    grid->addWidget(driveCaption, 2, 1);
+    grid->addWidget(DriveExport, 2, 2);
+    grid->addWidget(directoryCaption, 3, 1, Qt::AlignTop);
+    grid->addWidget(DirExport, 3, 2);
+    grid->addWidget(pathCaption, 4, 1);
+    grid->addWidget(LabelSelectedPath, 4, 2);
+    grid->addWidget(fileCaption, 5, 1);
+    grid->addWidget(lblFilename, 5, 2);
+    grid->addWidget(step2, 6, 0);
+    grid->addWidget(step2Text, 6, 1, 1, 2);
+    grid->addWidget(cmdOK, 7, 2, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(DriveExport, &DriveList::driveChanged, this, &frm_bwn2_ExportData::DriveExport_Change);
+    connect(
+        DirExport, &DirectoryList::pathChanged, this, &frm_bwn2_ExportData::Sub_ShowSelectedPath);
+    connect(cmdOK, &QPushButton::clicked, this, &frm_bwn2_ExportData::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frm_bwn2_ExportData::cmdClose_Click);
+
+    Form_Load();
+}
+
+void frm_bwn2_ExportData::Form_Load()
+{
+    DirExport->setPath(QDir::homePath());
+    DriveExport->showVolumeOf(QDir::homePath());
+    lblMessage->setText(QStringLiteral("Follow the steps below to save a backup copy of your ")
+        + QStringLiteral("auction searches and tracking."));
+    lblFilename->setText(BackupCopier::storeFileName());
+    Sub_ShowSelectedPath();
+
+    adjustSize();
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void frm_bwn2_ExportData::DriveExport_Change(const QString& drive)
+{
+    if (!DriveList::isReadable(drive)) {
+        Dialogs::message(QStringLiteral("Error with drive selection. Check the device"),
+            QStringLiteral("Drive Error"), Dialogs::Icon::Warning);
+        DriveExport->showVolumeOf(QDir::homePath());
+        DirExport->setPath(QDir::homePath());
+        return;
+    }
+    DirExport->setPath(drive);
+}
+
+void frm_bwn2_ExportData::Sub_ShowSelectedPath()
+{
+    const QString path = QDir::toNativeSeparators(DirExport->path());
+    LabelSelectedPath->setText(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
+}
+
+void frm_bwn2_ExportData::cmdOK_Click()
+{
+    const QString directory = LabelSelectedPath->text();
+    const QString name = BackupCopier::storeFileName();
+    if (!BackupCopier::Func_CheckExportDrive(directory))
+        return;
+    if (!BackupCopier::Func_IsOutputPathOK(directory, name))
+        return;
+    if (BackupCopier::MakeFileCopy(ProgramFolder::file(name), directory + name)) {
+        Dialogs::instance().beep();
+        Dialogs::message(QStringLiteral("Your data was succesfully copied to:  ") + crlf + crlf
+                + QStringLiteral("DIRECTORY:  ") + directory + crlf + QStringLiteral("FILENAME:  ")
+                + name,
+            QStringLiteral("Data Files Exported"), Dialogs::Icon::Information);
+        return;
+    }
+    Dialogs::instance().beep();
+    Dialogs::instance().beep();
+    Dialogs::message(QStringLiteral("There was an error exporting the ") + name
+            + QStringLiteral(" file to:  ") + directory,
+        QStringLiteral("Error Exporting File ") + name, Dialogs::Icon::Critical);
+    Dialogs::instance().beep();
+    Dialogs::message(QStringLiteral("Some data files may NOT have been exported!") + crlf + crlf
+            + QStringLiteral(
+                "The export was either cancelled or an error occured during the export.")
+            + crlf + crlf
+            + QStringLiteral(
+                "The data will remain in the grid until a succesful export has been completed."),
+        QStringLiteral("Error: Data Files Not Exported"), Dialogs::Icon::Critical);
+}
+
+void frm_bwn2_ExportData::cmdClose_Click()
+{
+    close();
 }

@@ -1,10 +1,33 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-// The backup export tool's window.
-class frm_bwn2_ExportData : public QWidget {
+class DirectoryList;
+class DriveList;
+class QLabel;
+class QPushButton;
+
+// The backup export tool's window: copies the store file into a directory the user chooses.
+class frm_bwn2_ExportData : public QDialog {
     Q_OBJECT
 public:
     explicit frm_bwn2_ExportData(QWidget* parent = nullptr);
+
+    void Sub_ShowSelectedPath();
+
+public slots:
+    void cmdOK_Click();
+    void cmdClose_Click();
+
+private:
+    void Form_Load();
+    void DriveExport_Change(const QString& drive);
+
+    QLabel* lblMessage = nullptr;
+    DriveList* DriveExport = nullptr;
+    DirectoryList* DirExport = nullptr;
+    QLabel* LabelSelectedPath = nullptr;
+    QLabel* lblFilename = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdClose = nullptr;
 };

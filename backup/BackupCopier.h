@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The steps of a backup copy of the store file, each reporting its own failure to the user.
+class BackupCopier {
+public:
+    static QString storeFileName() { return QStringLiteral("bwn_auct.mdb"); }
+
+    // True when the directory can be listed; otherwise says so ("Floppy Drive Error").
+    static bool Func_CheckExportDrive(const QString& directory);
+    // True when the copy may go ahead: no file of exactly this name there, or the user agrees
+    // to overwrite it.
+    static bool Func_IsOutputPathOK(const QString& directory, const QString& fileName);
+    // Copies the store file whole or not at all: a temporary file beside the destination
+    // replaces it only once it has the source's size and reads as a sound database. The source
+    // is only read; an earlier file at the destination survives any failure.
+    static bool MakeFileCopy(const QString& source, const QString& destination);
+    // PRAGMA integrity_check of the file answers "ok".
+    static bool isSoundDatabase(const QString& path);
+};

@@ -1,0 +1,57 @@
+// ns per eBay search address with every option set, against the staged program folder.
+#include "query/CurrentCountry.h"
+#include "query/HostSettings.h"
+#include "query/Mod_bwn1_Search_ebay.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ResourceFile.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ProgramFolder::setPath(QStringLiteral(BIDWREN_STAGE_DIR));
+    QString error;
+    if (!ResourceFile::Sub_LoadResourceLists(&error)) {
+        std::fprintf(stderr, "resource file: %s\n", qPrintable(error));
+        return 1;
+    }
+    HostSettings::load();
+    CurrentCountry::setFromCountryName(QStringLiteral("United States"));
+
+    SearchOptions o;
+    o.phrase_1 = QStringLiteral("vintage \"pocket watch\" & chain (gold) 14k+");
+    o.word_option = 2;
+    o.text_exc = QStringLiteral("broken parts");
+    o.title_desc = SearchOptions::True;
+    o.sort_property = 3;
+    o.price_min = QStringLiteral("10");
+    o.price_max = QStringLiteral("250.00");
+    o.web_site = QStringLiteral("ebay");
+    o.region = QStringLiteral("New York");
+    o.category = QStringLiteral("Jewelry & Watches");
+    o.country = QStringLiteral("United Kingdom");
+    o.records_per_page = QStringLiteral("100");
+    o.paypal = SearchOptions::True;
+    o.buy_it_now = SearchOptions::True;
+
+    const QString sample = Mod_bwn1_Search_ebay::Func_GetSearchURL(o);
+    std::printf("address: %s\n", qPrintable(sample));
+
+    constexpr int rounds = 200000;
+    qsizetype total = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i)
+            total += Mod_bwn1_Search_ebay::Func_GetSearchURL(o).size();
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now() - start)
+                            .count();
+        std::printf(
+            "pass %d: %.0f ns per address (%d addresses)\n", pass + 1, double(ns) / rounds, rounds);
+    }
+    return total > 0 ? 0 : 1;
+}

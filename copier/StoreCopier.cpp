@@ -1,0 +1,374 @@
+#include "copier/StoreCopier.h"
+
+#include "shell/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+
+// Names come from a file the user picked: they reach SQL only as quoted identifiers.
+QString quoted(const QString& identifier)
+{
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString describe(const QSqlError& error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+// The store refused this one row (a unique key, a check, a type); the copy goes on without it.
+bool isRefusedRow(const QSqlError& error)
+{
+    constexpr int constraint = 19;
+    constexpr int mismatch = 20;
+    constexpr int tooBig = 18;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == constraint || code == mismatch || code == tooBig;
+}
+
+struct NewColumn {
+    QString name;
+    bool autoNumber = false;
+    bool takesText = false;
+};
+
+int nextConnectionNumber()
+{
+    static int number = 0;
+    return ++number;
+}
+
+}
+
+StoreCopier::StoreCopier() = default;
+
+StoreCopier::~StoreCopier()
+{
+    closeDatabases();
+}
+
+QString StoreCopier::Func_StoreFileIn(const QString& directory)
+{
+    const QDir dir(directory);
+    if (!dir.exists(storeFileName())) {
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            if (name.compare(storeFileName(), Qt::CaseInsensitive) == 0)
+                return dir.filePath(name);
+        }
+    }
+    return dir.filePath(storeFileName());
+}
+
+bool StoreCopier::Func_StoreFileExists(const QString& directory)
+{
+    const QStringList names = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.compare(storeFileName(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+int StoreCopier::DB_OpenDatabases(const QString& mode)
+{
+    const QString which = mode.toLower();
+    QList<Side> sides;
+    if (which == QLatin1String("old"))
+        sides = { Old };
+    else if (which == QLatin1String("new"))
+        sides = { New };
+    else if (which == QLatin1String("both"))
+        sides = { Old, New };
+    else
+        return 1;
+
+    for (Side side : sides) {
+        QString error;
+        if (!open(side, &error)) {
+            Dialogs::message(error, QStringLiteral("Database Error"), Dialogs::Icon::Critical);
+            return -1;
+        }
+    }
+    return 1;
+}
+
+bool StoreCopier::isOpen(Side side) const
+{
+    return !m_connection[side].isEmpty()
+        && QSqlDatabase::database(m_connection[side], false).isOpen();
+}
+
+bool StoreCopier::open(Side side, QString* error)
+{
+    close(side);
+    const QString name = QStringLiteral("bwn_search_copier_%1_%2")
+                             .arg(side == Old ? QLatin1String("old") : QLatin1String("new"))
+                             .arg(nextConnectionNumber());
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // A URI with a mode never creates a missing file; the old store is only read.
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_path[side]).absoluteFilePath())
+                               .toString(QUrl::FullyEncoded)
+            + (side == Old ? QLatin1String("?mode=ro") : QLatin1String("?mode=rw")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            *error = describe(db.lastError());
+        } else {
+            QSqlQuery query(db);
+            ok = (side == Old || query.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+                && query.exec(QStringLiteral("SELECT * FROM search_category LIMIT 1"))
+                && query.exec(QStringLiteral("SELECT * FROM search_phrase LIMIT 1"));
+            if (!ok)
+                *error = describe(query.lastError());
+        }
+        if (!ok)
+            db.close();
+    }
+    if (!ok) {
+        QSqlDatabase::removeDatabase(name);
+        return false;
+    }
+    m_connection[side] = name;
+    return true;
+}
+
+void StoreCopier::close(Side side)
+{
+    if (m_connection[side].isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection[side], false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection[side]);
+    m_connection[side].clear();
+}
+
+void StoreCopier::closeDatabases()
+{
+    close(Old);
+    close(New);
+}
+
+QStringList StoreCopier::groupNames(Side side) const
+{
+    QStringList names;
+    if (!isOpen(side))
+        return names;
+    QSqlQuery query(QSqlDatabase::database(m_connection[side], false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM search_category")))
+        return names;
+    const int field = query.record().indexOf(QStringLiteral("category_name"));
+    while (query.next())
+        names.append(field >= 0 ? query.value(field).toString() : QString());
+    return names;
+}
+
+QList<QStringList> StoreCopier::DB_GetSearchTextList(const QString& group) const
+{
+    return phrasesOf(Old, group);
+}
+
+QList<QStringList> StoreCopier::DB_GetNewSearchTextList(const QString& group) const
+{
+    return phrasesOf(New, group);
+}
+
+QList<QStringList> StoreCopier::phrasesOf(Side side, const QString& group) const
+{
+    QList<QStringList> rows;
+    if (!isOpen(side))
+        return rows;
+    QSqlQuery query(QSqlDatabase::database(m_connection[side], false));
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT * FROM search_phrase WHERE category_name = ? COLLATE NOCASE"));
+    query.addBindValue(group);
+    if (!query.exec())
+        return rows;
+    const QSqlRecord record = query.record();
+    const int id = record.indexOf(QStringLiteral("phrase_id"));
+    const int text = record.indexOf(QStringLiteral("phrase_1"));
+    while (query.next()) {
+        rows.append({ id >= 0 ? query.value(id).toString() : QString(),
+            text >= 0 ? query.value(text).toString() : QString() });
+    }
+    return rows;
+}
+
+QStringList StoreCopier::DB_CopyTables()
+{
+    QStringList failed;
+    if (!isOpen(Old) || !isOpen(New))
+        return failed;
+    QSqlDatabase oldDb = QSqlDatabase::database(m_connection[Old], false);
+    QSqlDatabase newDb = QSqlDatabase::database(m_connection[New], false);
+
+    QStringList tables;
+    {
+        QSqlQuery query(oldDb);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            while (query.next())
+                tables.append(query.value(0).toString());
+        }
+    }
+    for (const QString& table : std::as_const(tables)) {
+        // The engine's own tables: "MSys..." of the old store files, "sqlite_..." of ours.
+        if (table.toLower().contains(QLatin1String("msys"))
+            || table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        QString target;
+        {
+            QSqlQuery query(newDb);
+            query.prepare(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+            query.addBindValue(table);
+            if (query.exec() && query.next())
+                target = query.value(0).toString();
+        }
+        if (target.isEmpty())
+            continue;
+        if (!copyTable(table, target))
+            failed.append(table);
+    }
+    return failed;
+}
+
+bool StoreCopier::copyTable(const QString& oldName, const QString& newName)
+{
+    QSqlDatabase oldDb = QSqlDatabase::database(m_connection[Old], false);
+    QSqlDatabase newDb = QSqlDatabase::database(m_connection[New], false);
+
+    QList<NewColumn> columns;
+    {
+        QSqlQuery query(newDb);
+        query.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"));
+        query.addBindValue(newName);
+        if (!query.exec())
+            return false;
+        int keyColumns = 0;
+        while (query.next()) {
+            NewColumn column;
+            column.name = query.value(0).toString();
+            const QString type = query.value(1).toString().toUpper();
+            column.takesText = type.isEmpty() || type.contains(QLatin1String("CHAR"))
+                || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT"));
+            // The one INTEGER key column is the row id: the store numbers it.
+            column.autoNumber = query.value(2).toInt() > 0 && type == QLatin1String("INTEGER");
+            if (query.value(2).toInt() > 0)
+                ++keyColumns;
+            columns.append(column);
+        }
+        if (keyColumns != 1) {
+            for (NewColumn& column : columns)
+                column.autoNumber = false;
+        }
+    }
+
+    // The old rows are read whole first, so that the old file is free while the new one is
+    // written, even when both are the same file.
+    // Column names from the catalogue: the driver drops double quotes from result names.
+    QStringList oldFields;
+    {
+        QSqlQuery query(oldDb);
+        query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        query.addBindValue(oldName);
+        if (!query.exec())
+            return false;
+        while (query.next())
+            oldFields.append(query.value(0).toString());
+    }
+    QList<QVariantList> rows;
+    {
+        QSqlQuery query(oldDb);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted(oldName)))
+            return false;
+        const QSqlRecord record = query.record();
+        if (record.count() != oldFields.size()) {
+            oldFields.clear();
+            for (int i = 0; i < record.count(); ++i)
+                oldFields.append(record.fieldName(i));
+        }
+        while (query.next()) {
+            QVariantList values;
+            for (int i = 0; i < record.count(); ++i)
+                values.append(query.value(i));
+            rows.append(values);
+        }
+        if (query.lastError().isValid())
+            return false;
+    }
+
+    // Old field -> new column, matched by name without case; -1 leaves the field out.
+    QList<int> target;
+    for (const QString& field : std::as_const(oldFields)) {
+        int match = -1;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].name.compare(field, Qt::CaseInsensitive) == 0) {
+                match = columns[c].autoNumber ? -1 : c;
+                break;
+            }
+        }
+        target.append(match);
+    }
+
+    if (!newDb.transaction())
+        return false;
+    const QString insertInto = QStringLiteral("INSERT INTO ") + quoted(newName);
+    for (const QVariantList& row : std::as_const(rows)) {
+        QStringList names;
+        QVariantList values;
+        for (int i = 0; i < row.size(); ++i) {
+            const int c = target[i];
+            if (c < 0 || names.contains(quoted(columns[c].name)))
+                continue;
+            if (row[i].isNull()) {
+                // A Null arrives as empty text where the column holds text; elsewhere the
+                // column keeps the store's default.
+                if (!columns[c].takesText)
+                    continue;
+                values.append(QString(QLatin1String("")));
+            } else {
+                values.append(row[i]);
+            }
+            names.append(quoted(columns[c].name));
+        }
+        QSqlQuery insert(newDb);
+        if (names.isEmpty()) {
+            insert.prepare(insertInto + QStringLiteral(" DEFAULT VALUES"));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks.append(QStringLiteral("?"));
+            insert.prepare(insertInto + QStringLiteral(" (") + names.join(QLatin1Char(','))
+                + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+        }
+        for (const QVariant& value : std::as_const(values))
+            insert.addBindValue(value);
+        if (!insert.exec() && !isRefusedRow(insert.lastError())) {
+            newDb.rollback();
+            return false;
+        }
+    }
+    if (!newDb.commit()) {
+        newDb.rollback();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The two store files of the search copier: the old one, only read, and the new one that the
+// old rows are appended to. Each side has its own uniquely named connection, replaced on every
+// opening.
+class StoreCopier {
+public:
+    enum Side { Old = 0, New = 1 };
+
+    StoreCopier();
+    ~StoreCopier();
+    StoreCopier(const StoreCopier&) = delete;
+    StoreCopier& operator=(const StoreCopier&) = delete;
+
+    static QString storeFileName() { return QStringLiteral("bwn_auct.mdb"); }
+    // The store file in a directory; a file whose name differs only in letter case is taken
+    // when there is no exact one.
+    static QString Func_StoreFileIn(const QString& directory);
+    // True when the directory lists a store file, its name compared without case.
+    static bool Func_StoreFileExists(const QString& directory);
+
+    void setStoreFile(Side side, const QString& path) { m_path[side] = path; }
+    QString storeFile(Side side) const { return m_path[side]; }
+
+    // "old", "new" or "both": opens those stores, releasing earlier handles first. 1 when
+    // opened, -1 after a failure, which has been reported ("Database Error"). Any other mode
+    // opens nothing and gives 1.
+    int DB_OpenDatabases(const QString& mode);
+    bool isOpen(Side side) const;
+    void closeDatabases();
+
+    // The group names of a store, in the store's order.
+    QStringList groupNames(Side side) const;
+    // The phrases of a group: rows of phrase_id and phrase_1 as text; empty without phrases.
+    QList<QStringList> DB_GetSearchTextList(const QString& group) const;
+    QList<QStringList> DB_GetNewSearchTextList(const QString& group) const;
+
+    // Appends every user table of the old store to the new store's table of the same name, one
+    // transaction per table. Returns the tables that could not be copied (left as they were).
+    QStringList DB_CopyTables();
+
+private:
+    bool open(Side side, QString* error);
+    void close(Side side);
+    QList<QStringList> phrasesOf(Side side, const QString& group) const;
+    bool copyTable(const QString& oldName, const QString& newName);
+
+    QString m_path[2];
+    QString m_connection[2];
+};

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one.
+#   fuzz/run.sh [seconds per target, default 60] [build folder, default build-fuzz]
+# Exit 77 when clang or its fuzzer runtime is missing (CTest counts that as skipped).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+seconds="${1:-60}"
+build="${2:-$here/../build-fuzz}"
+
+command -v clang++ >/dev/null || { echo "clang++ not found: fuzzers skipped"; exit 77; }
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+  > "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp"
+clang++ -fsanitize=fuzzer "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp" -o "${TMPDIR:-/tmp}/bidwren_fuzz_probe" \
+  2>/dev/null || { echo "libFuzzer runtime not found: fuzzers skipped"; exit 77; }
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  CXX=clang++ cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug
+fi
+cmake --build "$build"
+
+for target in title keys; do
+  work="$build/corpus-$target"
+  mkdir -p "$work"
+  echo "== fuzz_$target for ${seconds}s"
+  # New finds go to the build folder; the seeds in the source tree stay as they are.
+  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$target" -max_total_time="$seconds" -max_len=4096 \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" "$here/corpus/$target"
+done

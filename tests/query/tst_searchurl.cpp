@@ -1,0 +1,439 @@
+#include "QueryTestFiles.h"
+#include "TestFolder.h"
+#include "query/CurrentCountry.h"
+#include "query/HostSettings.h"
+#include "query/Mod_bwn1_Search_ebay.h"
+
+#include <QtTest>
+
+using Q = Mod_bwn1_Search_ebay;
+
+Q_DECLARE_METATYPE(SearchOptions)
+
+namespace {
+
+constexpr qint16 T = SearchOptions::True;
+
+SearchOptions words(const QString& text, qint16 option = 1)
+{
+    SearchOptions o;
+    o.phrase_1 = text;
+    o.word_option = option;
+    o.sort_property = -1;
+    return o;
+}
+
+SearchOptions everyOption()
+{
+    SearchOptions o = words("red & blue", 2);
+    o.text_exc = "green tea";
+    o.title_desc = T;
+    o.sort_property = 3;
+    o.price_min = "5";
+    o.price_max = "10.50";
+    o.web_site = "ebay";
+    o.region = "New York";
+    o.category = "Books";
+    o.country = "United Kingdom";
+    o.records_per_page = "100";
+    o.paypal = T;
+    o.buy_it_now = T;
+    return o;
+}
+
+const QString search = "http://search.ebay.com/search/search.dll?&Q=";
+
+}
+
+class tst_SearchUrl : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void ebayAddress_data();
+    void ebayAddress();
+    void otherSites_data();
+    void otherSites();
+    void codes_data();
+    void codes();
+    void countryAddresses_data();
+    void countryAddresses();
+    void keysAreReadOncePerRun();
+    void recordIsNotChanged();
+
+private:
+    TestFolder m_folder;
+};
+
+void tst_SearchUrl::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(useQueryTestFiles(m_folder));
+}
+
+void tst_SearchUrl::init()
+{
+    CurrentCountry::setCode("US");
+}
+
+void tst_SearchUrl::ebayAddress_data()
+{
+    QTest::addColumn<SearchOptions>("options");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every option") << everyOption()
+                                  << search
+            + "(red,%3Cand%3E,blue)+-(green tea)&search_option=2&C=267&RPP=100&LO=5&HI=10.50&TD&S3"
+              "&R=15&K=3&pt=2&itf=2";
+    QTest::newRow("never edited record: all words, 50 rows, sort 0")
+        << SearchOptions() << search + "&search_option=1&RPP=50&S0";
+    QTest::newRow("all words") << words("a b c", 1) << search + "a+b+c&search_option=1&RPP=50";
+    QTest::newRow("any words") << words("a b c", 2) << search + "(a,b,c)&search_option=2&RPP=50";
+    QTest::newRow("exact phrase") << words("a b c", 3)
+                                  << search + "%22a+b+c%22&search_option=3&RPP=50";
+    QTest::newRow("word option 0 counts as all words")
+        << words("a b", 0) << search + "a+b&search_option=1&RPP=50";
+    QTest::newRow("word option 7 counts as all words")
+        << words("a", 7) << search + "a&search_option=1&RPP=50";
+    QTest::newRow("empty text, any words") << words("", 2) << search + "()&search_option=2&RPP=50";
+    QTest::newRow("empty text, exact phrase")
+        << words("", 3) << search + "%22%22&search_option=3&RPP=50";
+    QTest::newRow("two spaces, any words")
+        << words("a  b", 2) << search + "(a,,b)&search_option=2&RPP=50";
+    QTest::newRow("leading space, any words")
+        << words(" a", 2) << search + "(,a)&search_option=2&RPP=50";
+    QTest::newRow("typed plus never becomes a comma")
+        << words("c+ d", 2) << search + "(c%2B,d)&search_option=2&RPP=50";
+
+    SearchOptions o = words("x");
+    o.text_exc = "a b";
+    QTest::newRow("exclude text keeps its space and is not encoded")
+        << o << search + "x+-(a b)&search_option=1&RPP=50";
+    o.text_exc = "a&b";
+    QTest::newRow("exclude text is not escaped") << o << search + "x+-(a&b)&search_option=1&RPP=50";
+
+    const auto category = [](const QString& value) {
+        SearchOptions c = words("x");
+        c.category = value;
+        return c;
+    };
+    QTest::newRow("category name")
+        << category("Coins") << search + "x&search_option=1&C=11116&RPP=50";
+    QTest::newRow("duplicate category name: first wins")
+        << category("Books") << search + "x&search_option=1&C=267&RPP=50";
+    QTest::newRow("all ebay categories, any case")
+        << category("ALL eBay categories") << search + "x&search_option=1&RPP=50";
+    QTest::newRow("-1 is a number") << category("-1") << search + "x&search_option=1&C=-1&RPP=50";
+    QTest::newRow("name|number") << category("Coins|4711")
+                                 << search + "x&search_option=1&C=4711&RPP=50";
+    QTest::newRow("unknown name keeps the key")
+        << category("Nothing") << search + "x&search_option=1&C=&RPP=50";
+    QTest::newRow("case-sensitive name")
+        << category("books") << search + "x&search_option=1&C=&RPP=50";
+
+    const auto region = [](const QString& value) {
+        SearchOptions r = words("x");
+        r.region = value;
+        return r;
+    };
+    QTest::newRow("All eBay Regions adds nothing")
+        << region("All eBay Regions") << search + "x&search_option=1&RPP=50";
+    QTest::newRow("All eBay Regions in another case")
+        << region("all ebay regions") << search + "x&search_option=1&RPP=50&R=";
+    QTest::newRow("region lookup is case-sensitive")
+        << region("new york") << search + "x&search_option=1&RPP=50&R=16";
+
+    SearchOptions c = words("x");
+    c.country = "Atlantis";
+    QTest::newRow("unknown country keeps the key") << c << search + "x&search_option=1&RPP=50&K=";
+    c.country = "United Kingdom";
+    QTest::newRow("duplicate country: first wins") << c << search + "x&search_option=1&RPP=50&K=3";
+
+    for (int sort = -1; sort <= 4; ++sort) {
+        SearchOptions s = words("x");
+        s.sort_property = qint16(sort);
+        const QString key = sort >= 0 && sort <= 3 ? "&S" + QString::number(sort) : QString();
+        QTest::addRow("sort %d", sort) << s << search + "x&search_option=1&RPP=50" + key;
+    }
+
+    SearchOptions done = words("x");
+    done.search_completed = T;
+    QTest::newRow("completed")
+        << done
+        << "http://search-completed.ebay.com/search/search.dll?MfcISAPICommand=GetResult&Q=x"
+           "&search_option=1&RPP=50";
+    done.web_site = "eBay - Stores";
+    QTest::newRow("stores ignore completed")
+        << done << "http://search.stores.ebay.com/search/search.dll?&Q=x&search_option=1&RPP=50";
+    SearchOptions unknownSite = words("x");
+    unknownSite.web_site = "--- other auction sites ---";
+    QTest::newRow("unlisted site key searches eBay")
+        << unknownSite << search + "x&search_option=1&RPP=50";
+
+    SearchOptions flags = words("x");
+    flags.paypal = T;
+    QTest::newRow("paypal") << flags << search + "x&search_option=1&RPP=50&pt=2";
+    flags.paypal = 0;
+    flags.buy_it_now = T;
+    QTest::newRow("buy it now") << flags << search + "x&search_option=1&RPP=50&itf=2";
+    flags.title_desc = T;
+    flags.buy_it_now = 0;
+    flags.price_max = "9";
+    QTest::newRow("max price and title/description")
+        << flags << search + "x&search_option=1&RPP=50&HI=9&TD";
+}
+
+void tst_SearchUrl::ebayAddress()
+{
+    QFETCH(SearchOptions, options);
+    QFETCH(QString, expected);
+    QCOMPARE(Q::Func_GetEbaySearchURL(options), expected);
+    QCOMPARE(Q::Func_GetSearchURL(options), expected);
+}
+
+void tst_SearchUrl::otherSites_data()
+{
+    QTest::addColumn<SearchOptions>("options");
+    QTest::addColumn<QString>("expected");
+
+    const auto site = [](const QString& key, const QString& text, qint16 completed = 0,
+                          const QString& rows = "25") {
+        SearchOptions o = everyOption();
+        o.web_site = key;
+        o.phrase_1 = text;
+        o.search_completed = completed;
+        o.records_per_page = rows;
+        return o;
+    };
+
+    QTest::newRow("seller, current")
+        << site("ebay - seller", "joe & co")
+        << "http://cgi6.ebay.com/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&userid=joe & co"
+           "&sort=3&rows=25&since=-1&rd=1";
+    QTest::newRow("seller with capitals, completed")
+        << site("eBay - SELLER", "joe", T)
+        << "http://cgi6.ebay.com/ws/eBayISAPI.dll?MfcISAPICommand=ViewListedItems&userid=joe"
+           "&include=0&since=30&sort=3&rows=25";
+    QTest::newRow("seller, empty rows")
+        << site("ebay - seller", "joe", 0, "")
+        << "http://cgi6.ebay.com/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&userid=joe"
+           "&sort=3&rows=&since=-1&rd=1";
+    QTest::newRow("buyer, current")
+        << site("ebay - buyer", "ann")
+        << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=ann"
+           "&completed=0&sort=3&all=1&rows=25";
+    QTest::newRow("buyer, completed")
+        << site("ebay - buyer", "ann", T, "200")
+        << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=ann"
+           "&completed=1&sort=3&all=1&rows=200";
+    QTest::newRow("item number") << site("ebay - item number", "123456",
+        T) << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewItem&item=123456";
+    QTest::newRow("amazon auctions keep blanks")
+        << site("amazon - auctions", "old maps")
+        << "http://s1.amazon.com/exec/varzea/search-handle-url/ix%3Dauction%26fqp%3Dkeywords%01"
+           "old maps";
+    QTest::newRow("amazon zshops")
+        << site("Amazon - zShops", "old maps")
+        << "http://s1.amazon.com/exec/varzea/search-handle-url/ix%3Dfixed-price%26fqp%3Dkeywords"
+           "%01old maps";
+    QTest::newRow("yahoo keeps blanks") << site("yahoo - auctions",
+        "old maps") << "http://search.auctions.yahoo.com/search/auc?p=old maps&alocale=1us&acc=us";
+
+    const auto half = [&site](const QString& category) {
+        SearchOptions o = site("half.com", "star wars");
+        o.category = category;
+        return o;
+    };
+    const QString halfStart
+        = "http://search.half.ebay.com/search/search.jsp?nthTime=1&keyword=star+wars";
+    QTest::newRow("half dvds") << half("DVDs/Movies") << halfStart + "&product=videos";
+    QTest::newRow("half all") << half("All Half.com Categories") << halfStart + "&product=all";
+    QTest::newRow("half empty category") << half("") << halfStart + "&product=all";
+    QTest::newRow("half books any case") << half("BOOKS") << halfStart + "&product=books";
+    QTest::newRow("half music") << half("Music") << halfStart + "&product=music";
+    QTest::newRow("half games") << half("Video Games") << halfStart + "&product=games";
+    QTest::newRow("half computers") << half("Computers") << halfStart + "&product=computers";
+    QTest::newRow("half electronics") << half("Electronics") << halfStart + "&product=electronics";
+    QTest::newRow("half everything else")
+        << half("Everything Else") << halfStart + "&product=everything_else";
+    QTest::newRow("half sporting goods")
+        << half("Sporting Goods") << halfStart + "&product=sporting_goods";
+    QTest::newRow("half trading cards")
+        << half("Trading Cards") << halfStart + "&product=trading_cards";
+    SearchOptions halfSpecial = half("Music");
+    halfSpecial.phrase_1 = "a&b  c";
+    QTest::newRow("half: spaces alone are replaced")
+        << halfSpecial
+        << "http://search.half.ebay.com/search/search.jsp?nthTime=1&keyword=a&b++c&product=music";
+}
+
+void tst_SearchUrl::otherSites()
+{
+    QFETCH(SearchOptions, options);
+    QFETCH(QString, expected);
+    QCOMPARE(Q::Func_GetSearchURL(options), expected);
+}
+
+void tst_SearchUrl::codes_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("number") << "category"
+                            << "US"
+                            << "11116"
+                            << "11116";
+    QTest::newRow("signed number") << "category"
+                                   << "US"
+                                   << "+5"
+                                   << "+5";
+    QTest::newRow("sign alone is a name") << "category"
+                                          << "US"
+                                          << "-"
+                                          << "";
+    QTest::newRow("empty") << "category"
+                           << "US"
+                           << ""
+                           << "";
+    QTest::newRow("bar: first bar splits") << "category"
+                                           << "US"
+                                           << "A|1|2"
+                                           << "1|2";
+    QTest::newRow("bar with nothing after") << "category"
+                                            << "US"
+                                            << "Coins|"
+                                            << "";
+    QTest::newRow("US name") << "category"
+                             << "US"
+                             << "Coins"
+                             << "11116";
+    QTest::newRow("German name while Germany is current") << "category"
+                                                          << "DE"
+                                                          << "Münzen"
+                                                          << "11116";
+    QTest::newRow("German all-categories row while Germany is current")
+        << "category"
+        << "DE"
+        << "Alle Kategorien (ebay.de)"
+        << "-1";
+    QTest::newRow("German name while the US is current") << "category"
+                                                         << "US"
+                                                         << "Münzen"
+                                                         << "";
+    QTest::newRow("US table wins over the country table") << "category"
+                                                          << "UK"
+                                                          << "Coins"
+                                                          << "11116";
+    QTest::newRow("region") << "region"
+                            << "US"
+                            << "New York"
+                            << "15";
+    QTest::newRow("region unknown") << "region"
+                                    << "US"
+                                    << "Paris"
+                                    << "";
+    QTest::newRow("region empty") << "region"
+                                  << "US"
+                                  << ""
+                                  << "";
+    QTest::newRow("country") << "country"
+                             << "US"
+                             << "United States"
+                             << "1";
+    QTest::newRow("country case-sensitive") << "country"
+                                            << "US"
+                                            << "united states"
+                                            << "";
+}
+
+void tst_SearchUrl::codes()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, country);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    CurrentCountry::setCode(country);
+    if (function == "category")
+        QCOMPARE(Q::Func_GetCategoryNumber(value), expected);
+    else if (function == "region")
+        QCOMPARE(Q::Func_GetRegionCode(value), expected);
+    else
+        QCOMPARE(Q::Func_GetCountryCode(value), expected);
+}
+
+void tst_SearchUrl::countryAddresses_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("Australia search") << "Australia"
+                                      << "ebay"
+                                      << "http://search.ebay.com.au/";
+    QTest::newRow("Germany stores") << "Germany"
+                                    << "ebay - stores"
+                                    << "http://search.stores.ebay.de/";
+    QTest::newRow("Italy seller") << "Italy"
+                                  << "ebay - seller"
+                                  << "http://cgi6.ebay.it/";
+    QTest::newRow("UK buyer") << "United Kingdom"
+                              << "ebay - buyer"
+                              << "http://cgi.ebay.co.uk/";
+    QTest::newRow("Canada item") << "Canada"
+                                 << "ebay - item number"
+                                 << "http://cgi.ebay.ca/";
+    QTest::newRow("unknown country searches the US") << "France"
+                                                     << "ebay"
+                                                     << "http://search.ebay.com/";
+    QTest::newRow("Half.com is fixed") << "Germany"
+                                       << "half.com"
+                                       << "http://search.half.ebay.com/";
+}
+
+void tst_SearchUrl::countryAddresses()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, site);
+    QFETCH(QString, start);
+    CurrentCountry::setFromCountryName(country);
+    SearchOptions o = words("x");
+    o.web_site = site;
+    QVERIFY2(Q::Func_GetSearchURL(o).startsWith(start), qPrintable(Q::Func_GetSearchURL(o)));
+}
+
+void tst_SearchUrl::keysAreReadOncePerRun()
+{
+    const SearchOptions o = words("x");
+    QCOMPARE(Q::Func_GetEbaySearchURL(o), search + "x&search_option=1&RPP=50");
+    QByteArray changed = queryTestResourceFile();
+    changed.replace("&Q=", "&NEW=");
+    m_folder.writeFile("bwn.rsc", changed);
+    QCOMPARE(Q::Func_GetEbaySearchURL(o), search + "x&search_option=1&RPP=50");
+    Q::resetForTests();
+    QCOMPARE(Q::Func_GetEbaySearchURL(o),
+        "http://search.ebay.com/search/search.dll?&NEW=x&search_option=1&RPP=50");
+
+    // Without a resource file every key is empty text and every special character is dropped.
+    QFile::remove(m_folder.file("bwn.rsc"));
+    Q::resetForTests();
+    QCOMPARE(Q::Func_GetEbaySearchURL(everyOption()),
+        "http://search.ebay.com/search/search.dll?(red,,blue)+-(green tea)&search_option=2267100"
+        "510.5015"
+        "3&pt=2&itf=2");
+    QVERIFY(useQueryTestFiles(m_folder));
+}
+
+void tst_SearchUrl::recordIsNotChanged()
+{
+    const SearchOptions o = everyOption();
+    SearchOptions copy = o;
+    Q::Func_GetSearchURL(copy);
+    QCOMPARE(copy.phrase_1, o.phrase_1);
+    QCOMPARE(copy.category, o.category);
+    QCOMPARE(copy.records_per_page, o.records_per_page);
+}
+
+QTEST_GUILESS_MAIN(tst_SearchUrl)
+#include "tst_searchurl.moc"
