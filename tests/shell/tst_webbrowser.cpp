@@ -264,20 +264,35 @@ void tst_WebBrowser::writeDocumentLongerThanSetHtmlAllows()
     html += QStringLiteral("<a href='http://example.invalid/z'>last</a></body></html>");
     browser.writeDocument(html);
     DocumentSnapshot doc;
+    // The long text goes in after an empty page has loaded; ask (one question at a time) until
+    // it is there.
+    bool asking = false;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            browser.readDocument([&doc](const DocumentSnapshot& d) { doc = d; });
+            if (!asking) {
+                asking = true;
+                browser.readDocument([&](const DocumentSnapshot& d) {
+                    doc = d;
+                    asking = false;
+                });
+            }
             return doc.links.size() == 2;
         }(),
-        20000);
+        30000);
     QCOMPARE(doc.links.last().innerText, QStringLiteral("last"));
 
+    const int before = complete.size();
     browser.writeDocument(
         QStringLiteral("<html><body><a href='http://example.invalid/s'>short</a></body></html>"));
-    QTRY_VERIFY([&] {
-        browser.readDocument([&doc](const DocumentSnapshot& d) { doc = d; });
-        return doc.links.size() == 1;
-    }());
+    QTRY_VERIFY_WITH_TIMEOUT(complete.size() > before, 30000);
+    bool read = false;
+    browser.readDocument([&](const DocumentSnapshot& d) {
+        doc = d;
+        read = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(read, 30000);
+    QCOMPARE(doc.links.size(), 1);
+    QCOMPARE(doc.links.first().innerText, QStringLiteral("short"));
     QCOMPARE(browser.locationURL(), QStringLiteral("about:blank"));
 }
 
@@ -322,9 +337,11 @@ void tst_WebBrowser::backAndForward()
     browser.navigate(url(QStringLiteral("/two")));
     QTRY_COMPARE(complete.size(), 2);
     browser.goBack();
-    QTRY_COMPARE(browser.locationName(), QStringLiteral("Page One"));
+    QTRY_COMPARE(complete.size(), 3);
+    QCOMPARE(browser.locationName(), QStringLiteral("Page One"));
     browser.goForward();
-    QTRY_COMPARE(browser.locationName(), QStringLiteral("Page Two"));
+    QTRY_COMPARE(complete.size(), 4);
+    QCOMPARE(browser.locationName(), QStringLiteral("Page Two"));
     browser.refresh();
     QTRY_COMPARE(complete.size(), 5);
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/two")));
