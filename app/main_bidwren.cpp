@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
@@ -14,5 +16,10 @@ int main(int argc, char* argv[])
     InstanceLock lock;
     if (!Mod_bwn1_Program_Startup::Main(lock))
         return 1;
+    // The start-up benchmark waits for this line.
+    if (qEnvironmentVariableIsSet("BIDWREN_READY_MARK")) {
+        std::puts("BIDWREN_READY");
+        std::fflush(stdout);
+    }
     return app.exec();
 }

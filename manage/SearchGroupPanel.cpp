@@ -3,10 +3,7 @@
 #include "shell/ResourceFile.h"
 #include "shell/frm_bwn2_NewMain.h"
 
-#if __has_include("store/Mod_bwn1_Database.h")
 #include "store/Mod_bwn1_Database.h"
-#define BIDWREN_HAVE_STORE 1
-#endif
 
 #include <QComboBox>
 #include <QListWidget>
@@ -22,7 +19,6 @@ void SearchGroupPanel::Sub_LoadSearchGroups()
     QComboBox* list = m_window.cboSearchCat;
     const QSignalBlocker quiet(list);
     list->clear();
-#ifdef BIDWREN_HAVE_STORE
     Mod_bwn1_Database* db = Mod_bwn1_Database::current();
     if (!db)
         return;
@@ -35,7 +31,6 @@ void SearchGroupPanel::Sub_LoadSearchGroups()
         list->addItem(groups.value(row, QStringLiteral("category_name")).toString());
     list->setCurrentIndex(0);
     list->repaint();
-#endif
 }
 
 void SearchGroupPanel::Sub_FillCategoryList() { }
@@ -48,10 +43,8 @@ void SearchGroupPanel::Sub_UpdateCategoryList(const QString& name)
 void SearchGroupPanel::Sub_FillPhraseList()
 {
     m_phraseTable.clear();
-#ifdef BIDWREN_HAVE_STORE
     if (Mod_bwn1_Database* db = Mod_bwn1_Database::current())
         m_phraseTable = db->DB_GetGroupPhrases(m_window.cboSearchCat->currentText());
-#endif
     m_window.lstSearchPhrases->clear();
     for (const QStringList& row : std::as_const(m_phraseTable))
         m_window.lstSearchPhrases->addItem(row.value(1));

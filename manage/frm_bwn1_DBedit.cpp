@@ -2,20 +2,14 @@
 
 #include "shell/ProgramFolder.h"
 
-#if __has_include("store/Mod_bwn1_Database.h")
 #include "store/Mod_bwn1_Database.h"
-#define BIDWREN_HAVE_STORE 1
-#endif
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 struct frm_bwn1_DBedit::Store {
-#ifdef BIDWREN_HAVE_STORE
     Mod_bwn1_Database database;
-#endif
 };
 
 frm_bwn1_DBedit::frm_bwn1_DBedit(QWidget* parent)
@@ -38,25 +32,12 @@ frm_bwn1_DBedit::~frm_bwn1_DBedit() = default;
 bool frm_bwn1_DBedit::Form_Load(QString* error)
 {
     const QString path = ProgramFolder::file(QStringLiteral("bwn_auct.mdb"));
-#ifdef BIDWREN_HAVE_STORE
     return m_store->database.open(path, error);
-#else
-    if (!QFileInfo(path).isFile()) {
-        if (error)
-            *error = QStringLiteral("File not found.");
-        return false;
-    }
-    return true;
-#endif
 }
 
 Mod_bwn1_Database* frm_bwn1_DBedit::database() const
 {
-#ifdef BIDWREN_HAVE_STORE
     return &m_store->database;
-#else
-    return nullptr;
-#endif
 }
 
 void frm_bwn1_DBedit::setSiteList(const QStringList& sites)

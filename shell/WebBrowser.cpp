@@ -39,7 +39,10 @@ WebBrowser::WebBrowser(QWidget* parent)
     connect(m_page, &QWebEnginePage::loadProgress, this, &WebBrowser::onLoadProgress);
 }
 
-WebBrowser::~WebBrowser() = default;
+WebBrowser::~WebBrowser()
+{
+    m_lifeToken.reset();
+}
 
 QUrl WebBrowser::urlFromAddress(const QString& address)
 {
@@ -247,13 +250,14 @@ void WebBrowser::writeDocument(const QString& html)
         return;
     }
     // Too long for setHtml: an empty page first, then the text written into it.
-    QPointer<WebBrowser> self(this);
+    std::weak_ptr<bool> alive = m_lifeToken;
+    WebPage* page = m_page;
     const QString script = Scripts::writeDocument(html);
     connect(
         m_page, &QWebEnginePage::loadFinished, this,
-        [self, script](bool) {
-            if (self)
-                self->m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+        [alive, page, script](bool) {
+            if (!alive.expired())
+                page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
         },
         Qt::SingleShotConnection);
     m_page->expectOwnLoad();
@@ -266,7 +270,7 @@ void WebBrowser::runScript(const QString& script, std::function<void(const QVari
         m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
         return;
     }
-    QPointer<WebBrowser> self(this);
+    std::weak_ptr<bool> alive = m_lifeToken;
     if (m_neverLoaded) {
         // Nothing loaded yet: an empty document, answered as late as a real one would be.
         QTimer::singleShot(0, this, [callback] {
@@ -275,8 +279,8 @@ void WebBrowser::runScript(const QString& script, std::function<void(const QVari
         return;
     }
     m_page->runJavaScript(
-        script, QWebEngineScript::ApplicationWorld, [self, callback](const QVariant& result) {
-            if (self)
+        script, QWebEngineScript::ApplicationWorld, [alive, callback](const QVariant& result) {
+            if (!alive.expired())
                 callback(result);
         });
 }

@@ -100,4 +100,6 @@ private:
     bool m_loading = false;
     int m_progress = 100;
     std::unique_ptr<QPrinter> m_printer;
+    // Script answers check it: the page answers pending calls while the view is being destroyed.
+    std::shared_ptr<bool> m_lifeToken = std::make_shared<bool>(true);
 };

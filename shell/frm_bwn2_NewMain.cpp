@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -821,6 +822,9 @@ bool frm_bwn2_NewMain::Form_Load()
     flexGridAuctionTrack->move(flexGridAuctionTrack->x(), py(outOfViewTop));
     frameTrackAuctions->move(frameTrackAuctions->x(), py(outOfViewTop));
 
+    // Without a window manager "maximized" is only a wish: cover the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
 
     tbrTabSearch->setImages(m_pictures.browserNav);

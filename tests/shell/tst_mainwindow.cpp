@@ -7,6 +7,7 @@
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
 #include "shell/frm_bwn2_NewMain.h"
+#include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@ class tst_MainWindow : public QObject {
 private slots:
     void cleanup();
     void setUpStateEmptyStore();
+    void setUpStateFilledStore();
     void tabCaptions();
     void savedCountryRestored();
     void tabSwitchingShowsResultTabs();
@@ -90,6 +92,42 @@ void tst_MainWindow::setUpStateEmptyStore()
     QVERIFY(QApplication::overrideCursor() == nullptr);
     for (WebBrowser* b : w->browsers())
         QVERIFY(b);
+}
+
+void tst_MainWindow::setUpStateFilledStore()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    {
+        Mod_bwn1_Database db;
+        QString error;
+        QVERIFY2(db.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
+        for (const char* group : { "Cameras", "Books" })
+            QVERIFY(db.DB_AddSearchGroup(QString::fromLatin1(group)));
+        for (const char* phrase : { "leica m3", "rolleiflex" }) {
+            SearchOptions o;
+            o.category_name = QStringLiteral("Cameras");
+            o.phrase_1 = QString::fromLatin1(phrase);
+            o.web_site = QStringLiteral("ebay");
+            QVERIFY(db.DB_AddSearchPhrase(o));
+        }
+        db.close();
+    }
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    QCOMPARE(w->cboSearchCat->count(), 2);
+    QCOMPARE(w->cboSearchCat->currentIndex(), 0);
+    const QString first = w->cboSearchCat->currentText();
+    const int phrases = first == QLatin1String("Cameras") ? 2 : 0;
+    QCOMPARE(w->lstSearchPhrases->count(), phrases);
+    if (phrases) {
+        QCOMPARE(w->lstSearchPhrases->currentRow(), 0);
+        QCOMPARE(w->lstSearchPhrases->item(0)->text(), QStringLiteral("leica m3"));
+    }
+    QCOMPARE(w->cboRecordsPerPage[0]->currentText(), QStringLiteral("50"));
+    QCOMPARE(w->SSTabSearch->currentIndex(), 0);
+    QCOMPARE(w->browseMode(), frm_bwn2_NewMain::SideBrowse);
+    QVERIFY(dialogs.messages().isEmpty());
 }
 
 void tst_MainWindow::tabCaptions()

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Start-up time and memory of Bidwren against a bare one-view Qt WebEngine program.
+
+Both run offscreen and print a ready mark (Bidwren: main window shown with every list filled;
+bare: its one view shown with an empty page loaded). Time = launch to ready mark. Memory = the
+sum of PSS of the program and all its descendants (the QtWebEngineProcess children), read right
+after the mark. Usage: bench/startup.py [build dir] [runs]
+"""
+import os, shutil, statistics, subprocess, sys, tempfile, time
+
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+
+
+def descendants(pid):
+    found, todo = [pid], [pid]
+    while todo:
+        p = todo.pop()
+        try:
+            with open(f"/proc/{p}/task/{p}/children") as f:
+                kids = [int(x) for x in f.read().split()]
+        except OSError:
+            kids = []
+        found += kids
+        todo += kids
+    return found
+
+
+def pss_kib(pid):
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as f:
+            for line in f:
+                if line.startswith("Pss:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def run_once(cmd, env):
+    start = time.monotonic()
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+    for line in proc.stdout:
+        if "BIDWREN_READY" in line:
+            break
+    elapsed = time.monotonic() - start
+    time.sleep(1.0)  # let the renderer processes settle before measuring memory
+    mem = sum(pss_kib(p) for p in descendants(proc.pid))
+    proc.terminate()
+    proc.wait(10)
+    return elapsed, mem
+
+
+def measure(cmd, env):
+    run_once(cmd, env)  # warm the file cache
+    samples = [run_once(cmd, env) for _ in range(runs)]
+    return statistics.median(s[0] for s in samples), statistics.median(s[1] for s in samples)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="bidwren-bench-")
+    folder = os.path.join(work, "Bidwren")
+    shutil.copytree(os.path.join(build, "Bidwren"), folder)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", BIDWREN_READY_MARK="1",
+               XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_RUNTIME_DIR=os.path.join(work, "runtime"))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    bare = measure([os.path.join(build, "bench", "bench_bare_webview")], env)
+    bidwren = measure([os.path.join(folder, "Bidwren")], env)
+    shutil.rmtree(work, ignore_errors=True)
+    print(f"runs per program: {runs} (medians)")
+    print(f"{'':12}{'start-up s':>12}{'memory MiB':>12}")
+    print(f"{'bare view':12}{bare[0]:12.3f}{bare[1] / 1024:12.1f}")
+    print(f"{'Bidwren':12}{bidwren[0]:12.3f}{bidwren[1] / 1024:12.1f}")
+    print(f"{'ratio':12}{bidwren[0] / bare[0]:12.2f}{bidwren[1] / bare[1]:12.2f}"
+          "   (targets: start-up <= 1.3, memory <= 2.0)")
+
+
+main()
