@@ -1,5 +1,6 @@
 #include "manage/SearchGroupPanel.h"
 
+#include "manage/frm_bwn1_CatLookup.h"
 #include "shell/ResourceFile.h"
 #include "shell/frm_bwn2_NewMain.h"
 
@@ -98,4 +99,7 @@ void SearchGroupPanel::cmdEditPhrase_Click() { }
 void SearchGroupPanel::cmdDeletePhrase_Click() { }
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click() { }
 void SearchGroupPanel::cmdSaveSingleSearch_Click() { }
-void SearchGroupPanel::lblCatLookup_Click() { }
+void SearchGroupPanel::lblCatLookup_Click()
+{
+    frm_bwn1_CatLookup::open(&m_window, m_window.searchEditor(), &m_window);
+}
