@@ -98,7 +98,8 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     for (int i = 0; i < 2; ++i) {
         brwCatLookup[i] = new WebBrowser(this);
         brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
-        connect(brwCatLookup[i], &WebBrowser::beforeNavigate2, this,
+        connect(
+            brwCatLookup[i], &WebBrowser::beforeNavigate2, this,
             [this, i](const QString& address, bool topLevel, bool* cancel) {
                 brwCatLookup_BeforeNavigate2(i, address, topLevel, cancel);
             },
@@ -298,8 +299,8 @@ void frm_bwn1_CatLookup::Form_Resize()
     const int rowHeight = qMax(cmdOK->sizeHint().height(), txtCatName->sizeHint().height());
     int x = x0;
     auto place = [&](QWidget* w, int width) {
-        w->setGeometry(x, y0 + (rowHeight - w->sizeHint().height()) / 2, width,
-            w->sizeHint().height());
+        w->setGeometry(
+            x, y0 + (rowHeight - w->sizeHint().height()) / 2, width, w->sizeHint().height());
         x += width + gap;
     };
     place(lblCatName, lblCatName->sizeHint().width());
@@ -321,8 +322,8 @@ void frm_bwn1_CatLookup::Form_Resize()
     const int labelHeight = lblMajor->sizeHint().height();
     const int top = rowHeight + toolbarHeight + labelHeight + Twips::toPixelsY(200);
     lblMajor->setGeometry(x0, top - labelHeight - Twips::toPixelsY(50), leftWidth, labelHeight);
-    lblSub->setGeometry(rightX, top - labelHeight - Twips::toPixelsY(50),
-        lblSub->sizeHint().width(), labelHeight);
+    lblSub->setGeometry(
+        rightX, top - labelHeight - Twips::toPixelsY(50), lblSub->sizeHint().width(), labelHeight);
 
     int paneHeight = brwCatLookup[0]->height();
     if (innerHeight > toolbarHeight + Twips::toPixelsY(50))

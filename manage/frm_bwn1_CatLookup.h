@@ -62,7 +62,8 @@ protected:
 private:
     void Form_Load();
     void Form_Resize();
-    void brwCatLookup_BeforeNavigate2(int index, const QString& address, bool topLevel, bool* cancel);
+    void brwCatLookup_BeforeNavigate2(
+        int index, const QString& address, bool topLevel, bool* cancel);
     void showCategoryPage(const QString& path);
     void installPickUpHook();
     bool filterNumberKey(QKeyEvent* key);

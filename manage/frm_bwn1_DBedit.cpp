@@ -29,9 +29,9 @@ const QString captionMultiple = QStringLiteral("Search Manager - Multiple Search
 const QString captionSingle = QStringLiteral("Search Manager  - Single Search");
 const QString captionQuick = QStringLiteral("Search Manager - Save Quick Search");
 
-const char* const halfComCategories[] = { "All Half.com Categories", "Books", "Music",
-    "DVDs/Movies", "Video Games", "Computers", "Electronics", "Sporting Goods", "Trading Cards",
-    "Everything Else" };
+const char* const halfComCategories[]
+    = { "All Half.com Categories", "Books", "Music", "DVDs/Movies", "Video Games", "Computers",
+          "Electronics", "Sporting Goods", "Trading Cards", "Everything Else" };
 
 // Which option controls the chosen site can use.
 enum class SiteOptions { All, HalfCom, None };
@@ -741,8 +741,8 @@ bool frm_bwn1_DBedit::filterPriceKey(QLineEdit* box, QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Backspace)
         return false;
-    const QString text = TextFilters::isPaste(key) ? TextFilters::clipboardText()
-                                                   : TextFilters::typedText(key);
+    const QString text
+        = TextFilters::isPaste(key) ? TextFilters::clipboardText() : TextFilters::typedText(key);
     if (text.isEmpty())
         return false; // keys that type nothing: caret moves, copy, Enter, Esc
     if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char(','))

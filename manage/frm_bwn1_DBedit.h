@@ -26,7 +26,12 @@ class QRadioButton;
 class frm_bwn1_DBedit : public QDialog {
     Q_OBJECT
 public:
-    enum WindowMode : qint16 { SingleSearch = 0, AddPhrase = 1, EditPhrase = 2, SaveQuickSearch = 4 };
+    enum WindowMode : qint16 {
+        SingleSearch = 0,
+        AddPhrase = 1,
+        EditPhrase = 2,
+        SaveQuickSearch = 4
+    };
 
     explicit frm_bwn1_DBedit(QWidget* parent = nullptr);
     ~frm_bwn1_DBedit() override;

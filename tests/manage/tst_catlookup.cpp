@@ -11,6 +11,7 @@
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
+#include "store/Mod_bwn1_Database.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -99,8 +100,8 @@ frm_bwn1_CatLookup* tst_CatLookup::openFromMainWindow(const QString& code)
 
 QString tst_CatLookup::bodyText(WebBrowser* browser)
 {
-    return WebTestUtil::runJavaScript(browser->page(),
-        QStringLiteral("document.body ? document.body.innerText : ''"))
+    return WebTestUtil::runJavaScript(
+        browser->page(), QStringLiteral("document.body ? document.body.innerText : ''"))
         .toString();
 }
 
@@ -108,13 +109,15 @@ bool tst_CatLookup::waitForPages(frm_bwn1_CatLookup* dialog)
 {
     if (!dialog)
         return false;
-    return QTest::qWaitFor([&] {
-        return !dialog->brwCatLookup[0]->loading() && !dialog->brwCatLookup[1]->loading()
-            && bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Catgory Name textbox"))
-            && WebTestUtil::runJavaScript(dialog->brwCatLookup[0]->page(),
-                   QStringLiteral("document.readyState"))
+    return QTest::qWaitFor(
+        [&] {
+            return !dialog->brwCatLookup[0]->loading() && !dialog->brwCatLookup[1]->loading()
+                && bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Catgory Name textbox"))
+                && WebTestUtil::runJavaScript(
+                       dialog->brwCatLookup[0]->page(), QStringLiteral("document.readyState"))
                 == QStringLiteral("complete");
-    }, 30000);
+        },
+        30000);
 }
 
 QWidget* tst_CatLookup::renderWidget(WebBrowser* browser)
@@ -156,9 +159,15 @@ void tst_CatLookup::countryPicksItsPage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("firstLink");
-    QTest::newRow("Germany") << "DE" << "bwn2c.4" << "bwn2c_de_";
-    QTest::newRow("United States") << "US" << "bwn2c.1" << "bwn2c_us_";
-    QTest::newRow("United Kingdom") << "UK" << "bwn2c.6" << "bwn2c_uk_";
+    QTest::newRow("Germany") << "DE"
+                             << "bwn2c.4"
+                             << "bwn2c_de_";
+    QTest::newRow("United States") << "US"
+                                   << "bwn2c.1"
+                                   << "bwn2c_us_";
+    QTest::newRow("United Kingdom") << "UK"
+                                    << "bwn2c.6"
+                                    << "bwn2c_uk_";
 }
 
 void tst_CatLookup::countryPicksItsPage()
@@ -203,14 +212,14 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
     WebBrowser* right = dialog->brwCatLookup[1];
     const QString leftPage = left->locationURL();
 
-    QVERIFY(mouseOn(left,
-        QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')"), false));
-    QTRY_VERIFY_WITH_TIMEOUT(right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm"))
-            && !right->loading(),
+    QVERIFY(mouseOn(
+        left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')"), false));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")) && !right->loading(),
         30000);
     QCOMPARE(left->locationURL(), leftPage);
-    QVERIFY(WebTestUtil::runJavaScript(left->page(), QStringLiteral("document.links.length"))
-                .toInt()
+    QVERIFY(
+        WebTestUtil::runJavaScript(left->page(), QStringLiteral("document.links.length")).toInt()
         >= 10);
 
     QVERIFY(mouseOn(
@@ -250,6 +259,9 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
         dialog->txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
     QVERIFY(mouseOn(right, cell(QStringLiteral("4740")), true));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("4740"), 20000);
+    const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!shots.isEmpty())
+        dialog->grab().save(shots + QStringLiteral("/catlookup.png"));
 }
 
 void tst_CatLookup::okFromEditorKeepsTypedFields()
@@ -387,8 +399,7 @@ void tst_CatLookup::layoutKeepsMinimumSize()
         QCOMPARE(dialog->brwCatLookup[0]->width(), leftWidth);
         QCOMPARE(right.top(), dialog->brwCatLookup[0]->geometry().top());
         QCOMPARE(right.width(), size.width() - leftWidth - Twips::toPixelsX(300));
-        QCOMPARE(dialog->cmdCancel->geometry().right() + 1,
-            size.width() - Twips::toPixelsX(200));
+        QCOMPARE(dialog->cmdCancel->geometry().right() + 1, size.width() - Twips::toPixelsX(200));
         QVERIFY(dialog->cmdOK->geometry().right() < dialog->cmdCancel->geometry().left());
         QVERIFY(dialog->tbrTabBrwNav->geometry().bottom() < right.top());
         QVERIFY(dialog->brwCatLookup[0]->geometry().bottom() < size.height());

@@ -143,7 +143,9 @@ void tst_SearchEditor::fillControls(const SearchOptions& o)
 {
     frm_bwn1_DBedit& e = *m_editor;
     e.txtPhraseModify->setText(o.phrase_1);
-    (o.word_option == 2 ? e.optWordAny : o.word_option == 3 ? e.optWordExact : e.optWordAll)
+    (o.word_option == 2          ? e.optWordAny
+            : o.word_option == 3 ? e.optWordExact
+                                 : e.optWordAll)
         ->setChecked(true);
     (o.title_desc ? e.optTitleDesc : e.optTitle)->setChecked(true);
     e.txtExcludeText->setText(o.text_exc);
@@ -223,6 +225,7 @@ void tst_SearchEditor::modesRoundTripEveryField()
     m_editor->cmdSaveSearchOptions->click();
     QVERIFY(m_dialogs->messages().isEmpty());
     QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_editor->result(), int(QDialog::Accepted));
     const QString id = storedPhraseId(QStringLiteral("Coins"));
     QVERIFY(!id.isEmpty());
     QCOMPARE(fields(stored(id)), fields(first));
@@ -230,6 +233,12 @@ void tst_SearchEditor::modesRoundTripEveryField()
     // Edit: the phrase comes back into the controls exactly, and the changes go to the store.
     m_editor->SetCurrentSearchID(id, first.phrase_1);
     showEditor(frm_bwn1_DBedit::EditPhrase);
+    const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!shots.isEmpty())
+        m_editor->grab().save(shots
+            + QStringLiteral("/editor_%1.png")
+                  .arg(QTest::currentDataTag())
+                  .replace(QLatin1Char(' '), QLatin1Char('_')));
     m_editor->Sub_ReadFields();
     SearchOptions shown = m_editor->searchOptions();
     QCOMPARE(fields(shown), fields(first));
@@ -242,9 +251,8 @@ void tst_SearchEditor::modesRoundTripEveryField()
 
     // Save quick search: the handed record shows, lands in the chosen group and in the main window.
     const SearchOptions& s = second;
-    m_editor->setEditSearchOptions(s.phrase_1, s.text_exc, s.title_desc, s.word_option,
-        s.web_site, s.category, s.buy_it_now, s.paypal, s.price_min, s.price_max, s.region,
-        s.country);
+    m_editor->setEditSearchOptions(s.phrase_1, s.text_exc, s.title_desc, s.word_option, s.web_site,
+        s.category, s.buy_it_now, s.paypal, s.price_min, s.price_max, s.region, s.country);
     showEditor(frm_bwn1_DBedit::SaveQuickSearch);
     QVERIFY(m_editor->Combo1->isVisible());
     QVERIFY(!m_editor->txtSearchGroupName->isVisible());
@@ -275,10 +283,14 @@ void tst_SearchEditor::captionsAndButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("groupBox");
     QTest::addColumn<bool>("picker");
-    QTest::newRow("single") << 0 << "Search Manager  - Single Search" << "OK" << false << false;
-    QTest::newRow("add") << 1 << "Search Manager - Multiple Search" << "Save" << true << false;
-    QTest::newRow("edit") << 2 << "Search Manager - Multiple Search" << "Save" << true << false;
-    QTest::newRow("quick") << 4 << "Search Manager - Save Quick Search" << "Save" << false << true;
+    QTest::newRow("single") << 0 << "Search Manager  - Single Search"
+                            << "OK" << false << false;
+    QTest::newRow("add") << 1 << "Search Manager - Multiple Search"
+                         << "Save" << true << false;
+    QTest::newRow("edit") << 2 << "Search Manager - Multiple Search"
+                          << "Save" << true << false;
+    QTest::newRow("quick") << 4 << "Search Manager - Save Quick Search"
+                           << "Save" << false << true;
 }
 
 void tst_SearchEditor::captionsAndButtons()
@@ -348,8 +360,8 @@ void tst_SearchEditor::saveChecksInOrder()
 
 void tst_SearchEditor::singleSearchAcceptsBlankText()
 {
-    m_editor->setEditSearchOptions(QString(), QString(), F, 1, QStringLiteral("ebay"), QString(),
-        F, F, QString(), QString(), QString(), QString());
+    m_editor->setEditSearchOptions(QString(), QString(), F, 1, QStringLiteral("ebay"), QString(), F,
+        F, QString(), QString(), QString(), QString());
     m_main->m_singleSearchOptions.phrase_1 = QStringLiteral("old");
     showEditor(frm_bwn1_DBedit::SingleSearch);
     m_editor->txtPhraseModify->setText(QStringLiteral("  "));
@@ -373,19 +385,32 @@ void tst_SearchEditor::priceFilterKeyByKey_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("1.5 key by key") << "" << 0 << "1.5" << "1.5";
-    QTest::newRow("minus at end") << "15" << 2 << "-" << "15";
-    QTest::newRow("minus at start") << "15" << 0 << "-" << "15";
-    QTest::newRow("plus in middle") << "15" << 1 << "+" << "15";
-    QTest::newRow("comma in middle") << "15" << 1 << "," << "15";
-    QTest::newRow("comma at end") << "15" << 2 << "," << "15";
-    QTest::newRow("letter") << "12" << 2 << "a" << "12";
-    QTest::newRow("exponent") << "1" << 1 << "e5" << "15";
-    QTest::newRow("second point") << "1.5" << 3 << ".2" << "1.52";
-    QTest::newRow("point first") << "" << 0 << ".5" << "5";
-    QTest::newRow("point inserted") << "15" << 1 << "." << "1.5";
-    QTest::newRow("space") << "1" << 1 << " 2" << "12";
-    QTest::newRow("dollar") << "" << 0 << "$20" << "20";
+    QTest::newRow("1.5 key by key") << "" << 0 << "1.5"
+                                    << "1.5";
+    QTest::newRow("minus at end") << "15" << 2 << "-"
+                                  << "15";
+    QTest::newRow("minus at start") << "15" << 0 << "-"
+                                    << "15";
+    QTest::newRow("plus in middle") << "15" << 1 << "+"
+                                    << "15";
+    QTest::newRow("comma in middle") << "15" << 1 << ","
+                                     << "15";
+    QTest::newRow("comma at end") << "15" << 2 << ","
+                                  << "15";
+    QTest::newRow("letter") << "12" << 2 << "a"
+                            << "12";
+    QTest::newRow("exponent") << "1" << 1 << "e5"
+                              << "15";
+    QTest::newRow("second point") << "1.5" << 3 << ".2"
+                                  << "1.52";
+    QTest::newRow("point first") << "" << 0 << ".5"
+                                 << "5";
+    QTest::newRow("point inserted") << "15" << 1 << "."
+                                    << "1.5";
+    QTest::newRow("space") << "1" << 1 << " 2"
+                           << "12";
+    QTest::newRow("dollar") << "" << 0 << "$20"
+                            << "20";
 }
 
 void tst_SearchEditor::priceFilterKeyByKey()
@@ -413,11 +438,16 @@ void tst_SearchEditor::pricePaste_data()
 {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("number") << "12.50" << "712.50";
-    QTest::newRow("negative") << "-3" << "7";
-    QTest::newRow("thousands") << "1,000" << "7";
-    QTest::newRow("plus") << "+3" << "7";
-    QTest::newRow("words") << "ten" << "7";
+    QTest::newRow("number") << "12.50"
+                            << "712.50";
+    QTest::newRow("negative") << "-3"
+                              << "7";
+    QTest::newRow("thousands") << "1,000"
+                               << "7";
+    QTest::newRow("plus") << "+3"
+                          << "7";
+    QTest::newRow("words") << "ten"
+                           << "7";
 }
 
 void tst_SearchEditor::pricePaste()
@@ -463,13 +493,26 @@ void tst_SearchEditor::storedCategoryForms_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("major");
     QTest::addColumn<QString>("saveMessage");
-    QTest::newRow("number alone") << "11116" << true << "" << "11116" << ""
+    QTest::newRow("number alone") << "11116" << true << ""
+                                  << "11116"
+                                  << ""
                                   << "Category Name and Category Number are required.";
-    QTest::newRow("name and number") << "Coins|11116" << true << "Coins" << "11116" << "" << "";
-    QTest::newRow("two bars") << "Coins|111|16" << true << "Coins" << "111|16" << ""
+    QTest::newRow("name and number") << "Coins|11116" << true << "Coins"
+                                     << "11116"
+                                     << ""
+                                     << "";
+    QTest::newRow("two bars") << "Coins|111|16" << true << "Coins"
+                              << "111|16"
+                              << ""
                               << "Category Number must be a numeric value.";
-    QTest::newRow("major name") << "Stamps" << false << "" << "" << "Stamps" << "";
-    QTest::newRow("unknown major") << "Nonesuch" << false << "" << "" << "All eBay Categories" << "";
+    QTest::newRow("major name") << "Stamps" << false << ""
+                                << ""
+                                << "Stamps"
+                                << "";
+    QTest::newRow("unknown major") << "Nonesuch" << false << ""
+                                   << ""
+                                   << "All eBay Categories"
+                                   << "";
 }
 
 void tst_SearchEditor::storedCategoryForms()
@@ -480,8 +523,8 @@ void tst_SearchEditor::storedCategoryForms()
     QFETCH(QString, number);
     QFETCH(QString, major);
     QFETCH(QString, saveMessage);
-    SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"),
-        category, F, F, QString(), QString(), QString(), QString());
+    SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"), category,
+        F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
     QVERIFY(m_db->DB_AddSearchPhrase(o));
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
@@ -563,8 +606,8 @@ void tst_SearchEditor::siteOptions()
 void tst_SearchEditor::separatorSelectsNextSite()
 {
     showEditor(frm_bwn1_DBedit::SingleSearch);
-    const int separator = m_editor->cboSite->findText(
-        QStringLiteral("--- other auction sites ---"));
+    const int separator
+        = m_editor->cboSite->findText(QStringLiteral("--- other auction sites ---"));
     QVERIFY(separator > 0);
     m_editor->cboSite->setCurrentIndex(separator);
     m_editor->cboSite_Click();
@@ -580,6 +623,7 @@ void tst_SearchEditor::closeBoxActsAsCancel()
     QTest::mouseClick(m_editor->optCountry, Qt::LeftButton);
     QVERIFY(m_editor->close());
     QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_editor->result(), int(QDialog::Rejected));
     QCOMPARE(Mod_bwn1_Program_Startup::searchEditor(), m_editor);
     QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
     QCOMPARE(m_editor->txtPhraseModify->text(), QString());
