@@ -406,7 +406,7 @@ void tst_CatLookup::layoutKeepsMinimumSize()
     dialog->resize(100, 100);
     QCOMPARE(dialog->size(), dialog->minimumSize());
     const int leftWidth = dialog->brwCatLookup[0]->width();
-    for (const QSize size : { QSize(900, 600), QSize(1300, 900) }) {
+    for (const QSize size : { dialog->minimumSize(), QSize(900, 600), QSize(1300, 900) }) {
         dialog->resize(size);
         const QRect right = dialog->brwCatLookup[1]->geometry();
         QCOMPARE(dialog->brwCatLookup[0]->width(), leftWidth);
@@ -414,6 +414,8 @@ void tst_CatLookup::layoutKeepsMinimumSize()
         QCOMPARE(right.width(), size.width() - leftWidth - Twips::toPixelsX(300));
         QCOMPARE(dialog->cmdCancel->geometry().right() + 1, size.width() - Twips::toPixelsX(200));
         QVERIFY(dialog->cmdOK->geometry().right() < dialog->cmdCancel->geometry().left());
+        QVERIFY(dialog->txtCatNumber->geometry().right() < dialog->cmdOK->geometry().left());
+        QVERIFY(!dialog->cmdClearText->geometry().intersects(dialog->tbrTabBrwNav->geometry()));
         QVERIFY(dialog->tbrTabBrwNav->geometry().bottom() < right.top());
         QVERIFY(dialog->brwCatLookup[0]->geometry().bottom() < size.height());
     }
