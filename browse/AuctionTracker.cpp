@@ -25,8 +25,9 @@ namespace {
 constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
 
-// Days since 1899-12-30 with the time of day as the fraction, in single precision, of a date as
-// the store keeps it ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none.
+// Days since 1899-12-30 with the time of day as the fraction, of a date as the store keeps it
+// ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none. Single precision would round to about a
+// quarter of an hour and put auctions ending close together out of order.
 QString serialDateText(const QString& stored)
 {
     if (stored.size() < 19 || stored.at(4) != QLatin1Char('-') || stored.at(10) != QLatin1Char('T'))
@@ -47,7 +48,7 @@ QString serialDateText(const QString& stored)
         return QString();
     static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
     const double serial = double(date.toJulianDay() - zeroDay) + (h * 3600 + m * 60 + s) / 86400.0;
-    return QString::number(double(float(serial)), 'g', 7);
+    return QString::number(serial, 'f', 6);
 }
 
 bool isNumeric(const QString& text)
