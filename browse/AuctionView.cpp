@@ -1,5 +1,7 @@
 #include "browse/AuctionView.h"
 
+#include "query/HostSettings.h"
+#include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
 
 AuctionView::AuctionView(frm_bwn2_NewMain& window)
@@ -32,4 +34,9 @@ void AuctionView::tbrTabBrowse_ButtonClick(const QString& key)
 {
     Q_UNUSED(key);
 }
-void AuctionView::lblEmail_Click() { }
+void AuctionView::lblEmail_Click()
+{
+    // The system's mail program opens a new message to the support mailbox.
+    m_window.brwTools->navigate(
+        QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
+}

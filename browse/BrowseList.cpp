@@ -1,5 +1,6 @@
 #include "browse/BrowseList.h"
 
+#include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
 
 BrowseList::BrowseList(frm_bwn2_NewMain& window)
@@ -10,8 +11,8 @@ BrowseList::BrowseList(frm_bwn2_NewMain& window)
 
 void BrowseList::Sub_OpenAuctionPage(const QString& address, const QString& title)
 {
-    Q_UNUSED(address);
     Q_UNUSED(title);
+    m_window.brwAuctionItem[0]->navigate(address);
 }
 
 void BrowseList::browserList_Add(const QString& title, const QString& address)
