@@ -138,6 +138,7 @@ void AuctionView::tbrTabBrowse_ButtonClick(const QString& key)
 
 void AuctionView::lblEmail_Click()
 {
+    // The system's mail program opens a new message to the support mailbox.
     m_window.brwTools->navigate(
         QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
 }
