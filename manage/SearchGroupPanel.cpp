@@ -1,12 +1,37 @@
 #include "manage/SearchGroupPanel.h"
 
+#include "manage/frm_bwn1_DBedit.h"
+#include "query/CountryCategories.h"
+#include "query/CurrentCountry.h"
+#include "search/SearchRunner.h"
+#include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
 #include "shell/frm_bwn2_NewMain.h"
-
 #include "store/Mod_bwn1_Database.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString GroupInputTitle = QStringLiteral("Auction Search Group");
+
+bool isBlank(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+bool isSeparator(const QString& entry)
+{
+    return entry.startsWith(QLatin1String("---"));
+}
+
+}
 
 SearchGroupPanel::SearchGroupPanel(frm_bwn2_NewMain& window)
     : QObject(&window)
@@ -14,12 +39,36 @@ SearchGroupPanel::SearchGroupPanel(frm_bwn2_NewMain& window)
 {
 }
 
+Mod_bwn1_Database* SearchGroupPanel::database() const
+{
+    if (frm_bwn1_DBedit* e = editor()) {
+        if (Mod_bwn1_Database* db = e->database(); db && db->isOpen())
+            return db;
+    }
+    return Mod_bwn1_Database::current();
+}
+
+frm_bwn1_DBedit* SearchGroupPanel::editor() const
+{
+    return m_window.searchEditor();
+}
+
+const QStringList& SearchGroupPanel::halfComCategories()
+{
+    static const QStringList entries { QStringLiteral("All Half.com Categories"),
+        QStringLiteral("Books"), QStringLiteral("Music"), QStringLiteral("DVDs/Movies"),
+        QStringLiteral("Video Games"), QStringLiteral("Computers"), QStringLiteral("Electronics"),
+        QStringLiteral("Sporting Goods"), QStringLiteral("Trading Cards"),
+        QStringLiteral("Everything Else") };
+    return entries;
+}
+
 void SearchGroupPanel::Sub_LoadSearchGroups()
 {
     QComboBox* list = m_window.cboSearchCat;
     const QSignalBlocker quiet(list);
     list->clear();
-    Mod_bwn1_Database* db = Mod_bwn1_Database::current();
+    Mod_bwn1_Database* db = database();
     if (!db)
         return;
     RecordView& groups = db->DataSearchCat();
@@ -33,21 +82,84 @@ void SearchGroupPanel::Sub_LoadSearchGroups()
     list->repaint();
 }
 
-void SearchGroupPanel::Sub_FillCategoryList() { }
+QStringList SearchGroupPanel::refillGroupLists()
+{
+    QStringList names;
+    if (Mod_bwn1_Database* db = database()) {
+        RecordView& groups = db->DataSearchCat();
+        groups.setRecordSource(QStringLiteral("search_category"));
+        groups.refresh();
+        for (int row = 0; row < groups.recordCount(); ++row)
+            names << groups.value(row, QStringLiteral("category_name")).toString();
+    }
+    QComboBox* list = m_window.cboSearchCat;
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(-1);
+    }
+    if (frm_bwn1_DBedit* e = editor()) {
+        const QSignalBlocker quiet(e->Combo1);
+        e->Combo1->clear();
+        e->Combo1->addItems(names);
+    }
+    if (names.isEmpty()) {
+        m_window.lstSearchPhrases->clear();
+        m_phraseTable.clear();
+    }
+    return names;
+}
+
+void SearchGroupPanel::selectGroup(int index)
+{
+    {
+        const QSignalBlocker quiet(m_window.cboSearchCat);
+        m_window.cboSearchCat->setCurrentIndex(index);
+    }
+    cboSearchCat_Click();
+}
+
+void SearchGroupPanel::Sub_FillCategoryList()
+{
+    if (!refillGroupLists().isEmpty())
+        selectGroup(0);
+}
 
 void SearchGroupPanel::Sub_UpdateCategoryList(const QString& name)
 {
-    Q_UNUSED(name);
+    const QStringList names = refillGroupLists();
+    if (names.isEmpty())
+        return;
+    selectGroup(qMax(0, names.lastIndexOf(name)));
 }
 
 void SearchGroupPanel::Sub_FillPhraseList()
 {
     m_phraseTable.clear();
-    if (Mod_bwn1_Database* db = Mod_bwn1_Database::current())
+    if (Mod_bwn1_Database* db = database())
         m_phraseTable = db->DB_GetGroupPhrases(m_window.cboSearchCat->currentText());
-    m_window.lstSearchPhrases->clear();
+    QListWidget* list = m_window.lstSearchPhrases;
+    list->clear();
     for (const QStringList& row : std::as_const(m_phraseTable))
-        m_window.lstSearchPhrases->addItem(row.value(1));
+        list->addItem(row.value(1));
+}
+
+int SearchGroupPanel::selectedPhraseRow() const
+{
+    const QList<QListWidgetItem*> selected = m_window.lstSearchPhrases->selectedItems();
+    return selected.isEmpty() ? -1 : m_window.lstSearchPhrases->row(selected.first());
+}
+
+void SearchGroupPanel::selectPhraseRow(int row)
+{
+    QListWidget* list = m_window.lstSearchPhrases;
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row);
+        return;
+    }
+    list->setCurrentRow(-1);
+    list->clearSelection();
 }
 
 void SearchGroupPanel::PopulateSite()
@@ -60,15 +172,41 @@ void SearchGroupPanel::PopulateSite()
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItems(sites);
-        list->setCurrentIndex(-1);
+        list->setCurrentIndex(0);
     }
-    // Selecting the first entry runs the list's Click action.
-    list->setCurrentIndex(0);
+    cboSite_Click();
 }
 
 void SearchGroupPanel::PopulateCategory(const QString& siteKey)
 {
-    Q_UNUSED(siteKey);
+    if (siteKey.isEmpty())
+        return;
+    const QString code = CurrentCountry::ensureCode();
+    QComboBox* list = m_window.cboEbayCat;
+    const QString key = siteKey.toLower();
+    const QSignalBlocker quiet(list);
+    if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
+        list->setEnabled(true);
+        list->clear();
+        if (code != QLatin1String("US")) {
+            const QVector<CodeName> table = Func_GetCountryCategories(code);
+            if (table.isEmpty())
+                return;
+            for (const CodeName& row : table)
+                list->addItem(row.name, row.code.toInt());
+        } else {
+            for (const CodeName& row : ResourceFile::Func_GetSiteCategories(siteKey))
+                list->addItem(row.name);
+        }
+    } else if (key == QLatin1String("half.com")) {
+        list->setEnabled(true);
+        list->clear();
+        list->addItems(halfComCategories());
+    } else {
+        list->setEnabled(false);
+        return;
+    }
+    list->setCurrentIndex(0);
 }
 
 void SearchGroupPanel::cboSearchCat_Click()
@@ -80,15 +218,202 @@ void SearchGroupPanel::cboSearchCat_Click()
 
 void SearchGroupPanel::cboSite_Click()
 {
-    PopulateCategory(m_window.cboSite->currentText());
+    QComboBox* list = m_window.cboSite;
+    int index = list->currentIndex();
+    if (index >= 0 && isSeparator(list->itemText(index))) {
+        // A separator is never a choice: take the entry below it, or above it when the list
+        // ends in separators.
+        int choice = -1;
+        for (int i = index + 1; i < list->count() && choice < 0; ++i) {
+            if (!isSeparator(list->itemText(i)))
+                choice = i;
+        }
+        for (int i = index - 1; i >= 0 && choice < 0; --i) {
+            if (!isSeparator(list->itemText(i)))
+                choice = i;
+        }
+        if (choice < 0)
+            return;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(choice);
+    }
+    PopulateCategory(list->currentText());
 }
-void SearchGroupPanel::cboEbayCountry_Click() { }
-void SearchGroupPanel::cmdAddCategory_Click() { }
-void SearchGroupPanel::cmdEditCategory_Click() { }
-void SearchGroupPanel::cmdDeleteCategory_Click() { }
-void SearchGroupPanel::cmdAddPhrase_Click() { }
-void SearchGroupPanel::cmdEditPhrase_Click() { }
-void SearchGroupPanel::cmdDeletePhrase_Click() { }
-void SearchGroupPanel::cmdEditSrchOptsSingle_Click() { }
-void SearchGroupPanel::cmdSaveSingleSearch_Click() { }
+
+void SearchGroupPanel::cboEbayCountry_Click()
+{
+    CurrentCountry::setFromCountryName(m_window.cboEbayCountry->currentText());
+    const QString site = m_window.cboSite->currentText();
+    PopulateCategory(site);
+    if (frm_bwn1_DBedit* e = editor())
+        e->PopulateCategory(site);
+}
+
+bool SearchGroupPanel::refuseGroupName(const QString& name)
+{
+    if (isBlank(name))
+        return true;
+    if (name.contains(QLatin1Char('"'))) {
+        Dialogs::message(QStringLiteral("Double qoute symbol \" not allowed in Search Group name."),
+            QStringLiteral("Search Group NOT Saved"), Dialogs::Icon::Warning);
+        return true;
+    }
+    return false;
+}
+
+void SearchGroupPanel::cmdAddCategory_Click()
+{
+    const QString name = Dialogs::input(QStringLiteral("Add new Search Group"), GroupInputTitle);
+    if (refuseGroupName(name))
+        return;
+    if (Mod_bwn1_Database* db = database())
+        db->DB_AddSearchGroup(name);
+    Sub_UpdateCategoryList(name);
+}
+
+void SearchGroupPanel::cmdEditCategory_Click()
+{
+    if (m_window.cboSearchCat->count() == 0)
+        return;
+    const QString current = m_window.cboSearchCat->currentText();
+    if (current.isEmpty()) {
+        Dialogs::message(QStringLiteral("Select a Search Group to edit."),
+            QStringLiteral("Group Not Selected"), Dialogs::Icon::Warning);
+        return;
+    }
+    const QString name
+        = Dialogs::input(QStringLiteral("Edit Search Group"), GroupInputTitle, current);
+    if (refuseGroupName(name))
+        return;
+    if (Mod_bwn1_Database* db = database())
+        db->DB_RenameSearchGroup(current, name);
+    Sub_UpdateCategoryList(name);
+}
+
+void SearchGroupPanel::cmdDeleteCategory_Click()
+{
+    if (m_window.cboSearchCat->count() == 0) {
+        Dialogs::message(
+            QStringLiteral("No Search Groups available. Click Add to create a new group."),
+            QStringLiteral("Group Does Not Exist"), Dialogs::Icon::Warning);
+        return;
+    }
+    const QString name = m_window.cboSearchCat->currentText();
+    if (name.isEmpty()) {
+        Dialogs::message(QStringLiteral("Select Search Group first."),
+            QStringLiteral("Search Group Not Selected"), Dialogs::Icon::Information);
+        return;
+    }
+    const QString question
+        = QStringLiteral("Are you sure you want to delete the Search Group:  \" ") + name
+        + QStringLiteral(" \"  ?");
+    if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Group?"), Dialogs::Icon::Warning,
+            Dialogs::Answer::No))
+        return;
+    if (Mod_bwn1_Database* db = database())
+        db->DB_DeleteSearchGroup(name);
+    m_window.lstSearchPhrases->clear();
+    m_phraseTable.clear();
+    Sub_FillCategoryList();
+}
+
+void SearchGroupPanel::cmdAddPhrase_Click()
+{
+    if (m_window.lstSearchPhrases->count() >= 10) {
+        Dialogs::message(QStringLiteral("Only 10 search phrases allowed per search group."),
+            QStringLiteral("Search Phrase Limit"));
+        return;
+    }
+    if (m_window.cboSearchCat->count() == 0)
+        return;
+    const QString group = m_window.cboSearchCat->currentText();
+    if (frm_bwn1_DBedit* e = editor()) {
+        e->setWindowMode(1);
+        e->SetCurrentSearchCategory(group);
+        e->exec();
+    }
+    Sub_UpdateCategoryList(group);
+}
+
+void SearchGroupPanel::cmdEditPhrase_Click()
+{
+    const int row = selectedPhraseRow();
+    const QString group = m_window.cboSearchCat->currentText();
+    if (frm_bwn1_DBedit* e = editor()) {
+        e->SetCurrentSearchCategory(group);
+        e->setWindowMode(2);
+        if (row >= 0 && row < m_phraseTable.size()) {
+            e->SetCurrentSearchID(
+                m_phraseTable.at(row).value(0), m_window.lstSearchPhrases->item(row)->text());
+            e->exec();
+        }
+    }
+    Sub_UpdateCategoryList(group);
+    selectPhraseRow(row);
+}
+
+void SearchGroupPanel::cmdDeletePhrase_Click()
+{
+    Mod_bwn1_Database* db = database();
+    if (!db || db->DataSearchPhrase().isEmpty()) {
+        Dialogs::message(QStringLiteral("No search phrases to delete."),
+            QStringLiteral("Record Count = 0"), Dialogs::Icon::Warning);
+        return;
+    }
+    const int row = selectedPhraseRow();
+    if (row < 0) {
+        Dialogs::message(QStringLiteral("Select a search phrase to delete."),
+            QStringLiteral("No Record Selected"), Dialogs::Icon::Warning);
+        return;
+    }
+    const QString question
+        = QStringLiteral("Are you sure you want to delete the Search Phrase:  \" ")
+        + m_window.lstSearchPhrases->item(row)->text() + QStringLiteral("\"  ?");
+    if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Phrase?"),
+            Dialogs::Icon::Warning, Dialogs::Answer::No))
+        return;
+    const qint32 id = row < m_phraseTable.size() ? m_phraseTable.at(row).value(0).toInt() : 0;
+    db->DB_DeleteSearchPhrase(id);
+    cboSearchCat_Click();
+}
+
+void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
+{
+    const SearchOptions& o = m_window.m_singleSearchOptions;
+    m_window.cboKeywords->setEditText(o.phrase_1);
+    const int site = m_window.cboSite->findText(o.web_site, Qt::MatchExactly);
+    if (site >= 0 && site != m_window.cboSite->currentIndex()) {
+        {
+            const QSignalBlocker quiet(m_window.cboSite);
+            m_window.cboSite->setCurrentIndex(site);
+        }
+        cboSite_Click();
+    }
+    if (withCategory)
+        m_window.cboEbayCat->setEditText(o.category);
+}
+
+void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
+{
+    frm_bwn1_DBedit* e = editor();
+    if (!e)
+        return;
+    e->setWindowMode(0);
+    m_window.searchRunner()->updateEditSearchOptions();
+    e->exec();
+    showSingleSearchRecord(true);
+}
+
+void SearchGroupPanel::cmdSaveSingleSearch_Click()
+{
+    frm_bwn1_DBedit* e = editor();
+    if (!e)
+        return;
+    e->setWindowMode(4);
+    m_window.searchRunner()->updateEditSearchOptions();
+    e->exec();
+    showSingleSearchRecord(false);
+    Sub_UpdateCategoryList(QString());
+}
+
 void SearchGroupPanel::lblCatLookup_Click() { }

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
+class frm_bwn1_DBedit;
 class frm_bwn2_NewMain;
+class Mod_bwn1_Database;
 
 // The search groups and phrases of the "Mulitiple Search" tab and the site, category and
 // country lists of the "Single Search" tab.
@@ -25,6 +27,9 @@ public:
     // when the group has no phrase.
     QVector<QStringList> m_phraseTable;
 
+    // The ten fixed entries of the Half.com category list.
+    static const QStringList& halfComCategories();
+
 public slots:
     void cboSearchCat_Click();
     void cboSite_Click();
@@ -40,5 +45,18 @@ public slots:
     void lblCatLookup_Click();
 
 private:
+    Mod_bwn1_Database* database() const;
+    frm_bwn1_DBedit* editor() const;
+    // Refills the main window's and the editor's group lists; returns the names.
+    QStringList refillGroupLists();
+    // Selects a group entry and runs the group list's Click for it.
+    void selectGroup(int index);
+    int selectedPhraseRow() const;
+    void selectPhraseRow(int row);
+    // Puts the single search's record back on the "Single Search" tab after the editor closed.
+    void showSingleSearchRecord(bool withCategory);
+    // True (after telling the user) when a group name may not be stored.
+    static bool refuseGroupName(const QString& name);
+
     frm_bwn2_NewMain& m_window;
 };
