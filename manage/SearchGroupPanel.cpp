@@ -1,5 +1,6 @@
 #include "manage/SearchGroupPanel.h"
 
+#include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
 #include "query/CurrentCountry.h"
@@ -416,4 +417,7 @@ void SearchGroupPanel::cmdSaveSingleSearch_Click()
     Sub_UpdateCategoryList(QString());
 }
 
-void SearchGroupPanel::lblCatLookup_Click() { }
+void SearchGroupPanel::lblCatLookup_Click()
+{
+    frm_bwn1_CatLookup::open(&m_window, m_window.searchEditor(), &m_window);
+}

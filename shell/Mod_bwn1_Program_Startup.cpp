@@ -80,6 +80,7 @@ bool Mod_bwn1_Program_Startup::Main(InstanceLock& lock)
     // The main window owns the editor from here and unloads it when it closes.
     auto* window = new frm_bwn2_NewMain(editor);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setMainWindow(window);
     if (!window->Form_Load()) {
         delete window;
         return false;

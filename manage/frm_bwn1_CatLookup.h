@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class NavigationToolbar;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWebChannel;
+class WebBrowser;
+class frm_bwn1_DBedit;
+class frm_bwn2_NewMain;
+
+// Finds an eBay sub-category on the local category pages of the current country: the left pane
+// lists the major categories, their pages open on the right, and a double-click there picks a
+// number or a word of the name. OK hands both to the search editor and the number to the main
+// window's quick-search category box.
+class frm_bwn1_CatLookup : public QDialog {
+    Q_OBJECT
+public:
+    frm_bwn1_CatLookup(frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow, QWidget* owner);
+    ~frm_bwn1_CatLookup() override;
+
+    // Creates the dialog over its owner and shows it modally without blocking; it deletes itself
+    // when closed.
+    static frm_bwn1_CatLookup* open(
+        QWidget* owner, frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow);
+
+    // The caption and the right pane's first page.
+    static QString caption();
+    static QString instructionPage();
+    // Minimum outer size, in twips.
+    static constexpr int minWidthTwips = 9405;
+    static constexpr int minHeightTwips = 3000;
+
+    bool loadingPages() const { return m_loading; }
+
+    QLabel* lblMajor;
+    QLabel* lblSub;
+    WebBrowser* brwCatLookup[2];
+    NavigationToolbar* tbrTabBrwNav;
+    QLabel* lblCatName;
+    QLineEdit* txtCatName;
+    QLabel* lblCatNumber;
+    QLineEdit* txtCatNumber;
+    QPushButton* cmdClearText;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+public slots:
+    void cmdClearText_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // A double-click in the right pane's document, with the selection it made.
+    void tempDoc_ondblclick(const QString& selection);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void brwCatLookup_BeforeNavigate2(
+        int index, const QString& address, bool topLevel, bool* cancel);
+    void showCategoryPage(const QString& path);
+    void installPickUpHook();
+    bool filterNumberKey(QKeyEvent* key);
+
+    QPointer<frm_bwn1_DBedit> m_editor;
+    QPointer<frm_bwn2_NewMain> m_mainWindow;
+    QWebChannel* m_channel = nullptr;
+    bool m_loading = false;
+};

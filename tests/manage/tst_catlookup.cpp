@@ -1,0 +1,410 @@
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "WebTestUtil.h"
+#include "manage/frm_bwn1_CatLookup.h"
+#include "manage/frm_bwn1_DBedit.h"
+#include "query/CurrentCountry.h"
+#include "shell/InstanceLock.h"
+#include "shell/LinkLabel.h"
+#include "shell/Mod_bwn1_Program_Startup.h"
+#include "shell/NavigationToolbar.h"
+#include "shell/Twips.h"
+#include "shell/WebBrowser.h"
+#include "shell/frm_bwn2_NewMain.h"
+#include "store/Mod_bwn1_Database.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_CatLookup : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void countryPicksItsPage_data();
+    void countryPicksItsPage();
+    void leftLinksOpenOnTheRight();
+    void doubleClickPicksNameAndNumber();
+    void okFromEditorKeepsTypedFields();
+    void okWithEmptyBoxesEmptiesQuickCategory();
+    void keyFilters();
+    void missingPageShowsErrorPage();
+    void layoutKeepsMinimumSize();
+
+private:
+    // Starts the program if needed and opens the dialog from the main window for the country.
+    frm_bwn1_CatLookup* openFromMainWindow(const QString& code = QStringLiteral("US"));
+    // Waits until the left page and the instruction text are shown.
+    bool waitForPages(frm_bwn1_CatLookup* dialog);
+    QString bodyText(WebBrowser* browser);
+    // A real mouse action on the element the script returns, scrolled into view.
+    bool mouseOn(WebBrowser* browser, const QString& elementExpr, bool twice);
+    static QWidget* renderWidget(WebBrowser* browser);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_lockDir;
+    std::unique_ptr<InstanceLock> m_lock;
+    frm_bwn2_NewMain* m_main = nullptr;
+    frm_bwn1_DBedit* m_editor = nullptr;
+};
+
+void tst_CatLookup::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_lockDir = std::make_unique<QTemporaryDir>();
+    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
+}
+
+void tst_CatLookup::cleanup()
+{
+    if (m_main) {
+        for (auto* d : m_main->findChildren<frm_bwn1_CatLookup*>())
+            delete d;
+        if (m_editor && m_editor->isVisible())
+            m_editor->cmdCancel_Click();
+        m_main->close();
+        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+    }
+    m_main = nullptr;
+    m_editor = nullptr;
+    m_lock.reset();
+    m_lockDir.reset();
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+frm_bwn1_CatLookup* tst_CatLookup::openFromMainWindow(const QString& code)
+{
+    if (!m_main) {
+        if (!Mod_bwn1_Program_Startup::Main(*m_lock))
+            return nullptr;
+        m_main = Mod_bwn1_Program_Startup::mainWindow();
+        m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    }
+    CurrentCountry::setCode(code);
+    return frm_bwn1_CatLookup::open(m_main, m_editor, m_main);
+}
+
+QString tst_CatLookup::bodyText(WebBrowser* browser)
+{
+    return WebTestUtil::runJavaScript(
+        browser->page(), QStringLiteral("document.body ? document.body.innerText : ''"))
+        .toString();
+}
+
+bool tst_CatLookup::waitForPages(frm_bwn1_CatLookup* dialog)
+{
+    if (!dialog)
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            return !dialog->brwCatLookup[0]->loading() && !dialog->brwCatLookup[1]->loading()
+                && bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Catgory Name textbox"))
+                && WebTestUtil::runJavaScript(
+                       dialog->brwCatLookup[0]->page(), QStringLiteral("document.readyState"))
+                == QStringLiteral("complete");
+        },
+        30000);
+}
+
+QWidget* tst_CatLookup::renderWidget(WebBrowser* browser)
+{
+    // Chromium takes input on the child widget it creates for the page.
+    QWidget* target = browser->focusProxy();
+    if (target)
+        return target;
+    for (QObject* child : browser->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible())
+            target = w;
+    }
+    return target ? target : browser;
+}
+
+bool tst_CatLookup::mouseOn(WebBrowser* browser, const QString& elementExpr, bool twice)
+{
+    const QVariant rect = WebTestUtil::runJavaScript(browser->page(),
+        QStringLiteral("(function(){ var e = %1; if (!e) return null;"
+                       " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
+                       " return [r.left + Math.min(r.width / 2, 12), r.top + r.height / 2]; })()")
+            .arg(elementExpr));
+    const QVariantList point = rect.toList();
+    if (point.size() != 2)
+        return false;
+    const QPoint at(qRound(point.at(0).toDouble()), qRound(point.at(1).toDouble()));
+    QWidget* target = renderWidget(browser);
+    if (twice) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    return true;
+}
+
+void tst_CatLookup::countryPicksItsPage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("firstLink");
+    QTest::newRow("Germany") << "DE"
+                             << "bwn2c.4"
+                             << "bwn2c_de_";
+    QTest::newRow("United States") << "US"
+                                   << "bwn2c.1"
+                                   << "bwn2c_us_";
+    QTest::newRow("United Kingdom") << "UK"
+                                    << "bwn2c.6"
+                                    << "bwn2c_uk_";
+}
+
+void tst_CatLookup::countryPicksItsPage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QString, firstLink);
+    CurrentCountry::setCode(code);
+    QVERIFY(Mod_bwn1_Program_Startup::Main(*m_lock));
+    m_main = Mod_bwn1_Program_Startup::mainWindow();
+    m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    CurrentCountry::setCode(code);
+    // Opened by the main window's link, owned by the main window.
+    QTest::mouseClick(m_main->lblCatLookup, Qt::LeftButton);
+    auto* dialog = m_main->findChild<frm_bwn1_CatLookup*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("eBay Category Lookup"));
+    QVERIFY(waitForPages(dialog));
+    QCOMPARE(QDir::cleanPath(dialog->brwCatLookup[0]->locationURL()),
+        QDir::cleanPath(m_folder->file(QStringLiteral("support/") + page)));
+    const QVariantList hrefs = WebTestUtil::runJavaScript(dialog->brwCatLookup[0]->page(),
+        QStringLiteral("Array.prototype.map.call(document.links, function(a){return a.href;})"))
+                                   .toList();
+    QVERIFY(hrefs.size() >= 10);
+    QVERIFY2(hrefs.first().toString().contains(firstLink), qPrintable(hrefs.first().toString()));
+    QCOMPARE(dialog->txtCatName->text(), QString());
+    QCOMPARE(dialog->txtCatNumber->text(), QString());
+    const QRect screen = dialog->screen()->availableGeometry();
+    QCOMPARE(dialog->width(), qMax(int(screen.width() * 0.8), dialog->minimumWidth()));
+    QCOMPARE(dialog->height(), qMax(int(screen.height() * 0.9), dialog->minimumHeight()));
+    for (const QString& key : NavigationToolbar::keys())
+        QVERIFY(!dialog->tbrTabBrwNav->button(key)->icon().isNull());
+}
+
+void tst_CatLookup::leftLinksOpenOnTheRight()
+{
+    frm_bwn1_CatLookup* dialog = openFromMainWindow(QStringLiteral("DE"));
+    QVERIFY(waitForPages(dialog));
+    WebBrowser* left = dialog->brwCatLookup[0];
+    WebBrowser* right = dialog->brwCatLookup[1];
+    const QString leftPage = left->locationURL();
+
+    QVERIFY(mouseOn(
+        left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')"), false));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")) && !right->loading(),
+        30000);
+    QCOMPARE(left->locationURL(), leftPage);
+    QVERIFY(
+        WebTestUtil::runJavaScript(left->page(), QStringLiteral("document.links.length")).toInt()
+        >= 10);
+
+    QVERIFY(mouseOn(
+        left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_260.htm\"]')"), false));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        right->locationURL().endsWith(QLatin1String("bwn2c_de_260.htm")) && !right->loading(),
+        30000);
+    // The toolbar acts on the right pane.
+    dialog->tbrTabBrwNav->button(QStringLiteral("back"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")), 30000);
+    QCOMPARE(left->locationURL(), leftPage);
+}
+
+void tst_CatLookup::doubleClickPicksNameAndNumber()
+{
+    frm_bwn1_CatLookup* dialog = openFromMainWindow();
+    QVERIFY(waitForPages(dialog));
+    WebBrowser* right = dialog->brwCatLookup[1];
+    right->navigate(m_folder->file(QStringLiteral("support/bwn2c_us_11116.htm")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        bodyText(right).contains(QLatin1String("Exonumia")) && !right->loading(), 30000);
+
+    const auto cell = [](const QString& text) {
+        return QStringLiteral("Array.prototype.find.call(document.querySelectorAll('td'),"
+                              " function(td){ return td.textContent === '%1'; })")
+            .arg(text);
+    };
+    QVERIFY(mouseOn(right, cell(QStringLiteral("Bullion")), true));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatName->text(), QStringLiteral(" Bullion"), 20000);
+    QVERIFY(mouseOn(right, cell(QStringLiteral("3452")), true));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("3452"), 20000);
+    QCOMPARE(dialog->txtCatName->text(), QStringLiteral(" Bullion"));
+    // A second word appends, a second number replaces.
+    QVERIFY(mouseOn(right, cell(QStringLiteral("Exonumia")), true));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        dialog->txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
+    QVERIFY(mouseOn(right, cell(QStringLiteral("4740")), true));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("4740"), 20000);
+    const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!shots.isEmpty())
+        dialog->grab().save(shots + QStringLiteral("/catlookup.png"));
+}
+
+void tst_CatLookup::okFromEditorKeepsTypedFields()
+{
+    QVERIFY(Mod_bwn1_Program_Startup::Main(*m_lock));
+    m_main = Mod_bwn1_Program_Startup::mainWindow();
+    m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    QVERIFY(m_editor->database()->DB_AddSearchGroup(QStringLiteral("Coins")));
+    m_editor->setWindowMode(frm_bwn1_DBedit::AddPhrase);
+    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
+    m_editor->open();
+    m_editor->txtPhraseModify->setText(QStringLiteral("morgan"));
+    m_editor->optCountry->setChecked(true);
+    m_editor->optLocation_Click();
+    m_editor->cboCountry->setCurrentIndex(3);
+    const QString country = m_editor->cboCountry->currentText();
+    m_editor->optSpecificCat->setChecked(true);
+    m_editor->optCategory_Click();
+
+    m_editor->cmdLookupCat->click();
+    QCOMPARE(m_editor->viewCatLookup(), qint16(-1));
+    QPointer<frm_bwn1_CatLookup> dialog = m_editor->catLookup();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), m_editor);
+    QVERIFY(waitForPages(dialog));
+    dialog->tempDoc_ondblclick(QStringLiteral("Coins:"));
+    dialog->tempDoc_ondblclick(QStringLiteral(" US "));
+    dialog->tempDoc_ondblclick(QStringLiteral("253"));
+    QCOMPARE(dialog->txtCatName->text(), QStringLiteral(" Coins: US"));
+    dialog->cmdOK->click();
+    QTRY_VERIFY(!dialog);
+
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(m_editor->viewCatLookup(), qint16(0));
+    QCOMPARE(m_editor->txtCatName->text(), QStringLiteral("Coins: US"));
+    QCOMPARE(m_editor->txtCatNumber->text(), QStringLiteral("253"));
+    QVERIFY(m_editor->optSpecificCat->isChecked());
+    QVERIFY(m_editor->txtCatName->isEnabled());
+    QVERIFY(!m_editor->cboCategory->isEnabled());
+    QCOMPARE(m_editor->txtPhraseModify->text(), QStringLiteral("morgan"));
+    QVERIFY(m_editor->optCountry->isChecked());
+    QCOMPARE(m_editor->cboCountry->currentText(), country);
+    QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
+
+    m_editor->cmdSaveSearchOptions->click();
+    QVERIFY(m_dialogs->messages().isEmpty());
+    const StoreTable rows = m_editor->database()->DB_GetGroupPhrases(QStringLiteral("Coins"));
+    QCOMPARE(rows.size(), 1);
+    SearchOptions saved;
+    m_editor->database()->DB_GetSearchPhrase(rows.first().value(0), saved);
+    QCOMPARE(saved.category, QStringLiteral("Coins: US|253"));
+    QCOMPARE(saved.country, country);
+
+    // Cancel hands nothing over, and the editor still keeps what was typed.
+    m_editor->open();
+    m_editor->txtPhraseModify->setText(QStringLiteral("kept"));
+    m_editor->cmdLookupCat->click();
+    dialog = m_editor->catLookup();
+    QVERIFY(waitForPages(dialog));
+    dialog->tempDoc_ondblclick(QStringLiteral("999"));
+    dialog->cmdCancel->click();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_editor->txtPhraseModify->text(), QStringLiteral("kept"));
+    QCOMPARE(m_editor->txtCatNumber->text(), QString());
+    QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
+}
+
+void tst_CatLookup::okWithEmptyBoxesEmptiesQuickCategory()
+{
+    frm_bwn1_CatLookup* opened = openFromMainWindow();
+    QPointer<frm_bwn1_CatLookup> dialog = opened;
+    QVERIFY(waitForPages(dialog));
+    m_main->cboEbayCat->setEditText(QStringLiteral("11116"));
+    m_editor->txtCatNumber->setText(QStringLiteral("5"));
+    dialog->cmdOK->click();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_main->cboEbayCat->currentText(), QString());
+    QVERIFY(m_editor->optSpecificCat->isChecked());
+    QCOMPARE(m_editor->txtCatName->text(), QString());
+    QCOMPARE(m_editor->txtCatNumber->text(), QString());
+}
+
+void tst_CatLookup::keyFilters()
+{
+    frm_bwn1_CatLookup* dialog = openFromMainWindow();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->txtCatName, QStringLiteral("Co|ins"));
+    QCOMPARE(dialog->txtCatName->text(), QStringLiteral("Coins"));
+    QCOMPARE(m_dialogs->messages().size(), 1);
+    QCOMPARE(m_dialogs->lastMessage().text, QStringLiteral("The | symbol is not allowed"));
+    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Bidwren 2.0"));
+
+    QTest::keyClicks(dialog->txtCatNumber, QStringLiteral("1a2.-3 "));
+    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("123"));
+    QTest::keyClick(dialog->txtCatNumber, Qt::Key_Backspace);
+    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 11116\n"));
+    QTest::keySequence(dialog->txtCatNumber, QKeySequence::Paste);
+    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("1211116"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Coins 11116"));
+    QTest::keySequence(dialog->txtCatNumber, QKeySequence::Paste);
+    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("1211116"));
+    QCOMPARE(m_dialogs->messages().size(), 1);
+
+    dialog->cmdClearText->click();
+    QCOMPARE(dialog->txtCatName->text(), QString());
+    QCOMPARE(dialog->txtCatNumber->text(), QString());
+}
+
+void tst_CatLookup::missingPageShowsErrorPage()
+{
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("support/bwn2c.4"))));
+    frm_bwn1_CatLookup* dialog = openFromMainWindow(QStringLiteral("DE"));
+    QVERIFY(dialog);
+    WebBrowser* left = dialog->brwCatLookup[0];
+    QTRY_VERIFY_WITH_TIMEOUT(!left->loading() && !bodyText(left).isEmpty(), 30000);
+    QVERIFY(left->locationURL().endsWith(QLatin1String("bwn2c.4")));
+    QVERIFY(m_dialogs->messages().isEmpty());
+    QVERIFY(bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Select the major")));
+}
+
+void tst_CatLookup::layoutKeepsMinimumSize()
+{
+    frm_bwn1_CatLookup* dialog = openFromMainWindow();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->minimumSize(),
+        QSize(Twips::toPixelsX(frm_bwn1_CatLookup::minWidthTwips),
+            Twips::toPixelsY(frm_bwn1_CatLookup::minHeightTwips)));
+    dialog->resize(100, 100);
+    QCOMPARE(dialog->size(), dialog->minimumSize());
+    const int leftWidth = dialog->brwCatLookup[0]->width();
+    for (const QSize size : { QSize(900, 600), QSize(1300, 900) }) {
+        dialog->resize(size);
+        const QRect right = dialog->brwCatLookup[1]->geometry();
+        QCOMPARE(dialog->brwCatLookup[0]->width(), leftWidth);
+        QCOMPARE(right.top(), dialog->brwCatLookup[0]->geometry().top());
+        QCOMPARE(right.width(), size.width() - leftWidth - Twips::toPixelsX(300));
+        QCOMPARE(dialog->cmdCancel->geometry().right() + 1, size.width() - Twips::toPixelsX(200));
+        QVERIFY(dialog->cmdOK->geometry().right() < dialog->cmdCancel->geometry().left());
+        QVERIFY(dialog->tbrTabBrwNav->geometry().bottom() < right.top());
+        QVERIFY(dialog->brwCatLookup[0]->geometry().bottom() < size.height());
+    }
+}
+
+BIDWREN_WEB_TEST_MAIN(tst_CatLookup)
+#include "tst_catlookup.moc"
