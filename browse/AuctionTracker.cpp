@@ -1,31 +1,440 @@
 #include "browse/AuctionTracker.h"
 
+#include "browse/WrittenPage.h"
+#include "query/Mod_bwn1_Search_ebay.h"
+#include "shell/Dialogs.h"
+#include "shell/ShellResources.h"
+#include "shell/Twips.h"
+#include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DeleteKeyCode = 46;
+constexpr int MaxTextLength = 255;
+
+// Days since 1899-12-30 with the time of day as the fraction, in single precision, of a date as
+// the store keeps it ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none.
+QString serialDateText(const QString& stored)
+{
+    if (stored.size() < 19 || stored.at(4) != QLatin1Char('-') || stored.at(10) != QLatin1Char('T'))
+        return QString();
+    auto number = [&stored](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const int d = stored.at(i).unicode() - '0';
+            if (d < 0 || d > 9)
+                return -1;
+            n = n * 10 + d;
+        }
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const int h = number(11, 2), m = number(14, 2), s = number(17, 2);
+    if (!date.isValid() || h < 0 || m < 0 || s < 0)
+        return QString();
+    static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
+    const double serial = double(date.toJulianDay() - zeroDay) + (h * 3600 + m * 60 + s) / 86400.0;
+    return QString::number(double(float(serial)), 'g', 7);
+}
+
+bool isNumeric(const QString& text)
+{
+    bool ok = false;
+    QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+double numberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? value : 0.0;
+}
+
+}
 
 AuctionTracker::AuctionTracker(frm_bwn2_NewMain& window)
     : QObject(&window)
     , m_window(window)
+    , m_writer(new PageWriter(window.brwTracking, this))
 {
+    QTableWidget* grid = window.flexGridAuctionTrack;
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    grid->horizontalHeader()->viewport()->installEventFilter(this);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(false);
 }
 
-void AuctionTracker::GUI_updateTrackingList() { }
-void AuctionTracker::sortGrid() { }
+QString AuctionTracker::emptyListAddress()
+{
+    return QStringLiteral(
+        "about:<font face=arial size=2 color=gray>No auctions being tracked.</font>");
+}
+
+QString AuctionTracker::updatingAddress()
+{
+    return QStringLiteral(
+        "about:<font face=arial size=2 color=gray>Updating auction tracking list ...</font>");
+}
+
+void AuctionTracker::setViewPicture(int number)
+{
+    m_viewPicture = number;
+    m_window.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(number));
+}
+
 void AuctionTracker::cmdTrackAuction_Click()
 {
     cmdAddAuction_Click();
 }
-void AuctionTracker::cmdAddAuction_Click() { }
-void AuctionTracker::cmdDeleteAuction_Click() { }
-void AuctionTracker::cmdViewAuction_Click() { }
-void AuctionTracker::cmdDeleteTrkAuction_Click() { }
+
+void AuctionTracker::cmdAddAuction_Click()
+{
+    if (m_window.SSTabMain->currentIndex() != frm_bwn2_NewMain::TabViewTrack) {
+        Dialogs::message(
+            QStringLiteral("Auctions can only be saved from the Auction Browser & Tracker tab"),
+            QStringLiteral("Auction Not Saved"), Dialogs::Icon::Information);
+        return;
+    }
+    const int tab = m_window.SSTab2->currentIndex();
+    WebBrowser* source = m_window.brwAuctionItem[tab >= 0 && tab <= 2 ? tab : 0];
+    const QString pageTitle = source->locationName();
+    QString address = source->locationURL();
+    if (!Dialogs::askYesNo(QStringLiteral("Track this auction?\r\n") + pageTitle,
+            QStringLiteral("Track eBay Auction"), Dialogs::Icon::Question, Dialogs::Answer::No))
+        return;
+
+    m_window.SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabViewTrack);
+    m_window.SSTab3->setCurrentIndex(1);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int hash = address.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        address.truncate(hash);
+    m_window.flexGridAuctionTrack->viewport()->update();
+    setViewPicture(1);
+
+    if (!pageTitle.contains(QLatin1String("about:blank"), Qt::CaseInsensitive)) {
+        const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(pageTitle);
+        const QDateTime trackDate(QDate::currentDate(), QTime(0, 0));
+        QString itemNumber = isNumeric(parsed.itemNumber) ? parsed.itemNumber : QString();
+        QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
+        title.truncate(MaxTextLength);
+        itemNumber.truncate(MaxTextLength);
+        if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+            store->DB_AddTrackedAuction(trackDate, title, address, itemNumber, parsed.endTime);
+        GUI_updateTrackingList();
+        selectRow(m_window.flexGridAuctionTrack->rowCount() - 1);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void AuctionTracker::readTrackedAuctions()
+{
+    m_table.clear();
+    m_sortKeys.clear();
+    Mod_bwn1_Database* store = Mod_bwn1_Database::current();
+    if (!store)
+        return;
+    m_table = store->DB_GetTrackedAuctions();
+    // The view holds the same rows as stored, in the same order: the keys come from there
+    // rather than from reading the dates' display text back.
+    const QVector<QSqlRecord>& rows = store->DataAuctionTrack().rows();
+    m_sortKeys.resize(m_table.size());
+    if (rows.size() != m_table.size() || rows.isEmpty())
+        return;
+    const int cTracked = rows.first().indexOf(QStringLiteral("bookmark_date"));
+    const int cEnd = rows.first().indexOf(QStringLiteral("end_date"));
+    for (int i = 0; i < rows.size(); ++i)
+        m_sortKeys[i] = { serialDateText(rows.at(i).value(cTracked).toString()),
+            serialDateText(rows.at(i).value(cEnd).toString()) };
+}
+
+void AuctionTracker::setColumnWidths()
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    const int widthTwips = Twips::fromPixelsX(grid->width());
+    const double shares[ColumnCount] = { 0.15, 0.68, 0, 0.15, 0, 0, 0, 0 };
+    for (int c = 0; c < ColumnCount; ++c) {
+        const int twips = qRound(widthTwips * shares[c]);
+        grid->setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            grid->setColumnWidth(c, Twips::toPixelsX(twips));
+    }
+}
+
+void AuctionTracker::fillGrid()
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    grid->setUpdatesEnabled(false);
+    grid->clearContents();
+    grid->setRowCount(1);
+    grid->setHorizontalHeaderLabels(
+        { QStringLiteral("Track Date"), QStringLiteral("Title"), QStringLiteral("Item Number"),
+            QStringLiteral("End Date (eBay Time)"), QString(), QString(), QString(), QString() });
+    setColumnWidths();
+    if (!m_table.isEmpty()) {
+        // The old grid's empty first row goes once the rows are in, so row k is auction k.
+        grid->setRowCount(m_table.size());
+        const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+        for (int r = 0; r < m_table.size(); ++r) {
+            const QStringList& row = m_table.at(r);
+            const QString fields[ColumnCount] = { row.at(1), row.at(2), row.at(4), row.at(5),
+                m_sortKeys.at(r).first, m_sortKeys.at(r).second, row.at(3), row.at(0) };
+            for (int c = 0; c < ColumnCount; ++c) {
+                auto* item = new QTableWidgetItem(fields[c]);
+                if (c <= ColEndDate)
+                    item->setTextAlignment(topLeft);
+                grid->setItem(r, c, item);
+            }
+        }
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+QString AuctionTracker::trackingPageText() const
+{
+    QString html;
+    html.reserve(256 + m_table.size() * 400);
+    html += WrittenPage::linkStyle();
+    html += QStringLiteral("<hr><table>");
+    for (const QStringList& row : m_table) {
+        html += QStringLiteral("<tr><td valign=top><a name=\"id") + WrittenPage::text(row.at(0))
+            + QStringLiteral("\" href=") + WrittenPage::attribute(row.at(3)) + QLatin1Char('>')
+            + WrittenPage::text(row.at(2))
+            + QStringLiteral("</a><br><font face=arial size='2pt'><b>Ends: ")
+            + WrittenPage::text(row.at(5)) + QStringLiteral("<br></b>Found: ")
+            + WrittenPage::text(row.at(1)) + QStringLiteral("<br></td></tr>");
+    }
+    html += QStringLiteral("</table><hr>");
+    return html;
+}
+
+void AuctionTracker::GUI_updateTrackingList()
+{
+    readTrackedAuctions();
+    fillGrid();
+    if (m_table.isEmpty()) {
+        m_writer->cancel();
+        m_window.brwTracking->navigate(emptyListAddress());
+        return;
+    }
+    const QString html = trackingPageText();
+    m_writer->write(updatingAddress(), [html] { return html; });
+}
+
+void AuctionTracker::selectRow(int row)
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    grid->setCurrentCell(row, 0);
+    grid->clearSelection();
+    grid->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, ColumnCount - 1), true);
+}
 
 void AuctionTracker::brwTracking_BeforeNavigate2(
     const QString& address, bool topLevel, bool* cancel)
 {
-    Q_UNUSED(address);
-    Q_UNUSED(topLevel);
-    Q_UNUSED(cancel);
+    if (!topLevel || address.contains(QLatin1String("about:"), Qt::CaseInsensitive)
+        || address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        return;
+    m_window.SSTab2->setCurrentIndex(0);
+    m_window.brwAuctionItem[0]->navigate(address);
+    m_window.m_currentAuctionURL = address;
+    *cancel = true;
 }
 
-void AuctionTracker::flexGridAuctionTrack_Click() { }
-void AuctionTracker::flexGridAuctionTrack_DblClick() { }
+void AuctionTracker::cmdDeleteTrkAuction_Click()
+{
+    m_window.brwTracking->readDocument([this](const DocumentSnapshot& document) {
+        if (document.activeTag.toLower() != QLatin1String("a"))
+            return;
+        bool ok = false;
+        const int trackId = document.activeName.mid(2).toInt(&ok);
+        if (!ok)
+            return;
+        if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+            store->DB_DeleteTrackedAuction(trackId);
+        GUI_updateTrackingList();
+    });
+}
+
+void AuctionTracker::flexGridAuctionTrack_MouseDown(int x)
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int sum = 0;
+    for (int c = 0; c <= ColUrl; ++c) {
+        sum += grid->columnWidth(c);
+        if (sum > x) {
+            const int row = qMax(grid->currentRow(), 0);
+            grid->selectionModel()->setCurrentIndex(
+                grid->model()->index(row, c), QItemSelectionModel::NoUpdate);
+            break;
+        }
+    }
+    sortGrid();
+    QApplication::restoreOverrideCursor();
+}
+
+void AuctionTracker::sortGrid()
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    const int current = grid->currentColumn();
+    if (current < ColTrackDate || current > ColEndDate)
+        return;
+    m_lastSortColumn = current;
+    int keyColumn = current;
+    SortOrder order;
+    switch (current) {
+    case ColTrackDate:
+        keyColumn = ColTrackDateKey;
+        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
+        break;
+    case ColTitle:
+        order = m_sortMemory[current] == GenericAscending ? GenericDescending : GenericAscending;
+        break;
+    case ColItemNumber:
+        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
+        break;
+    default:
+        keyColumn = ColEndDateKey;
+        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
+        break;
+    }
+
+    // Whole rows move, keyed on the one column.
+    const int rows = grid->rowCount();
+    struct Row {
+        QList<QTableWidgetItem*> items;
+        QString key;
+        double number = 0;
+        bool isNumber = false;
+    };
+    QVector<Row> all(rows);
+    for (int r = 0; r < rows; ++r) {
+        Row& row = all[r];
+        for (int c = 0; c < ColumnCount; ++c)
+            row.items << grid->takeItem(r, c);
+        row.key = row.items.at(keyColumn) ? row.items.at(keyColumn)->text() : QString();
+        row.number = QLocale::c().toDouble(row.key.trimmed(), &row.isNumber);
+        if (order >= NumericAscending && !row.isNumber)
+            row.number = numberOf(row.key);
+    }
+    const bool descending = order == GenericDescending || order == NumericDescending;
+    const bool numeric = order >= NumericAscending;
+    std::stable_sort(all.begin(), all.end(), [&](const Row& a, const Row& b) {
+        int cmp;
+        if (numeric || (a.isNumber && b.isNumber))
+            cmp = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        else
+            cmp = a.key.compare(b.key, Qt::CaseInsensitive);
+        return descending ? cmp > 0 : cmp < 0;
+    });
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < ColumnCount; ++c)
+            if (QTableWidgetItem* item = all.at(r).items.at(c))
+                grid->setItem(r, c, item);
+    }
+    if (keyColumn != current)
+        grid->selectionModel()->setCurrentIndex(
+            grid->model()->index(qMax(grid->currentRow(), 0), keyColumn),
+            QItemSelectionModel::NoUpdate);
+    m_sortMemory[current] = short(order);
+}
+
+void AuctionTracker::flexGridAuctionTrack_KeyUp(int keyCode)
+{
+    if (keyCode == DeleteKeyCode)
+        cmdDeleteAuction_Click();
+}
+
+void AuctionTracker::cmdDeleteAuction_Click()
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    if (m_table.isEmpty())
+        return;
+    const int row = qMax(grid->currentRow(), 0);
+    QTableWidgetItem* idItem = grid->item(row, ColTrackId);
+    if (!idItem)
+        return;
+    if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+        store->DB_DeleteTrackedAuction(idItem->text().toInt());
+    GUI_updateTrackingList();
+    selectRow(row < grid->rowCount() ? row : grid->rowCount() - 1);
+    // Two presses on the last sorted column: the order from before the deletion comes back.
+    for (int i = 0; i < 2; ++i) {
+        grid->selectionModel()->setCurrentIndex(
+            grid->model()->index(qMax(grid->currentRow(), 0), m_lastSortColumn),
+            QItemSelectionModel::NoUpdate);
+        sortGrid();
+    }
+}
+
+void AuctionTracker::cmdViewAuction_Click()
+{
+    if (m_table.isEmpty())
+        return;
+    setViewPicture(2);
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidgetItem* url = grid->item(qMax(grid->currentRow(), 0), ColUrl);
+    if (!url)
+        return;
+    m_window.brwAuctionItem[0]->navigate(url->text());
+    m_window.m_currentAuctionURL = url->text();
+}
+
+void AuctionTracker::flexGridAuctionTrack_DblClick()
+{
+    cmdViewAuction_Click();
+    m_doubleClicked = true;
+    setViewPicture(2);
+}
+
+void AuctionTracker::flexGridAuctionTrack_Click()
+{
+    if (m_doubleClicked) {
+        m_doubleClicked = false;
+        setViewPicture(2);
+        return;
+    }
+    setViewPicture(1);
+}
+
+bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    if (watched == grid->horizontalHeader()->viewport()
+        && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        flexGridAuctionTrack_MouseDown(
+            qRound(press->position().x()) + grid->horizontalHeader()->offset());
+        return true; // the header neither selects nor resizes, as the old grid's did not
+    }
+    if (watched == grid->viewport() && event->type() == QEvent::MouseButtonRelease
+        && m_doubleClicked) {
+        // Qt sends no click for the release that ends a double-click; the old grid did.
+        flexGridAuctionTrack_Click();
+    } else if (watched == grid && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && key->key() == Qt::Key_Delete)
+            flexGridAuctionTrack_KeyUp(DeleteKeyCode);
+    } else if (watched == grid && event->type() == QEvent::Resize) {
+        setColumnWidths();
+    }
+    return QObject::eventFilter(watched, event);
+}

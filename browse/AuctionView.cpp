@@ -1,21 +1,86 @@
 #include "browse/AuctionView.h"
 
+#include "browse/BrowseList.h"
+#include "query/HostSettings.h"
+#include "shell/Scripts.h"
+#include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <limits>
 
 AuctionView::AuctionView(frm_bwn2_NewMain& window)
     : QObject(&window)
     , m_window(window)
 {
+    // The boxes start clear; a box restored as clear at start-up keeps its tab hidden.
+    window.SSTab2->setTabVisible(1, false);
+    window.SSTab2->setTabVisible(2, false);
+}
+
+namespace {
+
+// A user id read from a page goes into the address as one query value, whatever it holds.
+QString queryValue(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+}
+
+QString AuctionView::sellerOtherItemsURL(const QString& userId)
+{
+    return HostSettings::url(QStringLiteral("listings"))
+        + QStringLiteral("/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&since=-1&sort=3"
+                         "&rows=50&userid=")
+        + queryValue(userId);
+}
+
+QString AuctionView::sellerFeedbackURL(const QString& userId)
+{
+    return HostSettings::url(QStringLiteral("feedback"))
+        + QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback&userid=") + queryValue(userId);
 }
 
 void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& address)
 {
-    Q_UNUSED(index);
     Q_UNUSED(address);
+    // The wrapper reports top-level pages only, so frames of the page never get here.
+    if (index != 0)
+        return;
+    m_window.brwAuctionItem[0]->readDocument(
+        [this](const DocumentSnapshot& document) { Sub_ReadAuctionPage(document); });
+}
+
+void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document)
+{
+    if (!document.valid)
+        return;
+    const bool otherItems = m_window.chkViewOther[0]->isChecked();
+    const bool feedback = m_window.chkViewOther[1]->isChecked();
+    if (otherItems || feedback) {
+        for (const DocumentLink& link : document.links) {
+            if (!link.href.contains(QLatin1String(".dll?ViewFeedback&userid="), Qt::CaseInsensitive)
+                || !link.href.contains(QLatin1String("&frm=284"), Qt::CaseInsensitive))
+                continue;
+            const QString userId = link.innerText;
+            if (otherItems)
+                m_window.brwAuctionItem[1]->navigate(sellerOtherItemsURL(userId));
+            if (feedback)
+                m_window.brwAuctionItem[2]->navigate(sellerFeedbackURL(userId));
+            break;
+        }
+    }
+    m_window.browseList()->Sub_TakeItemPhoto(document);
 }
 
 void AuctionView::brwAuctionItem_NavigateComplete2(int index, const QString& address)
 {
+    // Script errors of every page are swallowed by the browser wrapper itself; no window needs
+    // hooking here.
     Q_UNUSED(index);
     Q_UNUSED(address);
 }
@@ -23,13 +88,42 @@ void AuctionView::brwAuctionItem_NavigateComplete2(int index, const QString& add
 void AuctionView::chkViewOther_Click(int index)
 {
     Q_UNUSED(index);
+    QTabWidget* tabs = m_window.SSTab2;
+    for (int box = 0; box < 2; ++box) {
+        const int tab = box + 1;
+        if (m_window.chkViewOther[box]->isChecked()) {
+            m_window.brwAuctionItem[tab]->navigate(QStringLiteral("about:blank"));
+            tabs->setTabVisible(tab, true);
+            tabs->setCurrentIndex(tab);
+        } else {
+            tabs->setTabVisible(tab, false);
+        }
+    }
 }
+
 void AuctionView::Label9_Click(int index)
 {
-    Q_UNUSED(index);
+    static const char* const anchors[]
+        = { "#ebayphotohosting", "#description", "#ShippingPayment", "#paymentinstructions" };
+    WebBrowser* browser = m_window.brwAuctionItem[0];
+    if (index >= 0 && index < 4) {
+        browser->navigate(m_window.m_currentAuctionURL + QLatin1String(anchors[index]));
+        return;
+    }
+    if (index != 4 && index != 5)
+        return;
+    browser->setFocus();
+    // The page clamps the position to its end.
+    browser->runScript(Scripts::scrollTo(0, index == 4 ? 0 : std::numeric_limits<int>::max()));
 }
+
 void AuctionView::tbrTabBrowse_ButtonClick(const QString& key)
 {
     Q_UNUSED(key);
 }
-void AuctionView::lblEmail_Click() { }
+
+void AuctionView::lblEmail_Click()
+{
+    m_window.brwTools->navigate(
+        QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class frm_bwn2_NewMain;
+struct DocumentSnapshot;
 
 // The auction browser with the seller's pages beside it, its toolbar, the six jump links and
 // the e-mail link of the top line.
@@ -11,6 +12,12 @@ class AuctionView : public QObject {
     Q_OBJECT
 public:
     explicit AuctionView(frm_bwn2_NewMain& window);
+
+    // The seller's pages of a user id on the current country's hosts.
+    static QString sellerOtherItemsURL(const QString& userId);
+    static QString sellerFeedbackURL(const QString& userId);
+    // The seller search of a completed auction page, then the browse list's photo step.
+    void Sub_ReadAuctionPage(const DocumentSnapshot& document);
 
 public slots:
     void brwAuctionItem_DocumentComplete(int index, const QString& address);

@@ -1,30 +1,102 @@
 #include "browse/BrowseList.h"
 
+#include "browse/WrittenPage.h"
+#include "shell/WebBrowser.h"
 #include "shell/frm_bwn2_NewMain.h"
+
+namespace {
+
+bool isPhoto(const DocumentImage& image)
+{
+    if (image.name.toLower() == QLatin1String("selfhostedimage"))
+        return true;
+    if (image.alt.toLower() == QLatin1String("seller's item photo"))
+        return true;
+    return image.parentTag == QLatin1String("A")
+        && image.parentHash.toLower() == QLatin1String("#ebayphotohosting");
+}
+
+// Addresses the program shows in its own browsers rather than pages a link leads to.
+bool isOwnPage(const QString& address)
+{
+    return address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive)
+        || address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+}
 
 BrowseList::BrowseList(frm_bwn2_NewMain& window)
     : QObject(&window)
     , m_window(window)
+    , m_writer(new PageWriter(window.brwJustLooking, this))
 {
+}
+
+QString BrowseList::noTitleText()
+{
+    return QStringLiteral("No page title. Page can not be displayed.");
+}
+
+QString BrowseList::placeholderAddress()
+{
+    return QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
 }
 
 void BrowseList::Sub_OpenAuctionPage(const QString& address, const QString& title)
 {
-    Q_UNUSED(address);
-    Q_UNUSED(title);
+    browserList_Add(title, address);
+    m_window.brwAuctionItem[0]->navigate(address);
 }
 
 void BrowseList::browserList_Add(const QString& title, const QString& address)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(address);
+    m_entries.append({ QString(), title.isEmpty() ? noTitleText() : title, address });
 }
 
-void BrowseList::GUI_updateBrowserList() { }
+void BrowseList::Sub_TakeItemPhoto(const DocumentSnapshot& document)
+{
+    if (!m_window.m_pendingImage)
+        return;
+    for (const DocumentImage& image : document.images) {
+        if (isPhoto(image)) {
+            if (!m_entries.isEmpty())
+                m_entries.last().imageAddress = image.src;
+            break;
+        }
+    }
+    GUI_updateBrowserList();
+    m_window.m_pendingImage = false;
+}
+
+QString BrowseList::pageText() const
+{
+    QString html = QStringLiteral("<ul>");
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it) {
+        html += QStringLiteral("<li><a href=") + WrittenPage::attribute(it->pageAddress)
+            + QLatin1Char('>') + WrittenPage::text(it->title) + QStringLiteral("</a></li><br>");
+        if (!it->imageAddress.isEmpty())
+            html += QStringLiteral("<img width='100' border='1' src=")
+                + WrittenPage::attribute(it->imageAddress) + QStringLiteral("><br><br>");
+    }
+    html += QStringLiteral("</ul><br>") + WrittenPage::linkStyle();
+    return html;
+}
+
+void BrowseList::GUI_updateBrowserList()
+{
+    // Built when the blank page is ready, from the list as it stands then.
+    m_writer->write(QStringLiteral("about:blank"), [this] { return pageText(); });
+}
 
 void BrowseList::brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel, bool* cancel)
 {
-    Q_UNUSED(address);
-    Q_UNUSED(topLevel);
-    Q_UNUSED(cancel);
+    if (!topLevel || address.contains(QLatin1String("updating"), Qt::CaseInsensitive))
+        return;
+    // The page is the program's own and holds nothing but links: any other address it asks
+    // for is a clicked entry.
+    if (address == QLatin1String("about:blank") || isOwnPage(address))
+        return;
+    *cancel = true;
+    m_window.brwAuctionItem[0]->navigate(address);
+    m_window.m_currentAuctionURL = address;
 }

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class PageWriter;
 class frm_bwn2_NewMain;
+struct DocumentSnapshot;
+
+// One auction opened from the results in this run.
+struct BrowseEntry {
+    QString imageAddress; // empty until the page's photo was found
+    QString title;
+    QString pageAddress;
+};
 
 // The "Just Looking" list of the auctions opened in this run.
 class BrowseList : public QObject {
@@ -11,13 +21,28 @@ class BrowseList : public QObject {
 public:
     explicit BrowseList(frm_bwn2_NewMain& window);
 
+    // Adds an entry and shows the page in the auction browser. The caller has selected the tabs,
+    // set the current auction address, shown the placeholder and set the pending image flag.
     void Sub_OpenAuctionPage(const QString& address, const QString& title);
     void browserList_Add(const QString& title, const QString& address);
     void GUI_updateBrowserList();
+    // The photo step of a completed auction page: while the pending image flag is set, the
+    // page's item photo becomes the newest entry's picture and the list page is rewritten.
+    void Sub_TakeItemPhoto(const DocumentSnapshot& document);
+
+    // Oldest first.
+    const QList<BrowseEntry>& entries() const { return m_entries; }
+    // The Just Looking page as it is written, newest entry first.
+    QString pageText() const;
+
+    static QString noTitleText();
+    static QString placeholderAddress();
 
 public slots:
     void brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel, bool* cancel);
 
 private:
     frm_bwn2_NewMain& m_window;
+    QList<BrowseEntry> m_entries;
+    PageWriter* m_writer;
 };

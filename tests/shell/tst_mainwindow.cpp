@@ -88,7 +88,10 @@ void tst_MainWindow::setUpStateEmptyStore()
     QVERIFY(w->chkViewOther[1]->isChecked());
     QVERIFY(w->cboSite->count() > 0);
     QCOMPARE(w->cboSite->currentIndex(), 0);
-    QCOMPARE(w->SSTab2->currentIndex(), 0);
+    // Restoring the ticked boxes shows each seller tab and selects it, the last one winning.
+    QCOMPARE(w->SSTab2->currentIndex(), 2);
+    QVERIFY(w->SSTab2->isTabVisible(1));
+    QVERIFY(w->SSTab2->isTabVisible(2));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     for (WebBrowser* b : w->browsers())
         QVERIFY(b);

@@ -1,0 +1,122 @@
+// Times the refresh of the tracked-auction list with 10,000 tracked auctions: the store read, the
+// grid fill and the page text, apart from the page load. ./build/bench/bench_tracking
+#include "browse/AuctionTracker.h"
+#include "shell/WebEngineEnvironment.h"
+#include "shell/frm_bwn2_NewMain.h"
+#include "store/Mod_bwn1_Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Stats {
+    QVector<qint64> ns;
+    void print(const char* what) const
+    {
+        QVector<qint64> s = ns;
+        std::sort(s.begin(), s.end());
+        qint64 total = 0;
+        for (qint64 v : s)
+            total += v;
+        std::printf("%-36s n=%-3d mean %8.2f ms  median %8.2f ms  max %8.2f ms\n", what,
+            int(s.size()), total / 1e6 / s.size(), s.at(s.size() / 2) / 1e6, s.last() / 1e6);
+    }
+};
+
+// Rows go in as one transaction: the setup is not what is measured.
+bool fillStore(const QString& path, int count)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        if (db.open() && db.transaction()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
+                                     "item_number, end_date) VALUES (?, ?, ?, ?, ?)"));
+            const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
+            const QString format = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+            ok = true;
+            for (int i = 0; i < count && ok; ++i) {
+                q.addBindValue(start.addDays(i / 20).toString(format));
+                q.addBindValue(
+                    QStringLiteral("Vintage item number %1 with a title of ordinary length")
+                        .arg(i));
+                q.addBindValue(
+                    QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=%1").arg(i));
+                q.addBindValue(QString::number(3000000000LL + i));
+                q.addBindValue(start.addDays(7).addSecs(i * 17).toString(format));
+                ok = q.exec();
+            }
+            ok = ok && db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return ok;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    WebEngineEnvironment::prepare();
+    QApplication app(argc, argv);
+    constexpr int Auctions = 10000;
+    constexpr int Runs = 7;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bwn_auct.mdb"));
+    if (!QFile::copy(QStringLiteral(BIDWREN_TEMPLATE_DIR "/bwn_auct.mdb"), path)
+        || !fillStore(path, Auctions)) {
+        std::fprintf(stderr, "cannot make a store with %d tracked auctions\n", Auctions);
+        return 1;
+    }
+    Mod_bwn1_Database store;
+    QString error;
+    if (!store.open(path, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
+    frm_bwn2_NewMain window(nullptr);
+    window.resize(1280, 900);
+    window.flexGridAuctionTrack->resize(600, 400);
+    AuctionTracker* tracker = window.auctionTracker();
+
+    Stats read, grid, text, whole;
+    int length = 0;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        tracker->readTrackedAuctions();
+        read.ns.append(t.nsecsElapsed());
+        t.start();
+        tracker->fillGrid();
+        grid.ns.append(t.nsecsElapsed());
+        t.start();
+        length = tracker->trackingPageText().size();
+        text.ns.append(t.nsecsElapsed());
+        // The whole refresh up to handing the page to the browser (the load is not waited for).
+        t.start();
+        tracker->GUI_updateTrackingList();
+        whole.ns.append(t.nsecsElapsed());
+    }
+    std::printf("GUI_updateTrackingList with %d tracked auctions (%d runs, page %d characters):\n",
+        int(tracker->table().size()), Runs, length);
+    read.print("  store read (table + sort keys)");
+    text.print("  page text");
+    grid.print("  grid fill");
+    whole.print("  whole refresh, page load apart");
+    std::printf("  grid rows: %d\n", window.flexGridAuctionTrack->rowCount());
+    return 0;
+}

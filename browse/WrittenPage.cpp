@@ -1,0 +1,65 @@
+#include "browse/WrittenPage.h"
+
+#include "shell/WebBrowser.h"
+
+namespace WrittenPage {
+
+const QString& linkStyle()
+{
+    static const QString style = QStringLiteral("<style>")
+        + QStringLiteral("a:link {font-family:'arial';font-size:'9pt'; text-decoration:underline; "
+                         "color:blue;}")
+        + QStringLiteral(
+            "A:visited {font-family:'arial';font-size:'9pt';text-decoration:underline; "
+            "color : blue;}")
+        + QStringLiteral("a:hover {color:red;}")
+        + QStringLiteral("A:active {font-family:'arial';font-size:'9pt';text-decoration:underline; "
+                         "color:black;background-color:silver }")
+        + QStringLiteral("</style>");
+    return style;
+}
+
+QString text(const QString& value)
+{
+    return value.toHtmlEscaped();
+}
+
+QString attribute(const QString& value)
+{
+    // toHtmlEscaped covers the double quote, so the value cannot leave its quotes.
+    return QLatin1Char('"') + value.toHtmlEscaped() + QLatin1Char('"');
+}
+
+}
+
+PageWriter::PageWriter(WebBrowser* browser, QObject* parent)
+    : QObject(parent)
+    , m_browser(browser)
+{
+    connect(browser, &WebBrowser::documentComplete, this, &PageWriter::onDocumentComplete);
+}
+
+void PageWriter::write(const QString& placeholder, std::function<QString()> buildText)
+{
+    if (!m_browser)
+        return;
+    m_placeholder = placeholder;
+    m_buildText = std::move(buildText);
+    m_browser->navigate(placeholder);
+}
+
+void PageWriter::cancel()
+{
+    m_buildText = nullptr;
+}
+
+void PageWriter::onDocumentComplete(const QString& address)
+{
+    // Only the placeholder's own completion; writing the page completes again, and that is
+    // not waited for.
+    if (!m_buildText || !m_browser || address != m_placeholder)
+        return;
+    const std::function<QString()> build = std::move(m_buildText);
+    m_buildText = nullptr;
+    m_browser->writeDocument(build());
+}
