@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class frm_bwn2_NewMain;
 
@@ -10,6 +11,10 @@ class ToolsTab : public QObject {
 public:
     explicit ToolsTab(frm_bwn2_NewMain& window);
 
+    // File names of the companions in the program folder.
+    static QString importProgram() { return QStringLiteral("bwn_search_copier"); }
+    static QString exportProgram() { return QStringLiteral("BWN_DB_export"); }
+
 public slots:
     // "Get User Info", and Enter in the user name box.
     void Command16_Click();
@@ -18,5 +23,8 @@ public slots:
     void cmdDataExport_Click();
 
 private:
+    // Asks, starts the companion and closes the main window; stays open when it cannot start.
+    void startCompanion(const QString& program, const QString& title);
+
     frm_bwn2_NewMain& m_window;
 };

@@ -1,0 +1,362 @@
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "query/CurrentCountry.h"
+#include "query/HostSettings.h"
+#include "shell/AppSettings.h"
+#include "shell/InstanceLock.h"
+#include "shell/LinkLabel.h"
+#include "shell/Mod_bwn1_Program_Startup.h"
+#include "shell/WebEngineEnvironment.h"
+#include "shell/frm_bwn2_NewMain.h"
+#include "tools/ToolsTab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Takes the addresses handed to the system's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class tst_ToolsTab : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void userCheckOpensWrittenPage();
+    void secondCheckReplacesPage();
+    void enterRunsCheckOnce_data();
+    void enterRunsCheckOnce();
+    void unwritablePageOpensNothing();
+    void shortcutsCanada_data();
+    void shortcutsCanada();
+    void shortcutOrder();
+    void companionNoStartsNothing_data();
+    void companionNoStartsNothing();
+    void companionYesStartsAndCloses_data();
+    void companionYesStartsAndCloses();
+    void missingCompanionKeepsProgramOpen_data();
+    void missingCompanionKeepsProgramOpen();
+
+private:
+    frm_bwn2_NewMain* start();
+    static void addCompanionsData();
+    QString readPage() const;
+    // A script under the companion's name that records its arguments and working folder.
+    bool placeCompanion(const QString& program) const;
+    QStringList companionRuns() const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    UrlCatcher m_catcher;
+    std::unique_ptr<QTemporaryDir> m_lockDir;
+    std::unique_ptr<InstanceLock> m_lock;
+};
+
+void tst_ToolsTab::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    HostSettings::reload();
+    m_catcher.urls.clear();
+    for (const char* scheme : { "http", "https", "file", "about" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
+}
+
+void tst_ToolsTab::cleanup()
+{
+    if (frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow()) {
+        w->close();
+        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+    }
+    for (const char* scheme : { "http", "https", "file", "about" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    CurrentCountry::setCode(QStringLiteral("US"));
+    m_lock.reset();
+    m_lockDir.reset();
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+frm_bwn2_NewMain* tst_ToolsTab::start()
+{
+    m_lockDir = std::make_unique<QTemporaryDir>();
+    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
+    if (!Mod_bwn1_Program_Startup::Main(*m_lock))
+        return nullptr;
+    frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow();
+    if (w) {
+        w->showMainTab(frm_bwn2_NewMain::TabTools);
+        m_dialogs->clear();
+    }
+    return w;
+}
+
+QString tst_ToolsTab::readPage() const
+{
+    QFile file(m_folder->file(QStringLiteral("bwn2_usercheck.htm")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void tst_ToolsTab::userCheckOpensWrittenPage()
+{
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    CurrentCountry::setFromCountryName(QStringLiteral("United Kingdom"));
+    w->txtUserNameCheck->setText(QStringLiteral("jo.smith"));
+    QTest::mouseClick(w->Command16, Qt::LeftButton);
+
+    QCOMPARE(m_catcher.urls,
+        QList<QUrl> { QUrl::fromLocalFile(m_folder->file(QStringLiteral("bwn2_usercheck.htm"))) });
+    const QString page = readPage();
+    QVERIFY(page.startsWith(QStringLiteral("<HTML><HEAD>")));
+    QVERIFY(page.endsWith(QStringLiteral("</BODY></HTML>\r\n")));
+    for (const char* host : { "cgi6.ebay.co.uk", "feedbackprofile.ebay.co.uk", "members.ebay.co.uk",
+             "contact.ebay.co.uk" })
+        QVERIFY2(page.contains(QStringLiteral("'http://") + QLatin1String(host) + QLatin1Char('/')),
+            host);
+    QCOMPARE(page.count(QStringLiteral("userid=jo.smith")), 4);
+    QCOMPARE(page.count(QStringLiteral("requested=jo.smith'")), 1);
+    QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+void tst_ToolsTab::secondCheckReplacesPage()
+{
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    w->txtUserNameCheck->setText(QStringLiteral("first_user_with_a_much_longer_name"));
+    w->toolsTab()->Command16_Click();
+    w->txtUserNameCheck->setText(QStringLiteral("second"));
+    w->toolsTab()->Command16_Click();
+
+    QCOMPARE(m_catcher.urls.size(), 2);
+    const QString page = readPage();
+    QCOMPARE(page.count(QStringLiteral("<HTML>")), 1);
+    QVERIFY(!page.contains(QStringLiteral("first_user")));
+    QCOMPARE(page.count(QStringLiteral("=second")), 5);
+    QVERIFY(page.endsWith(QStringLiteral("</HTML>\r\n")));
+}
+
+void tst_ToolsTab::enterRunsCheckOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void tst_ToolsTab::enterRunsCheckOnce()
+{
+    QFETCH(int, key);
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    w->activateWindow();
+    w->txtUserNameCheck->setFocus();
+    QTest::keyClicks(w->txtUserNameCheck, QStringLiteral("bidder 7"));
+    QTest::keyClick(w->txtUserNameCheck, Qt::Key(key));
+
+    QCOMPARE(m_catcher.urls.size(), 1);
+    QCOMPARE(w->txtUserNameCheck->text(), QStringLiteral("bidder 7"));
+    QCOMPARE(readPage().count(QStringLiteral("=bidder%207")), 5);
+}
+
+void tst_ToolsTab::unwritablePageOpensNothing()
+{
+    // A folder in the page's place cannot be replaced, not even by root.
+    QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("bwn2_usercheck.htm"))));
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    w->txtUserNameCheck->setText(QStringLiteral("someone"));
+    QTest::mouseClick(w->Command16, Qt::LeftButton);
+
+    QVERIFY(m_catcher.urls.isEmpty());
+    QCOMPARE(m_dialogs->messages().size(), 1);
+    const DialogMessage message = m_dialogs->lastMessage();
+    QVERIFY2(message.text.contains(QStringLiteral("user check page could not be written")),
+        qPrintable(message.text));
+    QVERIFY(message.text.contains(QStringLiteral("bwn2_usercheck.htm")));
+    QCOMPARE(message.icon, DialogMessage::Icon::Critical);
+    QVERIFY(w->isVisible());
+}
+
+void tst_ToolsTab::shortcutsCanada_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("0 eBay - Main Page") << 0 << QUrl(QStringLiteral("http://www.ebay.ca"));
+    QTest::newRow("1 My eBay") << 1
+                               << QUrl(QStringLiteral(
+                                      "http://signin.ebay.ca/ws2/eBayISAPI.dll?MyEbayLogin"));
+    QTest::newRow("2 eBay Categories")
+        << 2 << QUrl(QStringLiteral("http://listings.ebay.ca/pool1/listings/list/all/index.html"));
+    QTest::newRow("3 PayPal") << 3 << QUrl(QStringLiteral("http://www.paypal.com"));
+    QTest::newRow("4 Open New Web Browser") << 4 << QUrl(QStringLiteral("about:blank"));
+}
+
+void tst_ToolsTab::shortcutsCanada()
+{
+    QFETCH(int, index);
+    QFETCH(QUrl, address);
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    w->cboEbayCountry->setCurrentIndex(w->cboEbayCountry->findText(QStringLiteral("Canada")));
+    CurrentCountry::setFromCountryName(QStringLiteral("Canada"));
+    QTest::mouseClick(w->lblAucShortcuts[index], Qt::LeftButton);
+    QCOMPARE(m_catcher.urls, QList<QUrl> { address });
+
+    m_catcher.urls.clear();
+    w->toolsTab()->lblAucShortcuts_Click(5);
+    w->toolsTab()->lblAucShortcuts_Click(-1);
+    QVERIFY(m_catcher.urls.isEmpty());
+}
+
+void tst_ToolsTab::shortcutOrder()
+{
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    QTRY_VERIFY(w->lblAucShortcuts[3]->isVisible());
+    const int order[] = { 4, 0, 1, 2, 3 };
+    for (int k = 1; k < 5; ++k)
+        QVERIFY(w->lblAucShortcuts[order[k - 1]]->y() < w->lblAucShortcuts[order[k]]->y());
+}
+
+void tst_ToolsTab::addCompanionsData()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Import Data") << true << QStringLiteral("bwn_search_copier")
+                                 << QStringLiteral("Open Data Import");
+    QTest::newRow("Export Data") << false << QStringLiteral("BWN_DB_export")
+                                 << QStringLiteral("Open Data Export");
+}
+
+bool tst_ToolsTab::placeCompanion(const QString& program) const
+{
+    const QString path = m_folder->file(program);
+    QFile::remove(path);
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\necho \"$# $(pwd -P)\" >> companion_runs.txt\n");
+    script.close();
+    return script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
+}
+
+QStringList tst_ToolsTab::companionRuns() const
+{
+    QFile file(m_folder->file(QStringLiteral("companion_runs.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_ToolsTab::companionNoStartsNothing_data()
+{
+    addCompanionsData();
+}
+
+void tst_ToolsTab::companionNoStartsNothing()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, program);
+    QFETCH(QString, title);
+    QVERIFY(placeCompanion(program));
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    m_dialogs->answerNext(Dialogs::Answer::No);
+    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
+
+    QCOMPARE(m_dialogs->messages().size(), 1);
+    const DialogMessage question = m_dialogs->lastMessage();
+    QCOMPARE(
+        question.text, QStringLiteral("This will close the program. do you want to continue?"));
+    QCOMPARE(question.title, title);
+    QCOMPARE(question.icon, DialogMessage::Icon::None);
+    QCOMPARE(question.buttons, DialogMessage::Buttons::YesNo);
+    QVERIFY(w->isVisible());
+    QCOMPARE(Mod_bwn1_Program_Startup::mainWindow(), w);
+
+    // A Yes afterwards starts it exactly once: the No started nothing.
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
+    QTRY_COMPARE(companionRuns().size(), 1);
+    QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+}
+
+void tst_ToolsTab::companionYesStartsAndCloses_data()
+{
+    addCompanionsData();
+}
+
+void tst_ToolsTab::companionYesStartsAndCloses()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, program);
+    QVERIFY(placeCompanion(program));
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    w->cboEbayCountry->setCurrentIndex(w->cboEbayCountry->findText(QStringLiteral("Germany")));
+    w->chkViewOther[0]->setChecked(false);
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
+
+    QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+    QCOMPARE(m_dialogs->messages().size(), 1);
+    QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("Germany"));
+    QCOMPARE(AppSettings::viewSellersOtherItems(), 0);
+    QCOMPARE(AppSettings::viewSellersFeedback(), 1);
+    // Started with no arguments, in the program folder.
+    QTRY_COMPARE(companionRuns(),
+        QStringList { QStringLiteral("0 ") + QDir(m_folder->file(QString())).canonicalPath() });
+}
+
+void tst_ToolsTab::missingCompanionKeepsProgramOpen_data()
+{
+    addCompanionsData();
+}
+
+void tst_ToolsTab::missingCompanionKeepsProgramOpen()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, program);
+    QFile::remove(m_folder->file(program));
+    frm_bwn2_NewMain* w = start();
+    QVERIFY(w);
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
+
+    QCOMPARE(m_dialogs->messages().size(), 2);
+    const DialogMessage message = m_dialogs->lastMessage();
+    QVERIFY2(
+        message.text.contains(QStringLiteral("could not be started")), qPrintable(message.text));
+    QVERIFY(message.text.contains(program));
+    QCOMPARE(message.icon, DialogMessage::Icon::Critical);
+    QCOMPARE(Mod_bwn1_Program_Startup::mainWindow(), w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->searchEditor());
+}
+
+int main(int argc, char* argv[])
+{
+    WebEngineEnvironment::prepare();
+    QApplication app(argc, argv);
+    tst_ToolsTab test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toolstab.moc"
