@@ -89,6 +89,14 @@ QStringList linkTexts(WebBrowser* browser)
         .toStringList();
 }
 
+// With BIDWREN_SCREENSHOTS set to a folder, saves a picture of the window there (for the README).
+void screenshot(QWidget* window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
 bool hasElement(WebBrowser* browser, const QString& id)
 {
     return WebTestUtil::runJavaScript(
@@ -318,6 +326,8 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QVERIFY2(stored[2] == QStringLiteral("brass compass | 3 | 0 |  |  |  | 0 | 0 | Nautical|37958"),
         qPrintable(stored[2]));
 
+    screenshot(w, "tab_search.png");
+
     // The multiple search with the tab's own count and sort.
     w->cboRecordsPerPage[1]->setCurrentIndex(
         w->cboRecordsPerPage[1]->findText(QStringLiteral("100")));
@@ -328,6 +338,13 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     const QString item = QStringLiteral("1002");
     const QString title = FixtureSite::catalogueTitle(item);
     const QString seller = FixtureSite::catalogueSeller(item);
+    if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
+        w->SSTab1->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(hasElement(w->brwResultBrowser[1], QStringLiteral("item-1002"))
+                && !w->brwResultBrowser[1]->loading(),
+            30000);
+        screenshot(w, "tab_browse.png");
+    }
     openItemFromResults(w, 1, item);
     QCOMPARE(w->m_currentAuctionURL, m_site.itemUrl(item).toString());
     QVERIFY(m_site.waitForRequest([&](const FixtureRequest& r) {
@@ -364,6 +381,8 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         qPrintable(tracked[0]));
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
+    screenshot(w, "tab_view_track.png");
 
     // The user does without the feedback tab from now on, and leaves.
     w->chkViewOther[1]->click();
@@ -385,6 +404,11 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(w->flexGridAuctionTrack->item(0, AuctionTracker::ColTitle)->text(), title);
     QCOMPARE(w->flexGridAuctionTrack->item(0, AuctionTracker::ColItemNumber)->text(), item);
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
+    if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
+        w->showMainTab(frm_bwn2_NewMain::TabTools);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
+        screenshot(w, "tab_tools.png");
+    }
     closeProgram();
     const QStringList groupsAndPhrases = storeRows(storeFile, groupsAndPhrasesSql());
     QCOMPARE(groupsAndPhrases.size(), 3);
