@@ -43,6 +43,14 @@
 
 namespace {
 
+// Runs a checking helper and ends the test function when it failed.
+#define STEP(...)                                                                                  \
+    do {                                                                                           \
+        __VA_ARGS__;                                                                               \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 const QString checkConnection = QStringLiteral("journey-check");
 
 // Rows of a query on a store file, each row's columns joined by " | ".
@@ -280,15 +288,15 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(w->lstSearchPhrases->count(), 0);
 
     // Three phrases, each with options of its own.
-    addPhrase([](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([](frm_bwn1_DBedit* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("leica m3"));
         e->optWordAll->click();
         e->optTitle->click();
         QTest::keyClicks(e->TextMinPrice, QStringLiteral("100"));
         QTest::keyClicks(e->TextMaxPrice, QStringLiteral("450.50"));
         e->chkBuyItNow->click();
-    });
-    addPhrase([](frm_bwn1_DBedit* e) {
+    }));
+    STEP(addPhrase([](frm_bwn1_DBedit* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("rangefinder lens"));
         e->optWordAny->click();
         e->optTitleDesc->click();
@@ -296,8 +304,8 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         e->chkPayPal->click();
         if (e->cboCategory->count() > 2)
             e->cboCategory->setCurrentIndex(2);
-    });
-    addPhrase([](frm_bwn1_DBedit* e) {
+    }));
+    STEP(addPhrase([](frm_bwn1_DBedit* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("brass compass"));
         e->optWordExact->click();
         e->optSpecificCat->click();
@@ -306,7 +314,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         e->optCountry->click();
         if (e->cboCountry->count() > 1)
             e->cboCountry->setCurrentIndex(1);
-    });
+    }));
     QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     const QStringList phraseTexts { QStringLiteral("leica m3"), QStringLiteral("rangefinder lens"),
         QStringLiteral("brass compass") };
@@ -332,7 +340,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     w->cboRecordsPerPage[1]->setCurrentIndex(
         w->cboRecordsPerPage[1]->findText(QStringLiteral("100")));
     w->cboSortProperty[1]->setCurrentIndex(2);
-    runMultipleSearch(w, 3);
+    STEP(runMultipleSearch(w, 3));
 
     // An auction from the second tab.
     const QString item = QStringLiteral("1002");
@@ -345,7 +353,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
             30000);
         screenshot(w, "tab_browse.png");
     }
-    openItemFromResults(w, 1, item);
+    STEP(openItemFromResults(w, 1, item));
     QCOMPARE(w->m_currentAuctionURL, m_site.itemUrl(item).toString());
     QVERIFY(m_site.waitForRequest([&](const FixtureRequest& r) {
         return sentForm(r.url) == sentForm(AuctionView::sellerOtherItemsURL(seller));
@@ -371,7 +379,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QVERIFY(linkTexts(w->brwJustLooking).join(QLatin1Char('\n')).contains(title));
 
     // Tracked: the parsed row is stored and listed.
-    trackShownAuction(w);
+    STEP(trackShownAuction(w));
     const QString storeFile = folder->file(QStringLiteral("bwn_auct.mdb"));
     const QStringList tracked = storeRows(
         storeFile, QStringLiteral("SELECT item_number, Title, URL, end_date FROM Auction_Track"));
@@ -387,7 +395,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     // The user does without the feedback tab from now on, and leaves.
     w->chkViewOther[1]->click();
     QVERIFY(!w->chkViewOther[1]->isChecked());
-    closeProgram();
+    STEP(closeProgram());
 
     // Everything is there again at the next start.
     w = start();
@@ -409,7 +417,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         QTRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
         screenshot(w, "tab_tools.png");
     }
-    closeProgram();
+    STEP(closeProgram());
     const QStringList groupsAndPhrases = storeRows(storeFile, groupsAndPhrasesSql());
     QCOMPARE(groupsAndPhrases.size(), 3);
 
@@ -501,31 +509,31 @@ void tst_Journey::otherCountry()
     dialogs.inputNext(QStringLiteral("Finds"));
     QTest::mouseClick(w->cmdAddCategory, Qt::LeftButton);
     QString category;
-    addPhrase([&](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([&](frm_bwn1_DBedit* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("compass"));
         e->cboCategory->setCurrentIndex(e->cboCategory->findText(lastCategory));
         category = e->cboCategory->currentText();
-    });
+    }));
     QCOMPARE(category, lastCategory);
-    runMultipleSearch(w, 1);
+    STEP(runMultipleSearch(w, 1));
     QVERIFY(
         m_site.requestsFor(m_site.host(QStringLiteral("search"), code) + QLatin1Char(':')).size()
         == 1);
 
     // Tracked from that country's item page: its title read by that country's rules.
     const QString item = QStringLiteral("1001");
-    openItemFromResults(w, 0, item);
+    STEP(openItemFromResults(w, 0, item));
     QCOMPARE(w->m_currentAuctionURL, m_site.itemUrl(item, code).toString());
     QCOMPARE(w->brwAuctionItem[0]->locationName(),
         FixtureSite::itemPageTitle(code, FixtureSite::catalogueTitle(item), item));
-    trackShownAuction(w);
+    STEP(trackShownAuction(w));
     const QStringList tracked = storeRows(folder.file(QStringLiteral("bwn_auct.mdb")),
         QStringLiteral("SELECT item_number, Title, end_date FROM Auction_Track"));
     QCOMPARE(tracked.size(), 1);
     QVERIFY2(tracked[0].startsWith(item + QStringLiteral(" | ") + FixtureSite::catalogueTitle(item)
                  + QStringLiteral(" | 2026-12-15T18:30:00")),
         qPrintable(tracked[0]));
-    closeProgram();
+    STEP(closeProgram());
 
     // The country comes back with its list.
     w = start();
@@ -533,7 +541,7 @@ void tst_Journey::otherCountry()
     QCOMPARE(w->cboEbayCountry->currentText(), countryName);
     QCOMPARE(w->cboEbayCat->count(), categoryCount);
     QCOMPARE(w->cboEbayCat->itemText(0), allCategories + m_site.domain(code) + QLatin1Char(')'));
-    closeProgram();
+    STEP(closeProgram());
     m_dialogs = nullptr;
 }
 
