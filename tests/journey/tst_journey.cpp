@@ -12,11 +12,13 @@
 #include "browse/AuctionView.h"
 #include "browse/BrowseList.h"
 #include "copier/frm_bwn_db_converter.h"
+#include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/DirectoryList.h"
 #include "shell/InstanceLock.h"
+#include "shell/LinkLabel.h"
 #include "shell/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
@@ -314,6 +316,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         e->optCountry->click();
         if (e->cboCountry->count() > 1)
             e->cboCountry->setCurrentIndex(1);
+        screenshot(e, "editor.png");
     }));
     QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     const QStringList phraseTexts { QStringLiteral("leica m3"), QStringLiteral("rangefinder lens"),
@@ -416,6 +419,22 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         w->showMainTab(frm_bwn2_NewMain::TabTools);
         QTRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
         screenshot(w, "tab_tools.png");
+        // The category lookup over the Single Search tab, a category page open on the right.
+        w->showMainTab(frm_bwn2_NewMain::TabSearch);
+        w->SSTabSearch->setCurrentIndex(0);
+        QTest::mouseClick(w->lblCatLookup, Qt::LeftButton);
+        QTRY_VERIFY(w->findChild<frm_bwn1_CatLookup*>());
+        frm_bwn1_CatLookup* lookup = w->findChild<frm_bwn1_CatLookup*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!lookup->loadingPages(), 30000);
+        lookup->brwCatLookup[1]->navigate(
+            ProgramFolder::file(QStringLiteral("support/bwn2c_us_11116.htm")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            lookup->brwCatLookup[1]->locationURL().contains(QStringLiteral("11116"))
+                && !lookup->brwCatLookup[1]->loading(),
+            30000);
+        screenshot(lookup, "catlookup.png");
+        QTest::mouseClick(lookup->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!w->findChild<frm_bwn1_CatLookup*>());
     }
     STEP(closeProgram());
     const QStringList groupsAndPhrases = storeRows(storeFile, groupsAndPhrasesSql());
