@@ -4,6 +4,7 @@
 #include "manage/KeywordBox.h"
 #include "manage/frm_EditKeywords.h"
 #include "shell/KeywordList.h"
+#include "shell/LinkLabel.h"
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
 #include "shell/frm_bwn2_NewMain.h"
@@ -138,7 +139,8 @@ void tst_KeywordBox::growth()
     QVERIFY2(m_dialogs->messages().isEmpty(), qPrintable(m_dialogs->texts().join('|')));
     QCOMPARE(entries(m_w->cboKeywords), list);
     QCOMPARE(keywordFile(), file);
-    QCOMPARE(m_w->cboKeywords->currentText(), list.first());
+    // A known text changes nothing, the text line included; else the list is refilled.
+    QCOMPARE(m_w->cboKeywords->currentText(), list.contains(typed) ? typed : list.first());
 }
 
 void tst_KeywordBox::growsWithEveryNewText()

@@ -378,9 +378,11 @@ void tst_SearchGroups::phraseLimit()
 {
     QVERIFY(startWith({ QStringLiteral("Ten"), QStringLiteral("Nine") }, 10));
     QCOMPARE(m_w->lstSearchPhrases->count(), 10);
-    ModalWatcher anyWindow;
-    m_w->cmdAddPhrase->click();
-    QCOMPARE(anyWindow.seen(), 0);
+    {
+        ModalWatcher anyWindow;
+        m_w->cmdAddPhrase->click();
+        QCOMPARE(anyWindow.seen(), 0);
+    }
     QCOMPARE(m_dialogs->messages().size(), 1);
     const DialogMessage m = m_dialogs->lastMessage();
     QCOMPARE(m.text, QStringLiteral("Only 10 search phrases allowed per search group."));
@@ -601,7 +603,7 @@ void tst_SearchGroups::countryCategories()
             if (QLatin1String(c.code) == QLatin1String("US")) {
                 QVERIFY(!cat->itemData(i).isValid());
             } else {
-                QCOMPARE(cat->itemData(i).typeId(), QMetaType::Int);
+                QCOMPARE(cat->itemData(i).typeId(), int(QMetaType::Int));
                 QCOMPARE(cat->itemData(i).toInt(), expected.at(i).code.toInt());
             }
         }
