@@ -303,21 +303,30 @@ void frm_bwn1_CatLookup::Form_Resize()
             x, y0 + (rowHeight - w->sizeHint().height()) / 2, width, w->sizeHint().height());
         x += width + gap;
     };
-    place(lblCatName, lblCatName->sizeHint().width());
-    place(txtCatName, Twips::toPixelsX(2800));
-    place(lblCatNumber, lblCatNumber->sizeHint().width());
-    place(txtCatNumber, Twips::toPixelsX(1200));
-    place(cmdClearText, cmdClearText->sizeHint().width());
     const int buttonWidth = qMax(cmdOK->sizeHint().width(), cmdCancel->sizeHint().width());
     const int cancelX = innerWidth - Twips::toPixelsX(200) - buttonWidth;
+    const int okX = cancelX - Twips::toPixelsX(100) - buttonWidth;
     cmdCancel->setGeometry(cancelX, y0, buttonWidth, rowHeight);
-    cmdOK->setGeometry(cancelX - Twips::toPixelsX(100) - buttonWidth, y0, buttonWidth, rowHeight);
+    cmdOK->setGeometry(okX, y0, buttonWidth, rowHeight);
+    // The name box takes what the line leaves, up to its usual width.
+    const int numberWidth = Twips::toPixelsX(1200);
+    const int fixed
+        = lblCatName->sizeHint().width() + lblCatNumber->sizeHint().width() + numberWidth + 4 * gap;
+    const int nameWidth
+        = qBound(Twips::toPixelsX(1200), okX - x0 - gap - fixed, Twips::toPixelsX(3600));
+    place(lblCatName, lblCatName->sizeHint().width());
+    place(txtCatName, nameWidth);
+    place(lblCatNumber, lblCatNumber->sizeHint().width());
+    place(txtCatNumber, numberWidth);
 
     const int leftWidth = Twips::toPixelsX(leftPaneTwips);
     const int rightX = x0 + leftWidth + gap;
     const int toolbarHeight = tbrTabBrwNav->sizeHint().height();
     const int toolbarY = y0 + rowHeight + Twips::toPixelsY(50);
     tbrTabBrwNav->setGeometry(rightX, toolbarY, tbrTabBrwNav->sizeHint().width(), toolbarHeight);
+    const int resetHeight = cmdClearText->sizeHint().height();
+    cmdClearText->setGeometry(x0, toolbarY + (toolbarHeight - resetHeight) / 2,
+        cmdClearText->sizeHint().width(), resetHeight);
 
     const int labelHeight = lblMajor->sizeHint().height();
     const int top = rowHeight + toolbarHeight + labelHeight + Twips::toPixelsY(200);

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWebEngineScriptCollection>
 #include <QtTest>
 
 #include <memory>
@@ -47,8 +48,11 @@ private:
     // Waits until the left page and the instruction text are shown.
     bool waitForPages(frm_bwn1_CatLookup* dialog);
     QString bodyText(WebBrowser* browser);
-    // A real mouse action on the element the script returns, scrolled into view.
-    bool mouseOn(WebBrowser* browser, const QString& elementExpr, bool twice);
+    // A real mouse click on the element the script returns, scrolled into view.
+    bool mouseOn(WebBrowser* browser, const QString& elementExpr);
+    // What a double-click on a word does in the page: the word selected, then the dblclick
+    // event. (Mouse input does not reach Chromium's text selection on the offscreen platform.)
+    bool doubleClick(WebBrowser* browser, const QString& elementExpr);
     static QWidget* renderWidget(WebBrowser* browser);
 
     std::unique_ptr<TestFolder> m_folder;
@@ -133,7 +137,7 @@ QWidget* tst_CatLookup::renderWidget(WebBrowser* browser)
     return target ? target : browser;
 }
 
-bool tst_CatLookup::mouseOn(WebBrowser* browser, const QString& elementExpr, bool twice)
+bool tst_CatLookup::mouseOn(WebBrowser* browser, const QString& elementExpr)
 {
     const QVariant rect = WebTestUtil::runJavaScript(browser->page(),
         QStringLiteral("(function(){ var e = %1; if (!e) return null;"
@@ -145,13 +149,20 @@ bool tst_CatLookup::mouseOn(WebBrowser* browser, const QString& elementExpr, boo
         return false;
     const QPoint at(qRound(point.at(0).toDouble()), qRound(point.at(1).toDouble()));
     QWidget* target = renderWidget(browser);
-    if (twice) {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
-    } else {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
     return true;
+}
+
+bool tst_CatLookup::doubleClick(WebBrowser* browser, const QString& elementExpr)
+{
+    const QVariant selected = WebTestUtil::runJavaScript(browser->page(),
+        QStringLiteral("(function(){ var e = %1; if (!e) return null;"
+                       " var r = document.createRange(); r.selectNodeContents(e);"
+                       " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                       " e.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, detail: 2}));"
+                       " return s.toString(); })()")
+            .arg(elementExpr));
+    return !selected.toString().isEmpty();
 }
 
 void tst_CatLookup::countryPicksItsPage_data()
@@ -212,8 +223,8 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
     WebBrowser* right = dialog->brwCatLookup[1];
     const QString leftPage = left->locationURL();
 
-    QVERIFY(mouseOn(
-        left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')"), false));
+    QVERIFY(
+        mouseOn(left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')")));
     QTRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")) && !right->loading(),
         30000);
@@ -222,8 +233,8 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
         WebTestUtil::runJavaScript(left->page(), QStringLiteral("document.links.length")).toInt()
         >= 10);
 
-    QVERIFY(mouseOn(
-        left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_260.htm\"]')"), false));
+    QVERIFY(
+        mouseOn(left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_260.htm\"]')")));
     QTRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_260.htm")) && !right->loading(),
         30000);
@@ -248,16 +259,16 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
                               " function(td){ return td.textContent === '%1'; })")
             .arg(text);
     };
-    QVERIFY(mouseOn(right, cell(QStringLiteral("Bullion")), true));
+    QVERIFY(doubleClick(right, cell(QStringLiteral("Bullion"))));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatName->text(), QStringLiteral(" Bullion"), 20000);
-    QVERIFY(mouseOn(right, cell(QStringLiteral("3452")), true));
+    QVERIFY(doubleClick(right, cell(QStringLiteral("3452"))));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("3452"), 20000);
     QCOMPARE(dialog->txtCatName->text(), QStringLiteral(" Bullion"));
     // A second word appends, a second number replaces.
-    QVERIFY(mouseOn(right, cell(QStringLiteral("Exonumia")), true));
+    QVERIFY(doubleClick(right, cell(QStringLiteral("Exonumia"))));
     QTRY_COMPARE_WITH_TIMEOUT(
         dialog->txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
-    QVERIFY(mouseOn(right, cell(QStringLiteral("4740")), true));
+    QVERIFY(doubleClick(right, cell(QStringLiteral("4740"))));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("4740"), 20000);
     const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
     if (!shots.isEmpty())
@@ -318,6 +329,8 @@ void tst_CatLookup::okFromEditorKeepsTypedFields()
     // Cancel hands nothing over, and the editor still keeps what was typed.
     m_editor->open();
     m_editor->txtPhraseModify->setText(QStringLiteral("kept"));
+    QTest::mouseClick(m_editor->optSpecificCat, Qt::LeftButton);
+    QVERIFY(m_editor->cmdLookupCat->isEnabled());
     m_editor->cmdLookupCat->click();
     dialog = m_editor->catLookup();
     QVERIFY(waitForPages(dialog));
@@ -393,7 +406,7 @@ void tst_CatLookup::layoutKeepsMinimumSize()
     dialog->resize(100, 100);
     QCOMPARE(dialog->size(), dialog->minimumSize());
     const int leftWidth = dialog->brwCatLookup[0]->width();
-    for (const QSize size : { QSize(900, 600), QSize(1300, 900) }) {
+    for (const QSize size : { dialog->minimumSize(), QSize(900, 600), QSize(1300, 900) }) {
         dialog->resize(size);
         const QRect right = dialog->brwCatLookup[1]->geometry();
         QCOMPARE(dialog->brwCatLookup[0]->width(), leftWidth);
@@ -401,6 +414,8 @@ void tst_CatLookup::layoutKeepsMinimumSize()
         QCOMPARE(right.width(), size.width() - leftWidth - Twips::toPixelsX(300));
         QCOMPARE(dialog->cmdCancel->geometry().right() + 1, size.width() - Twips::toPixelsX(200));
         QVERIFY(dialog->cmdOK->geometry().right() < dialog->cmdCancel->geometry().left());
+        QVERIFY(dialog->txtCatNumber->geometry().right() < dialog->cmdOK->geometry().left());
+        QVERIFY(!dialog->cmdClearText->geometry().intersects(dialog->tbrTabBrwNav->geometry()));
         QVERIFY(dialog->tbrTabBrwNav->geometry().bottom() < right.top());
         QVERIFY(dialog->brwCatLookup[0]->geometry().bottom() < size.height());
     }
