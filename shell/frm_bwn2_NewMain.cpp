@@ -656,8 +656,7 @@ void frm_bwn2_NewMain::connectControls()
     // Searches.
     connect(
         cmdQuickSearch, &QPushButton::clicked, m_searchRunner, &SearchRunner::cmdQuickSearch_Click);
-    connect(cboKeywords->lineEdit(), &QLineEdit::returnPressed, m_searchRunner,
-        &SearchRunner::cmdQuickSearch_Click);
+    // Enter in cboKeywords: SearchRunner catches the key before the box sees it.
     connect(cmdSearch, &QPushButton::clicked, m_searchRunner, &SearchRunner::cmdSearch_Click);
 
     // Result browsers.

@@ -1,0 +1,373 @@
+#include "SearchWindow.h"
+#include "WebTestUtil.h"
+#include "search/ResultBrowsers.h"
+#include "shell/LinkLabel.h"
+#include "shell/NavigationToolbar.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QWebEnginePage>
+#include <QtTest>
+
+// Receives what would go to the system's web browser or mail program.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void openUrl(const QUrl& url) { urls << url; }
+};
+
+// Clicks in result pages of the real main window, the result toolbar and the e-mail link.
+class tst_ResultBrowsers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void itemLinks_data();
+    void itemLinks();
+    void promotionLinkDoesNothing_data();
+    void promotionLinkDoesNothing();
+    void otherLinksFollowedInPlace_data();
+    void otherLinksFollowedInPlace();
+    void nextPageThenBackAndForward();
+    void toolbarActsOnSelectedTab();
+    void itemNumberSearchOpensAuction();
+    void throwingPageShowsNoDialog();
+    void emailLinkOpensMailMessage();
+
+private:
+    // A single search for the text; waits for its first result page in browser 0.
+    QString showResults(const QString& text = QStringLiteral("lamp"));
+    QString href(int browser, const QString& id);
+    bool click(int browser, const QString& id);
+    WebBrowser* result(int i) const { return m_w->brwResultBrowser[i]; }
+    static bool anyDialogVisible();
+
+    FixtureSite m_site;
+    SearchWindow m_w;
+};
+
+void tst_ResultBrowsers::initTestCase()
+{
+    QVERIFY(m_site.start());
+    QVERIFY(m_w.start(m_site));
+}
+
+void tst_ResultBrowsers::cleanupTestCase()
+{
+    QVERIFY(m_w.stop());
+}
+
+void tst_ResultBrowsers::init()
+{
+    m_w->chkOpenAuctionInBrowser->setChecked(false);
+    m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+    m_w.dialogs.clear();
+    m_site.clear();
+}
+
+void tst_ResultBrowsers::cleanup()
+{
+    for (WebBrowser* b : m_w->browsers())
+        QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+QString tst_ResultBrowsers::showResults(const QString& text)
+{
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories"));
+    m_w->cboKeywords->setEditText(text);
+    m_w->cmdQuickSearch->click();
+    const QString part = QStringLiteral("query=") + text + QLatin1Char('&');
+    if (!SearchWindow::waitForPage(result(0), part))
+        return QString();
+    return result(0)->locationURL();
+}
+
+QString tst_ResultBrowsers::href(int browser, const QString& id)
+{
+    return WebTestUtil::runJavaScript(
+        result(browser)->page(), QStringLiteral("document.getElementById('%1').href").arg(id))
+        .toString();
+}
+
+bool tst_ResultBrowsers::click(int browser, const QString& id)
+{
+    m_w->showMainTab(frm_bwn2_NewMain::TabBrowse);
+    m_w->SSTab1->setCurrentIndex(browser);
+    return WebTestUtil::clickElement(result(browser)->page(), result(browser), id);
+}
+
+bool tst_ResultBrowsers::anyDialogVisible()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(w) && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void tst_ResultBrowsers::itemLinks_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<QString>("title"); // empty: the link shows a picture only
+    QTest::addColumn<bool>("inside");
+
+    const QString lamp = FixtureSite::catalogueTitle(QStringLiteral("1001"));
+    QTest::newRow("eBay item") << "item-1001" << false << lamp << true;
+    QTest::newRow("eBay picture-only item") << "item-empty" << false << QString() << true;
+    QTest::newRow("eBay item, box ticked") << "item-1002" << true << QString() << false;
+    QTest::newRow("Half.com product, box ticked")
+        << "half-product" << true << "Dune on Half.com" << true;
+    QTest::newRow("Amazon item, box ticked") << "amazon-item" << true << "Lamp on Amazon" << true;
+    QTest::newRow("Yahoo item, box ticked") << "yahoo-item" << true << "Lamp on Yahoo" << true;
+}
+
+void tst_ResultBrowsers::itemLinks()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, boxTicked);
+    QFETCH(QString, title);
+    QFETCH(bool, inside);
+
+    const QString results = showResults();
+    QVERIFY(!results.isEmpty());
+    const QString address = href(0, id);
+    QVERIFY(!address.isEmpty());
+    m_w->chkOpenAuctionInBrowser->setChecked(boxTicked);
+    m_w->m_pendingImage = false;
+    const QString previousAuction = m_w->m_currentAuctionURL;
+
+    UrlCatcher system;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &system, "openUrl");
+    const auto unset
+        = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    QSignalSpy justLooking(m_w->brwJustLooking, &WebBrowser::beforeNavigate2);
+    // State at the moment the browse list is asked to open the page.
+    bool pendingAtOpen = false;
+    const auto watch = connect(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened, this,
+        [&] { pendingAtOpen = m_w->m_pendingImage; });
+    const auto disconnectWatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+
+    m_site.clear();
+    QVERIFY(click(0, id));
+
+    if (inside) {
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+        QCOMPARE(opened.first().at(0).toString(), address);
+        QCOMPARE(opened.first().at(1).toString(), title);
+        QVERIFY(pendingAtOpen);
+        QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+        QCOMPARE(m_w->SSTab2->currentIndex(), 0);
+        QCOMPARE(m_w->SSTab3->currentIndex(), 0);
+        QCOMPARE(m_w->m_currentAuctionURL, address);
+        QVERIFY(!justLooking.isEmpty());
+        QCOMPARE(justLooking.first().at(0).toString(),
+            QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>"));
+        QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], address));
+        QVERIFY(system.urls.isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(system.urls.size(), 1, 15000);
+        QCOMPARE(system.urls.first().toString(), address);
+        QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+        QCOMPARE(m_w->m_currentAuctionURL, previousAuction);
+        QVERIFY(!m_w->m_pendingImage);
+        QVERIFY(justLooking.isEmpty());
+    }
+    // The item was never loaded in the result tab, which still shows its results.
+    QCOMPARE(result(0)->locationURL(), results);
+    QCOMPARE(m_site.countRequests(address), inside ? 1 : 0);
+    QCOMPARE(opened.count(), inside ? 1 : 0);
+}
+
+void tst_ResultBrowsers::promotionLinkDoesNothing_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("hub host") << "promo-hub";
+    QTest::newRow("promotion host") << "promo-pages";
+    QTest::newRow("/sfpromo/") << "promo-sfpromo";
+}
+
+void tst_ResultBrowsers::promotionLinkDoesNothing()
+{
+    QFETCH(QString, id);
+    const QString results = showResults();
+    QVERIFY(!results.isEmpty());
+    const QString address = href(0, id);
+    // The decision of the window's handler, read right after it ran.
+    QStringList asked;
+    bool cancelled = false;
+    const auto after = connect(
+        result(0), &WebBrowser::beforeNavigate2, this,
+        [&](const QString& a, bool, bool* cancel) {
+            asked << a;
+            cancelled = *cancel;
+        },
+        Qt::DirectConnection);
+    const auto disconnectAfter = qScopeGuard([after] { QObject::disconnect(after); });
+    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    m_site.clear();
+
+    QVERIFY(click(0, id));
+    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList { address }, 15000);
+    QVERIFY(cancelled);
+
+    // A later click loads normally, so the dropped one would have arrived by then.
+    QVERIFY(click(0, QStringLiteral("next-page")));
+    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("&pgn=2")));
+    QCOMPARE(m_site.pageRequests().size(), 1);
+    QVERIFY(m_site.pageUrls().first().contains(QStringLiteral("&pgn=2")));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(opened.count(), 0);
+}
+
+void tst_ResultBrowsers::otherLinksFollowedInPlace_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("Half.com without cpid") << "half-search"
+                                           << "/search/search.jsp?nthTime=1";
+    QTest::newRow("sort link") << "sort-low-price"
+                               << "SortProperty=MetaLowestPriceSort";
+    QTest::newRow("sign-in page") << "sign-in"
+                                  << "eBayISAPI.dll?SignIn";
+}
+
+void tst_ResultBrowsers::otherLinksFollowedInPlace()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, loaded);
+    QVERIFY(!showResults().isEmpty());
+    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    QVERIFY(click(0, id));
+    QVERIFY(SearchWindow::waitForPage(result(0), loaded));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(opened.count(), 0);
+}
+
+void tst_ResultBrowsers::nextPageThenBackAndForward()
+{
+    const QString results = showResults(QStringLiteral("kettle"));
+    QVERIFY(!results.isEmpty());
+    QVERIFY(click(0, QStringLiteral("next-page")));
+    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("&pgn=2")));
+    const QString second = result(0)->locationURL();
+
+    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), results, 15000);
+    QTRY_VERIFY(!result(0)->loading());
+    m_w->tbrTabSearch->button(QStringLiteral("Forward"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), second, 15000);
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+}
+
+void tst_ResultBrowsers::toolbarActsOnSelectedTab()
+{
+    Mod_bwn1_Database* store = m_w.store();
+    QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Toolbar")));
+    for (const char* text : { "clock", "vase" }) {
+        SearchOptions o;
+        o.category_name = QStringLiteral("Toolbar");
+        o.phrase_1 = QString::fromLatin1(text);
+        o.web_site = QStringLiteral("ebay");
+        QVERIFY(store->DB_AddSearchPhrase(o));
+    }
+    SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar"));
+    m_w->cmdSearch->click();
+    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("query=clock&")));
+    QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("query=vase&")));
+    const QString first = result(0)->locationURL();
+    const QString vase = result(1)->locationURL();
+
+    QVERIFY(click(1, QStringLiteral("next-page")));
+    QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("&pgn=2")));
+
+    // Tab 1 has no page to go back to: nothing happens, nothing is reported.
+    m_w->SSTab1->setCurrentIndex(0);
+    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
+    m_w->tbrTabSearch->buttonClick(QStringLiteral("BACK"));
+    QVERIFY(!result(0)->loading());
+    QCOMPARE(result(0)->locationURL(), first);
+    QVERIFY(result(1)->locationURL().contains(QStringLiteral("&pgn=2")));
+    QVERIFY(!anyDialogVisible());
+
+    m_w->SSTab1->setCurrentIndex(1);
+    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(result(1)->locationURL(), vase, 15000);
+    QCOMPARE(result(0)->locationURL(), first);
+
+    // Refresh and Stop on the selected tab; a never used browser ignores every button.
+    m_site.clear();
+    m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
+    QVERIFY(m_site.waitForRequest(QStringLiteral("query=vase&")));
+    QCOMPARE(m_site.pageRequests().size(), 1);
+    m_w->tbrTabSearch->button(QStringLiteral("Stop"))->trigger();
+    m_w->SSTab1->setTabVisible(9, true);
+    m_w->SSTab1->setCurrentIndex(9);
+    for (const char* key : { "Back", "Forward", "Stop", "Refresh" })
+        m_w->tbrTabSearch->button(QString::fromLatin1(key))->trigger();
+    QVERIFY(!anyDialogVisible());
+}
+
+void tst_ResultBrowsers::itemNumberSearchOpensAuction()
+{
+    const QString results = showResults();
+    QVERIFY(!results.isEmpty());
+    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number"));
+    m_w->cboKeywords->setEditText(QStringLiteral("1003"));
+    m_site.clear();
+
+    m_w->cmdQuickSearch->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+    const QString address = opened.first().at(0).toString();
+    QVERIFY2(address.contains(QStringLiteral("ViewItem&item=1003")), qPrintable(address));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    QCOMPARE(m_w->m_currentAuctionURL, address);
+    QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1003")));
+    QCOMPARE(result(0)->locationURL(), results);
+    QCOMPARE(m_site.countRequests(QStringLiteral("item=1003")), 1);
+}
+
+void tst_ResultBrowsers::throwingPageShowsNoDialog()
+{
+    QVERIFY(!showResults().isEmpty());
+    // The page's own script threw while it loaded; one more error from an event handler.
+    QCOMPARE(
+        WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("window.fixtureScriptRan")),
+        QVariant(true));
+    WebTestUtil::runJavaScript(result(0)->page(),
+        QStringLiteral("setTimeout(function() { throw new Error('late error'); }, 0); true"));
+    QCOMPARE(WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("1 + 1")), QVariant(2));
+    QVERIFY(!anyDialogVisible());
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+void tst_ResultBrowsers::emailLinkOpensMailMessage()
+{
+    UrlCatcher mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "openUrl");
+    const auto unset
+        = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+    QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);
+    QTRY_COMPARE(mail.urls.size(), 1);
+    QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.localhost")));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
+}
+
+BIDWREN_WEB_TEST_MAIN(tst_ResultBrowsers)
+
+#include "tst_resultbrowsers.moc"

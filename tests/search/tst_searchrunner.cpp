@@ -1,0 +1,421 @@
+#include "SearchWindow.h"
+#include "WebTestUtil.h"
+#include "query/CountryCategories.h"
+#include "search/SearchRunner.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+// Single and multiple searches of the real main window against the fixture site.
+class tst_SearchRunner : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void singleSearchRequestsItsAddress_data();
+    void singleSearchRequestsItsAddress();
+    void singleSearchNonUsCategoryNumber();
+    void enterInKeywordBoxSearches();
+    void emptyKeywordRefused_data();
+    void emptyKeywordRefused();
+    void twelvePhraseGroupOpensTenTabs();
+    void smallerGroupHidesTheOtherTabs();
+    void groupWithoutPhrasesRefused_data();
+    void groupWithoutPhrasesRefused();
+    void signInNotice_data();
+    void signInNotice();
+
+private:
+    QString port() const { return QString::number(m_site.port()); }
+    // Adds the group with phrases "<prefix> 1" ... "<prefix> count" in that order; each phrase
+    // gets options of its own. Returns the stored phrases' options in store order.
+    QList<SearchOptions> addGroup(const QString& group, const QString& prefix, int count);
+    void chooseGroup(const QString& group);
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
+    FixtureSite m_site;
+    SearchWindow m_w;
+};
+
+void tst_SearchRunner::initTestCase()
+{
+    QVERIFY(m_site.start());
+    QVERIFY(m_w.start(m_site));
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+void tst_SearchRunner::cleanupTestCase()
+{
+    QVERIFY(m_w.stop());
+}
+
+void tst_SearchRunner::init()
+{
+    CurrentCountry::setCode(QStringLiteral("US"));
+    m_w->m_signInNoticeShown = false;
+    for (QCheckBox* box : m_w->CheckSearchCompleted)
+        box->setChecked(false);
+    m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+    m_w.dialogs.clear();
+    m_site.clear();
+}
+
+void tst_SearchRunner::cleanup()
+{
+    // No load of this test may reach the next one's request list.
+    for (WebBrowser* b : m_w->brwResultBrowser)
+        QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
+}
+
+QList<SearchOptions> tst_SearchRunner::addGroup(
+    const QString& group, const QString& prefix, int count)
+{
+    Mod_bwn1_Database* store = m_w.store();
+    QList<SearchOptions> added;
+    if (!store || !store->DB_AddSearchGroup(group))
+        return added;
+    for (int i = 1; i <= count; ++i) {
+        SearchOptions o;
+        o.category_name = group;
+        o.phrase_1 = prefix + QLatin1Char(' ') + QString::number(i);
+        o.web_site = QStringLiteral("ebay");
+        o.word_option = static_cast<qint16>(i % 4);
+        if (i % 3 == 0)
+            o.price_min = QString::number(i);
+        if (i % 4 == 0)
+            o.price_max = QString::number(100 + i);
+        if (i % 5 == 0)
+            o.title_desc = SearchOptions::True;
+        if (i == 2)
+            o.category = QStringLiteral("Antiques");
+        if (i == 7)
+            o.buy_it_now = SearchOptions::True;
+        if (!store->DB_AddSearchPhrase(o))
+            return {};
+        added << o;
+    }
+    return added;
+}
+
+void tst_SearchRunner::chooseGroup(const QString& group)
+{
+    SearchWindow::choose(m_w->cboSearchCat, group);
+}
+
+void tst_SearchRunner::singleSearchRequestsItsAddress_data()
+{
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QString>("expected"); // PORT stands for the fixture's port
+
+    // Options never edited: all words, title only, no price, location, PayPal or Buy It Now.
+    QTest::newRow("all categories")
+        << "lamp"
+        << "ebay"
+        << "All eBay Categories"
+        << "50" << 0
+        << "http://search.ebay-us.localhost:PORT/search/search.dll?&ht=1&query=lamp"
+           "&search_option=1&frpp=50&SortProperty=MetaEndSort";
+    QTest::newRow("category and sort")
+        << "brass lamp"
+        << "ebay"
+        << "Antiques"
+        << "100" << 2
+        << "http://search.ebay-us.localhost:PORT/search/search.dll?&ht=1&query=brass+lamp"
+           "&search_option=1&sacat=20081&frpp=100&SortProperty=MetaLowestPriceSort";
+    QTest::newRow("stores") << "teapot"
+                            << "ebay - stores"
+                            << "All eBay Categories"
+                            << "200" << 3
+                            << "http://search.stores.ebay-us.localhost:PORT/search/search.dll?"
+                               "&ht=1&query=teapot&search_option=1&frpp=200"
+                               "&SortProperty=MetaHighestPriceSort";
+    QTest::newRow("half.com") << "dune"
+                              << "half.com"
+                              << "Books"
+                              << "50" << 0
+                              << "http://half.ebay.localhost:PORT/search/search.jsp?nthTime=1"
+                                 "&keyword=dune&product=books";
+}
+
+void tst_SearchRunner::singleSearchRequestsItsAddress()
+{
+    QFETCH(QString, keywords);
+    QFETCH(QString, site);
+    QFETCH(QString, category);
+    QFETCH(QString, records);
+    QFETCH(int, sort);
+    QFETCH(QString, expected);
+    expected.replace(QStringLiteral("PORT"), port());
+
+    SearchWindow::choose(m_w->cboSite, site);
+    SearchWindow::choose(m_w->cboEbayCat, category);
+    SearchWindow::choose(m_w->cboRecordsPerPage[0], records);
+    m_w->cboSortProperty[0]->setCurrentIndex(sort);
+    // The other tab's options play no part in a single search.
+    m_w->cboRecordsPerPage[1]->setCurrentIndex(0);
+    m_w->cboSortProperty[1]->setCurrentIndex(1);
+    m_w->cboKeywords->setEditText(keywords);
+
+    m_w->cmdQuickSearch->click();
+
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(m_w->SSTab1->currentIndex(), 0);
+    QCOMPARE(m_w->SSTab1->tabText(0), keywords);
+    QVERIFY(m_w->SSTab1->isTabVisible(0));
+    for (int i = 1; i < 10; ++i)
+        QVERIFY(!m_w->SSTab1->isTabVisible(i));
+    QVERIFY(SearchWindow::waitForPage(m_w->brwResultBrowser[0], expected));
+    QCOMPARE(m_site.pageUrls(), QStringList { expected });
+    QCOMPARE(m_w->brwResultBrowser[0]->locationURL(), expected);
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+void tst_SearchRunner::singleSearchNonUsCategoryNumber()
+{
+    CurrentCountry::setCode(QStringLiteral("UK"));
+    const QVector<CodeName> table = Func_GetCountryCategories(QStringLiteral("UK"));
+    QVERIFY(table.size() > 3);
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    // The list as the country gives it: names shown, numbers behind them.
+    if (m_w->cboEbayCat->findText(table.at(3).name) < 0) {
+        m_w->cboEbayCat->clear();
+        for (const CodeName& row : table)
+            m_w->cboEbayCat->addItem(row.name, row.code.toInt());
+    }
+    m_w->cboEbayCat->setCurrentIndex(m_w->cboEbayCat->findText(table.at(3).name));
+    m_w->cboKeywords->setEditText(QStringLiteral("kettle"));
+
+    m_w->cmdQuickSearch->click();
+
+    QVERIFY(m_site.waitForRequest(QStringLiteral("query=kettle")));
+    const FixtureRequest r = m_site.pageRequests().first();
+    QCOMPARE(r.host, m_site.host(QStringLiteral("search"), QStringLiteral("UK")));
+    QVERIFY2(r.query.contains(QStringLiteral("&sacat=") + table.at(3).code + QLatin1Char('&')),
+        qPrintable(r.query));
+    QCOMPARE(m_w->m_singleSearchOptions.category, table.at(3).code);
+}
+
+void tst_SearchRunner::enterInKeywordBoxSearches()
+{
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QLineEdit* edit = m_w->cboKeywords->lineEdit();
+    QVERIFY(edit);
+    QSignalSpy returned(edit, &QLineEdit::returnPressed);
+    edit->setText(QStringLiteral("copper kettle"));
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("copper kettle"));
+    QVERIFY(m_site.waitForRequest(QStringLiteral("&query=copper+kettle&")));
+    // The key went to the search, not to the box.
+    QCOMPARE(returned.count(), 0);
+}
+
+void tst_SearchRunner::emptyKeywordRefused_data()
+{
+    QTest::addColumn<QString>("keywords");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("    ");
+}
+
+void tst_SearchRunner::emptyKeywordRefused()
+{
+    QFETCH(QString, keywords);
+    m_w->SSTab1->setTabText(0, QStringLiteral("before"));
+    m_w->cboKeywords->setEditText(keywords);
+
+    m_w->cmdQuickSearch->click();
+
+    QCOMPARE(m_w.dialogs.messages().size(), 1);
+    const DialogMessage m = m_w.dialogs.lastMessage();
+    QCOMPARE(m.text, QStringLiteral("Enter a Search Phrases into the Search textbox."));
+    QCOMPARE(m.title, QStringLiteral("No Search Phrase Entered"));
+    QCOMPARE(m.icon, DialogMessage::Icon::Warning);
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
+    QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("before"));
+    // Any load would have started by now: navigations begin inside the click.
+    QVERIFY(!m_w->brwResultBrowser[0]->loading());
+    QVERIFY(m_site.pageRequests().isEmpty());
+}
+
+void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
+{
+    const QList<SearchOptions> phrases
+        = addGroup(QStringLiteral("Twelve"), QStringLiteral("lamp"), 12);
+    QCOMPARE(phrases.size(), 12);
+    chooseGroup(QStringLiteral("Twelve"));
+    // The Multiple Search tab's options, for every phrase; the Single Search tab's are others.
+    m_w->CheckSearchCompleted[1]->setChecked(true);
+    SearchWindow::choose(m_w->cboRecordsPerPage[1], QStringLiteral("25"));
+    m_w->cboSortProperty[1]->setCurrentIndex(1);
+    SearchWindow::choose(m_w->cboRecordsPerPage[0], QStringLiteral("200"));
+    m_w->cboSortProperty[0]->setCurrentIndex(3);
+
+    m_w->cmdSearch->click();
+
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(m_w->SSTab1->currentIndex(), 0);
+    QStringList expected;
+    for (int k = 0; k < 10; ++k) {
+        QCOMPARE(m_w->SSTab1->tabText(k), phrases.at(k).phrase_1);
+        QVERIFY(m_w->SSTab1->isTabVisible(k));
+        SearchOptions o = phrases.at(k);
+        o.search_completed = SearchOptions::True;
+        o.records_per_page = QStringLiteral("25");
+        o.sort_property = 1;
+        const QString address = Mod_bwn1_Search_ebay::Func_GetSearchURL(o);
+        QVERIFY2(address.startsWith(QStringLiteral("http://search-completed.ebay-us.localhost:")
+                     + port() + QStringLiteral("/search/search.dll?MfcISAPICommand=GetResult")),
+            qPrintable(address));
+        QVERIFY(address.contains(QStringLiteral("&frpp=25&")));
+        QVERIFY(address.endsWith(QStringLiteral("&SortProperty=MetaNewSort"))
+            || address.contains(QStringLiteral("&SortProperty=MetaNewSort&")));
+        expected << address;
+    }
+    QVERIFY(expected.at(1).contains(QStringLiteral("&sacat=20081")));
+    QVERIFY(expected.at(6).endsWith(QStringLiteral("&itf=2")));
+    // All ten loads were started inside the click, one per browser.
+    for (int k = 0; k < 10; ++k)
+        QVERIFY2(m_w->brwResultBrowser[k]->loading()
+                || m_w->brwResultBrowser[k]->locationURL() == expected.at(k),
+            qPrintable(QString::number(k)));
+    QTRY_COMPARE_WITH_TIMEOUT(sorted(m_site.pageUrls()), sorted(expected), 30000);
+    for (int k = 0; k < 10; ++k)
+        QTRY_COMPARE_WITH_TIMEOUT(m_w->brwResultBrowser[k]->locationURL(), expected.at(k), 30000);
+    QVERIFY(!m_site.hasRequest(QStringLiteral("lamp+11")));
+    QVERIFY(!m_site.hasRequest(QStringLiteral("lamp+12")));
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
+{
+    QCOMPARE(addGroup(QStringLiteral("Five"), QStringLiteral("kettle"), 5).size(), 5);
+    QCOMPARE(addGroup(QStringLiteral("Two"), QStringLiteral("teapot"), 2).size(), 2);
+    chooseGroup(QStringLiteral("Five"));
+    m_w->cmdSearch->click();
+    m_w->SSTab1->setCurrentIndex(4);
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageUrls().size(), 5, 30000);
+
+    chooseGroup(QStringLiteral("Two"));
+    m_w->cmdSearch->click();
+    QCOMPARE(m_w->SSTab1->currentIndex(), 0);
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(m_w->SSTab1->isTabVisible(k), k < 2);
+    QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("teapot 1"));
+    QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("teapot 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageUrls().size(), 7, 30000);
+}
+
+void tst_SearchRunner::groupWithoutPhrasesRefused_data()
+{
+    QTest::addColumn<QString>("group"); // empty: no group chosen
+    QTest::newRow("empty group") << QStringLiteral("Nothing yet");
+    QTest::newRow("no group chosen") << QString();
+}
+
+void tst_SearchRunner::groupWithoutPhrasesRefused()
+{
+    QFETCH(QString, group);
+    if (group.isEmpty()) {
+        m_w->cboSearchCat->setCurrentIndex(-1);
+    } else {
+        QVERIFY(m_w.store()->DB_AddSearchGroup(group));
+        chooseGroup(group);
+    }
+    m_w->SSTab1->setTabText(0, QStringLiteral("before"));
+
+    m_w->cmdSearch->click();
+
+    QCOMPARE(m_w.dialogs.messages().size(), 1);
+    const DialogMessage m = m_w.dialogs.lastMessage();
+    QCOMPARE(m.text, QStringLiteral("This Category contains no Search Phrases"));
+    QCOMPARE(m.title, QStringLiteral("No Search Phrases Found"));
+    QCOMPARE(m.icon, DialogMessage::Icon::Warning);
+    // The Browse tab shows all the same; the result tabs are as they were.
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("before"));
+    QVERIFY(m_site.pageRequests().isEmpty());
+}
+
+void tst_SearchRunner::signInNotice_data()
+{
+    QTest::addColumn<bool>("singleBox");
+    QTest::addColumn<bool>("multipleBox");
+    QTest::addColumn<QStringList>("searches");
+    QTest::addColumn<int>("notices");
+
+    QTest::newRow("both boxes: first search only")
+        << true << true << QStringList { "single", "multiple", "single" } << 1;
+    QTest::newRow("multiple box only: never")
+        << false << true << QStringList { "multiple", "multiple" } << 0;
+    QTest::newRow("single box, multiple search")
+        << true << false << QStringList { "multiple", "multiple" } << 1;
+    QTest::newRow("no box") << false << false << QStringList { "single", "multiple" } << 0;
+}
+
+void tst_SearchRunner::signInNotice()
+{
+    QFETCH(bool, singleBox);
+    QFETCH(bool, multipleBox);
+    QFETCH(QStringList, searches);
+    QFETCH(int, notices);
+
+    const QString group = QStringLiteral("Notice ") + QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(addGroup(group, QStringLiteral("vase"), 2).size(), 2);
+    chooseGroup(group);
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    m_w->cboKeywords->setEditText(QStringLiteral("clock"));
+    m_w->CheckSearchCompleted[0]->setChecked(singleBox);
+    m_w->CheckSearchCompleted[1]->setChecked(multipleBox);
+
+    for (const QString& mode : searches) {
+        if (mode == QLatin1String("single"))
+            m_w->cmdQuickSearch->click();
+        else
+            m_w->cmdSearch->click();
+        // The notice never stops the search.
+        QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+        m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+    }
+
+    QCOMPARE(m_w.dialogs.messages().size(), notices);
+    if (notices) {
+        const DialogMessage m = m_w.dialogs.messages().first();
+        QCOMPARE(m.text,
+            QStringLiteral("You must sign in to eBay to see completed eBay auctions.\n"
+                           "Sign in and then re-run your search."));
+        QCOMPARE(m.title, QStringLiteral("eBay Sign In Required"));
+        QCOMPARE(m.icon, DialogMessage::Icon::None);
+        QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
+    }
+    QCOMPARE(m_w->m_signInNoticeShown, singleBox);
+
+    // Each search asked for completed auctions exactly as its own tab's box says.
+    const int multiples = int(searches.count(QStringLiteral("multiple")));
+    const int singles = int(searches.count(QStringLiteral("single")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageRequests().size(), 2 * multiples + singles, 30000);
+    const QString completed = m_site.host(QStringLiteral("completed_search")) + QLatin1Char('/');
+    for (const FixtureRequest& r : m_site.pageRequests()) {
+        const bool single = r.query.contains(QLatin1String("query=clock"));
+        QCOMPARE(r.url.contains(completed), single ? singleBox : multipleBox);
+    }
+}
+
+BIDWREN_WEB_TEST_MAIN(tst_SearchRunner)
+
+#include "tst_searchrunner.moc"
