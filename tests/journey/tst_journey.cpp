@@ -535,9 +535,7 @@ void tst_Journey::otherCountry()
     }));
     QCOMPARE(category, lastCategory);
     STEP(runMultipleSearch(w, 1));
-    QVERIFY(
-        m_site.requestsFor(m_site.host(QStringLiteral("search"), code) + QLatin1Char(':')).size()
-        == 1);
+    QCOMPARE(m_site.requestsFor(m_site.host(QStringLiteral("search"), code)).size(), 1);
 
     // Tracked from that country's item page: its title read by that country's rules.
     const QString item = QStringLiteral("1001");
