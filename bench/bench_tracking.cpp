@@ -113,9 +113,9 @@ int main(int argc, char** argv)
     }
     std::printf("GUI_updateTrackingList with %d tracked auctions (%d runs, page %d characters):\n",
         int(tracker->table().size()), Runs, length);
-    read.print("  store read (table + sort keys)");
+    read.print("  store read (DB_GetTrackedAuctions)");
     text.print("  page text");
-    grid.print("  grid fill");
+    grid.print("  grid fill (with sort keys)");
     whole.print("  whole refresh, page load apart");
     std::printf("  grid rows: %d\n", window.flexGridAuctionTrack->rowCount());
     return 0;

@@ -25,8 +25,9 @@ namespace {
 constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
 
-// Days since 1899-12-30 with the time of day as the fraction, in single precision, of a date as
-// the store keeps it ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none.
+// Days since 1899-12-30 with the time of day as the fraction, of a date as the store keeps it
+// ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none. Single precision would round to about a
+// quarter of an hour and put auctions ending close together out of order.
 QString serialDateText(const QString& stored)
 {
     if (stored.size() < 19 || stored.at(4) != QLatin1Char('-') || stored.at(10) != QLatin1Char('T'))
@@ -47,7 +48,7 @@ QString serialDateText(const QString& stored)
         return QString();
     static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
     const double serial = double(date.toJulianDay() - zeroDay) + (h * 3600 + m * 60 + s) / 86400.0;
-    return QString::number(double(float(serial)), 'g', 7);
+    return QString::number(serial, 'f', 6);
 }
 
 bool isNumeric(const QString& text)
@@ -145,15 +146,20 @@ void AuctionTracker::cmdAddAuction_Click()
 void AuctionTracker::readTrackedAuctions()
 {
     m_table.clear();
+    if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+        m_table = store->DB_GetTrackedAuctions();
+}
+
+void AuctionTracker::makeSortKeys()
+{
     m_sortKeys.clear();
+    m_sortKeys.resize(m_table.size());
     Mod_bwn1_Database* store = Mod_bwn1_Database::current();
     if (!store)
         return;
-    m_table = store->DB_GetTrackedAuctions();
-    // The view holds the same rows as stored, in the same order: the keys come from there
-    // rather than from reading the dates' display text back.
+    // The view holds the rows just read, in the same order: the keys come from the stored
+    // dates rather than from reading their display text back.
     const QVector<QSqlRecord>& rows = store->DataAuctionTrack().rows();
-    m_sortKeys.resize(m_table.size());
     if (rows.size() != m_table.size() || rows.isEmpty())
         return;
     const int cTracked = rows.first().indexOf(QStringLiteral("bookmark_date"));
@@ -186,6 +192,7 @@ void AuctionTracker::fillGrid()
         { QStringLiteral("Track Date"), QStringLiteral("Title"), QStringLiteral("Item Number"),
             QStringLiteral("End Date (eBay Time)"), QString(), QString(), QString(), QString() });
     setColumnWidths();
+    makeSortKeys();
     if (!m_table.isEmpty()) {
         // The old grid's empty first row goes once the rows are in, so row k is auction k.
         grid->setRowCount(m_table.size());
@@ -208,18 +215,23 @@ void AuctionTracker::fillGrid()
 QString AuctionTracker::trackingPageText() const
 {
     QString html;
-    html.reserve(256 + m_table.size() * 400);
+    html.reserve(256 + m_table.size() * 300);
     html += WrittenPage::linkStyle();
-    html += QStringLiteral("<hr><table>");
+    html += QLatin1String("<hr><table>");
     for (const QStringList& row : m_table) {
-        html += QStringLiteral("<tr><td valign=top><a name=\"id") + WrittenPage::text(row.at(0))
-            + QStringLiteral("\" href=") + WrittenPage::attribute(row.at(3)) + QLatin1Char('>')
-            + WrittenPage::text(row.at(2))
-            + QStringLiteral("</a><br><font face=arial size='2pt'><b>Ends: ")
-            + WrittenPage::text(row.at(5)) + QStringLiteral("<br></b>Found: ")
-            + WrittenPage::text(row.at(1)) + QStringLiteral("<br></td></tr>");
+        html += QLatin1String("<tr><td valign=top><a name=\"id");
+        WrittenPage::appendText(html, row.at(0));
+        html += QLatin1String("\" href=\"");
+        WrittenPage::appendText(html, row.at(3));
+        html += QLatin1String("\">");
+        WrittenPage::appendText(html, row.at(2));
+        html += QLatin1String("</a><br><font face=arial size='2pt'><b>Ends: ");
+        WrittenPage::appendText(html, row.at(5));
+        html += QLatin1String("<br></b>Found: ");
+        WrittenPage::appendText(html, row.at(1));
+        html += QLatin1String("<br></td></tr>");
     }
-    html += QStringLiteral("</table><hr>");
+    html += QLatin1String("</table><hr>");
     return html;
 }
 

@@ -33,7 +33,8 @@ public:
     void GUI_updateTrackingList();
     void sortGrid();
 
-    // The three parts of a refresh, apart for measuring: the store read, the grid, the page.
+    // The three parts of a refresh, apart for measuring: the store read, the grid (with its
+    // sort keys), the page text.
     void readTrackedAuctions();
     void fillGrid();
     QString trackingPageText() const;
@@ -65,6 +66,7 @@ protected:
 private:
     void setViewPicture(int number);
     void setColumnWidths();
+    void makeSortKeys();
     void selectRow(int row);
 
     frm_bwn2_NewMain& m_window;

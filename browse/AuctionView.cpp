@@ -29,6 +29,11 @@ QString queryValue(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+bool sameAddress(const QString& a, const QString& b)
+{
+    return a == b || QUrl(a, QUrl::TolerantMode) == QUrl(b, QUrl::TolerantMode);
+}
+
 }
 
 QString AuctionView::sellerOtherItemsURL(const QString& userId)
@@ -47,15 +52,23 @@ QString AuctionView::sellerFeedbackURL(const QString& userId)
 
 void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& address)
 {
-    Q_UNUSED(address);
     // The wrapper reports top-level pages only, so frames of the page never get here.
     if (index != 0)
         return;
-    m_window.brwAuctionItem[0]->readDocument(
-        [this](const DocumentSnapshot& document) { Sub_ReadAuctionPage(document); });
+    WebBrowser* browser = m_window.brwAuctionItem[0];
+    if (!sameAddress(address, browser->locationURL()))
+        return; // a newer page is on its way and completes in its turn
+    // The photo belongs to a page that completed while the flag was set.
+    const bool photoDue = m_window.m_pendingImage;
+    browser->readDocument([this, browser, photoDue](const DocumentSnapshot& document) {
+        // The document is read a moment later; by then it may be the next page's.
+        if (!sameAddress(document.url, browser->locationURL()))
+            return;
+        Sub_ReadAuctionPage(document, photoDue);
+    });
 }
 
-void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document)
+void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document, bool photoStep)
 {
     if (!document.valid)
         return;
@@ -74,7 +87,8 @@ void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document)
             break;
         }
     }
-    m_window.browseList()->Sub_TakeItemPhoto(document);
+    if (photoStep)
+        m_window.browseList()->Sub_TakeItemPhoto(document);
 }
 
 void AuctionView::brwAuctionItem_NavigateComplete2(int index, const QString& address)

@@ -16,8 +16,9 @@ public:
     // The seller's pages of a user id on the current country's hosts.
     static QString sellerOtherItemsURL(const QString& userId);
     static QString sellerFeedbackURL(const QString& userId);
-    // The seller search of a completed auction page, then the browse list's photo step.
-    void Sub_ReadAuctionPage(const DocumentSnapshot& document);
+    // The seller search of a completed auction page, then the browse list's photo step when
+    // the page completed while the pending image flag was set.
+    void Sub_ReadAuctionPage(const DocumentSnapshot& document, bool photoStep = true);
 
 public slots:
     void brwAuctionItem_DocumentComplete(int index, const QString& address);

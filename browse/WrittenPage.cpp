@@ -24,6 +24,36 @@ QString text(const QString& value)
     return value.toHtmlEscaped();
 }
 
+void appendText(QString& out, const QString& value)
+{
+    const QChar* data = value.constData();
+    const qsizetype size = value.size();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        QLatin1String entity;
+        switch (data[i].unicode()) {
+        case '<':
+            entity = QLatin1String("&lt;");
+            break;
+        case '>':
+            entity = QLatin1String("&gt;");
+            break;
+        case '&':
+            entity = QLatin1String("&amp;");
+            break;
+        case '"':
+            entity = QLatin1String("&quot;");
+            break;
+        default:
+            continue;
+        }
+        out.append(data + from, i - from);
+        out += entity;
+        from = i + 1;
+    }
+    out.append(data + from, size - from);
+}
+
 QString attribute(const QString& value)
 {
     // toHtmlEscaped covers the double quote, so the value cannot leave its quotes.

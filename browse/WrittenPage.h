@@ -16,6 +16,8 @@ namespace WrittenPage {
 const QString& linkStyle();
 // Text as HTML text: markup in it shows as typed.
 QString text(const QString& value);
+// The same, appended; for long pages.
+void appendText(QString& out, const QString& value);
 // An address as a double-quoted attribute value, quotes included.
 QString attribute(const QString& value);
 
