@@ -15,6 +15,7 @@
 #include "store/Mod_bwn1_Database.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,21 @@ public:
         box->setCurrentIndex(index);
         if (box->isEditable())
             box->setEditText(text);
+    }
+
+    // Waits until a load that completed after the spy (on documentComplete) was made shows an
+    // address holding the text: a page already shown there does not count.
+    static bool waitForNewPage(WebBrowser* browser, QSignalSpy& completed, const QString& part)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant>& args : std::as_const(completed)) {
+                    if (args.at(0).toString().contains(part))
+                        return !browser->loading() && browser->locationURL().contains(part);
+                }
+                return false;
+            },
+            30000);
     }
 
     // Waits until the browser shows a loaded page whose address holds the text.

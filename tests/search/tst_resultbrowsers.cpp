@@ -87,9 +87,10 @@ QString tst_ResultBrowsers::showResults(const QString& text)
     SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
     SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories"));
     m_w->cboKeywords->setEditText(text);
+    QSignalSpy completed(result(0), &WebBrowser::documentComplete);
     m_w->cmdQuickSearch->click();
     const QString part = QStringLiteral("query=") + text + QLatin1Char('&');
-    if (!SearchWindow::waitForPage(result(0), part))
+    if (!SearchWindow::waitForNewPage(result(0), completed, part))
         return QString();
     return result(0)->locationURL();
 }
@@ -105,7 +106,14 @@ bool tst_ResultBrowsers::click(int browser, const QString& id)
 {
     m_w->showMainTab(frm_bwn2_NewMain::TabBrowse);
     m_w->SSTab1->setCurrentIndex(browser);
-    return WebTestUtil::clickElement(result(browser)->page(), result(browser), id);
+    // A tab just brought forward lays its page out anew: click where the link is by then.
+    WebBrowser* b = result(browser);
+    const bool laidOut = QTest::qWaitFor([b] {
+        return b->isVisible()
+            && WebTestUtil::runJavaScript(b->page(), QStringLiteral("window.innerWidth")).toInt()
+            == b->width();
+    });
+    return laidOut && WebTestUtil::clickElement(b->page(), b, id);
 }
 
 bool tst_ResultBrowsers::anyDialogVisible()
@@ -277,7 +285,7 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 {
     Mod_bwn1_Database* store = m_w.store();
     QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Toolbar")));
-    for (const char* text : { "clock", "vase" }) {
+    for (const char* text : { "clock", "vase", "bell" }) {
         SearchOptions o;
         o.category_name = QStringLiteral("Toolbar");
         o.phrase_1 = QString::fromLatin1(text);
@@ -285,30 +293,34 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
         QVERIFY(store->DB_AddSearchPhrase(o));
     }
     SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar"));
+    QSignalSpy vaseLoaded(result(1), &WebBrowser::documentComplete);
+    QSignalSpy bellLoaded(result(2), &WebBrowser::documentComplete);
     m_w->cmdSearch->click();
-    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("query=clock&")));
-    QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("query=vase&")));
-    const QString first = result(0)->locationURL();
+    QVERIFY(SearchWindow::waitForNewPage(result(1), vaseLoaded, QStringLiteral("query=vase&")));
+    QVERIFY(SearchWindow::waitForNewPage(result(2), bellLoaded, QStringLiteral("query=bell&")));
     const QString vase = result(1)->locationURL();
+    const QString bell = result(2)->locationURL();
 
     QVERIFY(click(1, QStringLiteral("next-page")));
     QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("&pgn=2")));
 
-    // Tab 1 has no page to go back to: nothing happens, nothing is reported.
-    m_w->SSTab1->setCurrentIndex(0);
+    // Tab 3 has shown one page only (no test before used its browser): Back does nothing and
+    // reports nothing, in any letter case.
+    m_w->SSTab1->setCurrentIndex(2);
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
     m_w->tbrTabSearch->buttonClick(QStringLiteral("BACK"));
-    QVERIFY(!result(0)->loading());
-    QCOMPARE(result(0)->locationURL(), first);
+    QVERIFY(!result(2)->loading());
+    QCOMPARE(result(2)->locationURL(), bell);
     QVERIFY(result(1)->locationURL().contains(QStringLiteral("&pgn=2")));
     QVERIFY(!anyDialogVisible());
 
     m_w->SSTab1->setCurrentIndex(1);
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(result(1)->locationURL(), vase, 15000);
-    QCOMPARE(result(0)->locationURL(), first);
+    QCOMPARE(result(2)->locationURL(), bell);
 
-    // Refresh and Stop on the selected tab; a never used browser ignores every button.
+    // Refresh reloads the selected tab only; a never used browser ignores every button.
+    QTRY_VERIFY(!result(1)->loading());
     m_site.clear();
     m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
     QVERIFY(m_site.waitForRequest(QStringLiteral("query=vase&")));

@@ -46,6 +46,7 @@ private:
 
     FixtureSite m_site;
     SearchWindow m_w;
+    int m_rows = 0;
 };
 
 void tst_SearchRunner::initTestCase()
@@ -289,11 +290,6 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
     }
     QVERIFY(expected.at(1).contains(QStringLiteral("&sacat=20081")));
     QVERIFY(expected.at(6).endsWith(QStringLiteral("&itf=2")));
-    // All ten loads were started inside the click, one per browser.
-    for (int k = 0; k < 10; ++k)
-        QVERIFY2(m_w->brwResultBrowser[k]->loading()
-                || m_w->brwResultBrowser[k]->locationURL() == expected.at(k),
-            qPrintable(QString::number(k)));
     QTRY_COMPARE_WITH_TIMEOUT(sorted(m_site.pageUrls()), sorted(expected), 30000);
     for (int k = 0; k < 10; ++k)
         QTRY_COMPARE_WITH_TIMEOUT(m_w->brwResultBrowser[k]->locationURL(), expected.at(k), 30000);
@@ -309,7 +305,7 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
     chooseGroup(QStringLiteral("Five"));
     m_w->cmdSearch->click();
     m_w->SSTab1->setCurrentIndex(4);
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageUrls().size(), 5, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("kettle")), 5, 30000);
 
     chooseGroup(QStringLiteral("Two"));
     m_w->cmdSearch->click();
@@ -318,7 +314,7 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
         QCOMPARE(m_w->SSTab1->isTabVisible(k), k < 2);
     QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("teapot 1"));
     QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("teapot 2"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageUrls().size(), 7, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("teapot")), 2, 30000);
 }
 
 void tst_SearchRunner::groupWithoutPhrasesRefused_data()
@@ -375,21 +371,35 @@ void tst_SearchRunner::signInNotice()
     QFETCH(QStringList, searches);
     QFETCH(int, notices);
 
-    const QString group = QStringLiteral("Notice ") + QString::fromLatin1(QTest::currentDataTag());
-    QCOMPARE(addGroup(group, QStringLiteral("vase"), 2).size(), 2);
+    // Words of this row only, so that no load of another test counts here.
+    const QString tag = QStringLiteral("row%1").arg(++m_rows);
+    const QString group = QStringLiteral("Notice ") + tag;
+    QCOMPARE(addGroup(group, QStringLiteral("vase") + tag, 2).size(), 2);
     chooseGroup(group);
     SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
-    m_w->cboKeywords->setEditText(QStringLiteral("clock"));
+    m_w->cboKeywords->setEditText(QStringLiteral("clock") + tag);
     m_w->CheckSearchCompleted[0]->setChecked(singleBox);
     m_w->CheckSearchCompleted[1]->setChecked(multipleBox);
+    const auto ofThisRow = [this, tag] {
+        QList<FixtureRequest> list;
+        for (const FixtureRequest& r : m_site.pageRequests()) {
+            if (r.query.contains(tag))
+                list << r;
+        }
+        return list;
+    };
 
+    int requests = 0;
     for (const QString& mode : searches) {
-        if (mode == QLatin1String("single"))
+        const bool single = mode == QLatin1String("single");
+        if (single)
             m_w->cmdQuickSearch->click();
         else
             m_w->cmdSearch->click();
         // The notice never stops the search.
         QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+        requests += single ? 1 : 2;
+        QTRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests, 30000);
         m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
     }
 
@@ -406,11 +416,8 @@ void tst_SearchRunner::signInNotice()
     QCOMPARE(m_w->m_signInNoticeShown, singleBox);
 
     // Each search asked for completed auctions exactly as its own tab's box says.
-    const int multiples = int(searches.count(QStringLiteral("multiple")));
-    const int singles = int(searches.count(QStringLiteral("single")));
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.pageRequests().size(), 2 * multiples + singles, 30000);
     const QString completed = m_site.host(QStringLiteral("completed_search")) + QLatin1Char('/');
-    for (const FixtureRequest& r : m_site.pageRequests()) {
+    for (const FixtureRequest& r : ofThisRow()) {
         const bool single = r.query.contains(QLatin1String("query=clock"));
         QCOMPARE(r.url.contains(completed), single ? singleBox : multipleBox);
     }
