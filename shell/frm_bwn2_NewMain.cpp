@@ -39,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -914,20 +913,6 @@ void frm_bwn2_NewMain::Form_Resize()
     m_inResize = false;
 }
 
-namespace {
-
-// The size a page of the tab widget gets when shown. A page that is not the current one keeps
-// the size it last had, and the page area follows the tab widget only at its next layout: work it
-// out from the tab widget itself.
-QSize tabPageSize(const QTabWidget* tabs)
-{
-    const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
-    return QSize(qMax(0, tabs->width() - 2 * frame),
-        qMax(0, tabs->height() - tabs->tabBar()->sizeHint().height() - 2 * frame));
-}
-
-}
-
 void frm_bwn2_NewMain::GUI_resizeBrowseTabs()
 {
     const int mainW = SSTabMain->width();
@@ -935,7 +920,7 @@ void frm_bwn2_NewMain::GUI_resizeBrowseTabs()
     const int width
         = m_browseMode == SideBrowse ? mainW - SSTab3->width() - px(300) : mainW - px(300);
     // The rule's height, kept inside the tab page where the tab bar takes more room.
-    const int pageH = tabPageSize(SSTabMain).height() > 0 ? tabPageSize(SSTabMain).height() : mainH;
+    const int pageH = pageViewTrack->height() > 0 ? pageViewTrack->height() : mainH;
     const int height = qMin(mainH - py(1300), pageH - SSTab2->y() - py(60));
     SSTab2->resize(qMax(0, width), qMax(0, height));
     SSTab3->resize(SSTab3->width(), SSTab2->height());
@@ -945,8 +930,8 @@ void frm_bwn2_NewMain::GUI_resizeBrowseTabs()
 void frm_bwn2_NewMain::layoutTrackingTab()
 {
     const int panelH = SSTab3->height();
-    const int innerW = qMax(0,
-        tabPageSize(SSTab3).width() > 0 ? tabPageSize(SSTab3).width() : SSTab3->width() - px(60));
+    const int innerW
+        = qMax(0, pageTracking->width() > 0 ? pageTracking->width() : SSTab3->width() - px(60));
     lblAuctionItems->move(px(100), py(60));
     const int top = lblAuctionItems->y() + lblAuctionItems->sizeHint().height() + py(40);
     const int browserH = qMax(0, panelH - py(1400));
@@ -964,8 +949,8 @@ void frm_bwn2_NewMain::GUI_resizeResultTabs()
 {
     const bool wasVisible = !SSTab1->isHidden();
     SSTab1->setUpdatesEnabled(false);
-    const int pageH = tabPageSize(SSTabMain).height() > 0 ? tabPageSize(SSTabMain).height()
-                                                          : SSTabMain->height();
+    const int pageH = SSTab1->parentWidget()->height() > 0 ? SSTab1->parentWidget()->height()
+                                                           : SSTabMain->height();
     const int height = qMin(SSTabMain->height() - py(1100), pageH - SSTab1->y() - py(60));
     SSTab1->setGeometry(
         px(100), SSTab1->y(), qMax(0, SSTabMain->width() - px(200)), qMax(0, height));
