@@ -535,7 +535,7 @@ QWidget* frm_bwn2_NewMain::buildViewTrackTab()
             links->addStretch();
             box->addLayout(links);
         }
-        box->addWidget(brwAuctionItem[i]);
+        box->addWidget(brwAuctionItem[i], 1); // the page takes the room, not the links
         SSTab2->addTab(tab, captions.at(i));
         showBusyWhileLoading(SSTab2, i, brwAuctionItem[i]);
     }
