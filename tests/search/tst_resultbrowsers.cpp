@@ -301,7 +301,14 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
     const QString vase = result(1)->locationURL();
     const QString bell = result(2)->locationURL();
 
-    QVERIFY(click(1, QStringLiteral("next-page")));
+    // A mouse click can land while a freshly shown tab still lays its page out: try again then.
+    bool nextPage = false;
+    for (int attempt = 0; attempt < 3 && !nextPage; ++attempt) {
+        QVERIFY(click(1, QStringLiteral("next-page")));
+        nextPage = QTest::qWaitFor(
+            [&] { return result(1)->locationURL().contains(QStringLiteral("&pgn=2")); }, 10000);
+    }
+    QVERIFY(nextPage);
     QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("&pgn=2")));
 
     // Tab 3 has shown one page only (no test before used its browser): Back does nothing and
