@@ -1,5 +1,5 @@
+#include "app/BidwrenApp.h"
 #include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
 #include "shell/WebEngineEnvironment.h"
 #include "shell/WidgetDialogs.h"
 
@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     InstanceLock lock;
-    if (!Mod_bwn1_Program_Startup::Main(lock))
+    BidwrenApp program(lock);
+    if (!program.Main())
         return 1;
     // The start-up benchmark waits for this line.
     if (qEnvironmentVariableIsSet("BIDWREN_READY_MARK")) {

@@ -10,11 +10,11 @@
 #include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
+#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>

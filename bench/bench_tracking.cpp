@@ -2,7 +2,7 @@
 // grid fill and the page text, apart from the page load. ./build/bench/bench_tracking
 #include "browse/AuctionTracker.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "browse/AuctionTracker.h"
 
+#include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/Dialogs.h"
 #include "shell/ShellResources.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -67,12 +67,13 @@ double numberOf(const QString& text)
 
 }
 
-AuctionTracker::AuctionTracker(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
-    , m_writer(new PageWriter(window.brwTracking, this))
+AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_store(store)
+    , m_writer(new PageWriter(ui.brwTracking, this))
 {
-    QTableWidget* grid = window.flexGridAuctionTrack;
+    QTableWidget* grid = ui.flexGridAuctionTrack;
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     grid->horizontalHeader()->viewport()->installEventFilter(this);
@@ -95,7 +96,7 @@ QString AuctionTracker::updatingAddress()
 void AuctionTracker::setViewPicture(int number)
 {
     m_viewPicture = number;
-    m_window.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(number));
+    m_ui.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(number));
 }
 
 void AuctionTracker::cmdTrackAuction_Click()
@@ -105,27 +106,27 @@ void AuctionTracker::cmdTrackAuction_Click()
 
 void AuctionTracker::cmdAddAuction_Click()
 {
-    if (m_window.SSTabMain->currentIndex() != frm_bwn2_NewMain::TabViewTrack) {
+    // The tab's page is hidden while another main tab is selected.
+    if (m_ui.page->isHidden()) {
         Dialogs::message(
             QStringLiteral("Auctions can only be saved from the Auction Browser & Tracker tab"),
             QStringLiteral("Auction Not Saved"), Dialogs::Icon::Information);
         return;
     }
-    const int tab = m_window.SSTab2->currentIndex();
-    WebBrowser* source = m_window.brwAuctionItem[tab >= 0 && tab <= 2 ? tab : 0];
+    const int tab = m_ui.SSTab2->currentIndex();
+    WebBrowser* source = m_ui.brwAuctionItem[tab >= 0 && tab <= 2 ? tab : 0];
     const QString pageTitle = source->locationName();
     QString address = source->locationURL();
     if (!Dialogs::askYesNo(QStringLiteral("Track this auction?\r\n") + pageTitle,
             QStringLiteral("Track eBay Auction"), Dialogs::Icon::Question, Dialogs::Answer::No))
         return;
 
-    m_window.SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabViewTrack);
-    m_window.SSTab3->setCurrentIndex(1);
+    m_ui.SSTab3->setCurrentIndex(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int hash = address.indexOf(QLatin1Char('#'));
     if (hash >= 0)
         address.truncate(hash);
-    m_window.flexGridAuctionTrack->viewport()->update();
+    m_ui.flexGridAuctionTrack->viewport()->update();
     setViewPicture(1);
 
     if (!pageTitle.contains(QLatin1String("about:blank"), Qt::CaseInsensitive)) {
@@ -135,10 +136,10 @@ void AuctionTracker::cmdAddAuction_Click()
         QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
         title.truncate(MaxTextLength);
         itemNumber.truncate(MaxTextLength);
-        if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+        if (Mod_bwn1_Database* store = &m_store)
             store->DB_AddTrackedAuction(trackDate, title, address, itemNumber, parsed.endTime);
         GUI_updateTrackingList();
-        selectRow(m_window.flexGridAuctionTrack->rowCount() - 1);
+        selectRow(m_ui.flexGridAuctionTrack->rowCount() - 1);
     }
     QApplication::restoreOverrideCursor();
 }
@@ -146,7 +147,7 @@ void AuctionTracker::cmdAddAuction_Click()
 void AuctionTracker::readTrackedAuctions()
 {
     m_table.clear();
-    if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+    if (Mod_bwn1_Database* store = &m_store)
         m_table = store->DB_GetTrackedAuctions();
 }
 
@@ -154,7 +155,7 @@ void AuctionTracker::makeSortKeys()
 {
     m_sortKeys.clear();
     m_sortKeys.resize(m_table.size());
-    Mod_bwn1_Database* store = Mod_bwn1_Database::current();
+    Mod_bwn1_Database* store = &m_store;
     if (!store)
         return;
     // The view holds the rows just read, in the same order: the keys come from the stored
@@ -171,7 +172,7 @@ void AuctionTracker::makeSortKeys()
 
 void AuctionTracker::setColumnWidths()
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     const int widthTwips = Twips::fromPixelsX(grid->width());
     const double shares[ColumnCount] = { 0.15, 0.68, 0, 0.15, 0, 0, 0, 0 };
     for (int c = 0; c < ColumnCount; ++c) {
@@ -184,7 +185,7 @@ void AuctionTracker::setColumnWidths()
 
 void AuctionTracker::fillGrid()
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     grid->setUpdatesEnabled(false);
     grid->clearContents();
     grid->setRowCount(1);
@@ -241,7 +242,7 @@ void AuctionTracker::GUI_updateTrackingList()
     fillGrid();
     if (m_table.isEmpty()) {
         m_writer->cancel();
-        m_window.brwTracking->navigate(emptyListAddress());
+        m_ui.brwTracking->navigate(emptyListAddress());
         return;
     }
     const QString html = trackingPageText();
@@ -250,7 +251,7 @@ void AuctionTracker::GUI_updateTrackingList()
 
 void AuctionTracker::selectRow(int row)
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     if (row < 0 || row >= grid->rowCount())
         return;
     grid->setCurrentCell(row, 0);
@@ -258,28 +259,28 @@ void AuctionTracker::selectRow(int row)
     grid->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, ColumnCount - 1), true);
 }
 
-void AuctionTracker::brwTracking_BeforeNavigate2(
-    const QString& address, bool topLevel, bool* cancel)
+NavigationDecision AuctionTracker::brwTracking_BeforeNavigate2(
+    const QString& address, bool topLevel)
 {
     if (!topLevel || address.contains(QLatin1String("about:"), Qt::CaseInsensitive)
         || address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-        return;
-    m_window.SSTab2->setCurrentIndex(0);
-    m_window.brwAuctionItem[0]->navigate(address);
-    m_window.m_currentAuctionURL = address;
-    *cancel = true;
+        return NavigationDecision::Accept;
+    m_ui.SSTab2->setCurrentIndex(0);
+    m_ui.brwAuctionItem[0]->navigate(address);
+    m_ui.currentAuctionURL = address;
+    return NavigationDecision::Cancel;
 }
 
 void AuctionTracker::cmdDeleteTrkAuction_Click()
 {
-    m_window.brwTracking->readDocument([this](const DocumentSnapshot& document) {
+    m_ui.brwTracking->readDocument([this](const DocumentSnapshot& document) {
         if (document.activeTag.toLower() != QLatin1String("a"))
             return;
         bool ok = false;
         const int trackId = document.activeName.mid(2).toInt(&ok);
         if (!ok)
             return;
-        if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+        if (Mod_bwn1_Database* store = &m_store)
             store->DB_DeleteTrackedAuction(trackId);
         GUI_updateTrackingList();
     });
@@ -287,7 +288,7 @@ void AuctionTracker::cmdDeleteTrkAuction_Click()
 
 void AuctionTracker::flexGridAuctionTrack_MouseDown(int x)
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int sum = 0;
     for (int c = 0; c <= ColUrl; ++c) {
@@ -305,7 +306,7 @@ void AuctionTracker::flexGridAuctionTrack_MouseDown(int x)
 
 void AuctionTracker::sortGrid()
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     const int current = grid->currentColumn();
     if (current < ColTrackDate || current > ColEndDate)
         return;
@@ -377,14 +378,14 @@ void AuctionTracker::flexGridAuctionTrack_KeyUp(int keyCode)
 
 void AuctionTracker::cmdDeleteAuction_Click()
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     if (m_table.isEmpty())
         return;
     const int row = qMax(grid->currentRow(), 0);
     QTableWidgetItem* idItem = grid->item(row, ColTrackId);
     if (!idItem)
         return;
-    if (Mod_bwn1_Database* store = Mod_bwn1_Database::current())
+    if (Mod_bwn1_Database* store = &m_store)
         store->DB_DeleteTrackedAuction(idItem->text().toInt());
     GUI_updateTrackingList();
     selectRow(row < grid->rowCount() ? row : grid->rowCount() - 1);
@@ -402,12 +403,12 @@ void AuctionTracker::cmdViewAuction_Click()
     if (m_table.isEmpty())
         return;
     setViewPicture(2);
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     QTableWidgetItem* url = grid->item(qMax(grid->currentRow(), 0), ColUrl);
     if (!url)
         return;
-    m_window.brwAuctionItem[0]->navigate(url->text());
-    m_window.m_currentAuctionURL = url->text();
+    m_ui.brwAuctionItem[0]->navigate(url->text());
+    m_ui.currentAuctionURL = url->text();
 }
 
 void AuctionTracker::flexGridAuctionTrack_DblClick()
@@ -429,7 +430,7 @@ void AuctionTracker::flexGridAuctionTrack_Click()
 
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableWidget* grid = m_window.flexGridAuctionTrack;
+    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     if (watched == grid->horizontalHeader()->viewport()
         && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);

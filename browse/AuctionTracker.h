@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/WebBrowser.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QObject>
@@ -7,7 +8,7 @@
 
 class PageWriter;
 class QSqlRecord;
-class frm_bwn2_NewMain;
+struct ViewTrackControls;
 
 // The tracked auctions: the "Tracking" page, the grid and the track command.
 class AuctionTracker : public QObject {
@@ -28,7 +29,7 @@ public:
     // The grid's sort settings, as the old grid numbered them.
     enum SortOrder { GenericAscending = 1, GenericDescending, NumericAscending, NumericDescending };
 
-    explicit AuctionTracker(frm_bwn2_NewMain& window);
+    AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent);
 
     void GUI_updateTrackingList();
     void sortGrid();
@@ -56,9 +57,12 @@ public slots:
     void cmdDeleteAuction_Click();
     void cmdViewAuction_Click();
     void cmdDeleteTrkAuction_Click();
-    void brwTracking_BeforeNavigate2(const QString& address, bool topLevel, bool* cancel);
     void flexGridAuctionTrack_Click();
     void flexGridAuctionTrack_DblClick();
+
+public:
+    // The tracking page's policy: a clicked auction opens in the auction view.
+    NavigationDecision brwTracking_BeforeNavigate2(const QString& address, bool topLevel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +73,8 @@ private:
     void makeSortKeys();
     void selectRow(int row);
 
-    frm_bwn2_NewMain& m_window;
+    ViewTrackControls& m_ui;
+    Mod_bwn1_Database& m_store;
     PageWriter* m_writer;
     StoreTable m_table;
     // Serial dates of each table row (track date, end date), for the grid's sort keys.

@@ -1,10 +1,10 @@
 #include "browse/AuctionView.h"
 
 #include "browse/BrowseList.h"
+#include "browse/ViewTrackControls.h"
 #include "query/HostSettings.h"
 #include "shell/Scripts.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -12,13 +12,14 @@
 
 #include <limits>
 
-AuctionView::AuctionView(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
+AuctionView::AuctionView(ViewTrackControls& ui, BrowseList& browseList, QObject* parent)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_browseList(browseList)
 {
     // The boxes start clear; a box restored as clear at start-up keeps its tab hidden.
-    window.SSTab2->setTabVisible(1, false);
-    window.SSTab2->setTabVisible(2, false);
+    ui.SSTab2->setTabVisible(1, false);
+    ui.SSTab2->setTabVisible(2, false);
 }
 
 namespace {
@@ -55,11 +56,11 @@ void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& addr
     // The wrapper reports top-level pages only, so frames of the page never get here.
     if (index != 0)
         return;
-    WebBrowser* browser = m_window.brwAuctionItem[0];
+    WebBrowser* browser = m_ui.brwAuctionItem[0];
     if (!sameAddress(address, browser->locationURL()))
         return; // a newer page is on its way and completes in its turn
     // The photo belongs to a page that completed while the flag was set.
-    const bool photoDue = m_window.m_pendingImage;
+    const bool photoDue = m_ui.pendingImage;
     browser->readDocument([this, browser, photoDue](const DocumentSnapshot& document) {
         // The document is read a moment later; by then it may be the next page's.
         if (!sameAddress(document.url, browser->locationURL()))
@@ -72,8 +73,8 @@ void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document, bool pho
 {
     if (!document.valid)
         return;
-    const bool otherItems = m_window.chkViewOther[0]->isChecked();
-    const bool feedback = m_window.chkViewOther[1]->isChecked();
+    const bool otherItems = m_ui.chkViewOther[0]->isChecked();
+    const bool feedback = m_ui.chkViewOther[1]->isChecked();
     if (otherItems || feedback) {
         for (const DocumentLink& link : document.links) {
             if (!link.href.contains(QLatin1String(".dll?ViewFeedback&userid="), Qt::CaseInsensitive)
@@ -81,32 +82,24 @@ void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document, bool pho
                 continue;
             const QString userId = link.innerText;
             if (otherItems)
-                m_window.brwAuctionItem[1]->navigate(sellerOtherItemsURL(userId));
+                m_ui.brwAuctionItem[1]->navigate(sellerOtherItemsURL(userId));
             if (feedback)
-                m_window.brwAuctionItem[2]->navigate(sellerFeedbackURL(userId));
+                m_ui.brwAuctionItem[2]->navigate(sellerFeedbackURL(userId));
             break;
         }
     }
     if (photoStep)
-        m_window.browseList()->Sub_TakeItemPhoto(document);
-}
-
-void AuctionView::brwAuctionItem_NavigateComplete2(int index, const QString& address)
-{
-    // Script errors of every page are swallowed by the browser wrapper itself; no window needs
-    // hooking here.
-    Q_UNUSED(index);
-    Q_UNUSED(address);
+        m_browseList.Sub_TakeItemPhoto(document);
 }
 
 void AuctionView::chkViewOther_Click(int index)
 {
     Q_UNUSED(index);
-    QTabWidget* tabs = m_window.SSTab2;
+    QTabWidget* tabs = m_ui.SSTab2;
     for (int box = 0; box < 2; ++box) {
         const int tab = box + 1;
-        if (m_window.chkViewOther[box]->isChecked()) {
-            m_window.brwAuctionItem[tab]->navigate(QStringLiteral("about:blank"));
+        if (m_ui.chkViewOther[box]->isChecked()) {
+            m_ui.brwAuctionItem[tab]->navigate(QStringLiteral("about:blank"));
             tabs->setTabVisible(tab, true);
             tabs->setCurrentIndex(tab);
         } else {
@@ -119,9 +112,9 @@ void AuctionView::Label9_Click(int index)
 {
     static const char* const anchors[]
         = { "#ebayphotohosting", "#description", "#ShippingPayment", "#paymentinstructions" };
-    WebBrowser* browser = m_window.brwAuctionItem[0];
+    WebBrowser* browser = m_ui.brwAuctionItem[0];
     if (index >= 0 && index < 4) {
-        browser->navigate(m_window.m_currentAuctionURL + QLatin1String(anchors[index]));
+        browser->navigate(m_ui.currentAuctionURL + QLatin1String(anchors[index]));
         return;
     }
     if (index != 4 && index != 5)
@@ -129,16 +122,4 @@ void AuctionView::Label9_Click(int index)
     browser->setFocus();
     // The page clamps the position to its end.
     browser->runScript(Scripts::scrollTo(0, index == 4 ? 0 : std::numeric_limits<int>::max()));
-}
-
-void AuctionView::tbrTabBrowse_ButtonClick(const QString& key)
-{
-    Q_UNUSED(key);
-}
-
-void AuctionView::lblEmail_Click()
-{
-    // The system's mail program opens a new message to the support mailbox.
-    m_window.brwTools->navigate(
-        QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
 }

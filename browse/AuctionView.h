@@ -3,15 +3,15 @@
 #include <QObject>
 #include <QString>
 
-class frm_bwn2_NewMain;
+class BrowseList;
+struct ViewTrackControls;
 struct DocumentSnapshot;
 
-// The auction browser with the seller's pages beside it, its toolbar, the six jump links and
-// the e-mail link of the top line.
+// The auction browser with the seller's pages beside it, its toolbar and the six jump links.
 class AuctionView : public QObject {
     Q_OBJECT
 public:
-    explicit AuctionView(frm_bwn2_NewMain& window);
+    AuctionView(ViewTrackControls& ui, BrowseList& browseList, QObject* parent);
 
     // The seller's pages of a user id on the current country's hosts.
     static QString sellerOtherItemsURL(const QString& userId);
@@ -22,13 +22,10 @@ public:
 
 public slots:
     void brwAuctionItem_DocumentComplete(int index, const QString& address);
-    void brwAuctionItem_NavigateComplete2(int index, const QString& address);
     void chkViewOther_Click(int index);
     void Label9_Click(int index);
-    // After the toolbar acted on the selected auction browser.
-    void tbrTabBrowse_ButtonClick(const QString& key);
-    void lblEmail_Click();
 
 private:
-    frm_bwn2_NewMain& m_window;
+    ViewTrackControls& m_ui;
+    BrowseList& m_browseList;
 };

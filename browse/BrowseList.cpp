@@ -1,8 +1,8 @@
 #include "browse/BrowseList.h"
 
+#include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ bool isOwnPage(const QString& address)
 
 }
 
-BrowseList::BrowseList(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
-    , m_writer(new PageWriter(window.brwJustLooking, this))
+BrowseList::BrowseList(ViewTrackControls& ui, QObject* parent)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_writer(new PageWriter(ui.brwJustLooking, this))
 {
 }
 
@@ -45,7 +45,7 @@ QString BrowseList::placeholderAddress()
 void BrowseList::Sub_OpenAuctionPage(const QString& address, const QString& title)
 {
     browserList_Add(title, address);
-    m_window.brwAuctionItem[0]->navigate(address);
+    m_ui.brwAuctionItem[0]->navigate(address);
 }
 
 void BrowseList::browserList_Add(const QString& title, const QString& address)
@@ -55,7 +55,7 @@ void BrowseList::browserList_Add(const QString& title, const QString& address)
 
 void BrowseList::Sub_TakeItemPhoto(const DocumentSnapshot& document)
 {
-    if (!m_window.m_pendingImage)
+    if (!m_ui.pendingImage)
         return;
     for (const DocumentImage& image : document.images) {
         if (isPhoto(image)) {
@@ -65,7 +65,7 @@ void BrowseList::Sub_TakeItemPhoto(const DocumentSnapshot& document)
         }
     }
     GUI_updateBrowserList();
-    m_window.m_pendingImage = false;
+    m_ui.pendingImage = false;
 }
 
 QString BrowseList::pageText() const
@@ -88,15 +88,15 @@ void BrowseList::GUI_updateBrowserList()
     m_writer->write(QStringLiteral("about:blank"), [this] { return pageText(); });
 }
 
-void BrowseList::brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel, bool* cancel)
+NavigationDecision BrowseList::brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel)
 {
     if (!topLevel || address.contains(QLatin1String("updating"), Qt::CaseInsensitive))
-        return;
+        return NavigationDecision::Accept;
     // The page is the program's own and holds nothing but links: any other address it asks
     // for is a clicked entry.
     if (address == QLatin1String("about:blank") || isOwnPage(address))
-        return;
-    *cancel = true;
-    m_window.brwAuctionItem[0]->navigate(address);
-    m_window.m_currentAuctionURL = address;
+        return NavigationDecision::Accept;
+    m_ui.brwAuctionItem[0]->navigate(address);
+    m_ui.currentAuctionURL = address;
+    return NavigationDecision::Cancel;
 }

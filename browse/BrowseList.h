@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include "shell/WebBrowser.h"
+
 class PageWriter;
-class frm_bwn2_NewMain;
+struct ViewTrackControls;
 struct DocumentSnapshot;
 
 // One auction opened from the results in this run.
@@ -19,7 +21,7 @@ struct BrowseEntry {
 class BrowseList : public QObject {
     Q_OBJECT
 public:
-    explicit BrowseList(frm_bwn2_NewMain& window);
+    BrowseList(ViewTrackControls& ui, QObject* parent);
 
     // Adds an entry and shows the page in the auction browser. The caller has selected the tabs,
     // set the current auction address, shown the placeholder and set the pending image flag.
@@ -38,11 +40,11 @@ public:
     static QString noTitleText();
     static QString placeholderAddress();
 
-public slots:
-    void brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel, bool* cancel);
+    // The Just Looking page's policy: a clicked entry opens in the auction view.
+    NavigationDecision brwJustLooking_BeforeNavigate2(const QString& address, bool topLevel);
 
 private:
-    frm_bwn2_NewMain& m_window;
+    ViewTrackControls& m_ui;
     QList<BrowseEntry> m_entries;
     PageWriter* m_writer;
 };

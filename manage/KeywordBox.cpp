@@ -2,14 +2,13 @@
 
 #include "manage/frm_EditKeywords.h"
 #include "shell/KeywordList.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 #include <QComboBox>
-#include <QTabWidget>
 
-KeywordBox::KeywordBox(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
+KeywordBox::KeywordBox(QComboBox* box, QWidget* owner)
+    : QObject(owner)
+    , m_box(box)
+    , m_owner(owner)
 {
 }
 
@@ -17,7 +16,7 @@ void KeywordBox::Sub_FillKeywordList()
 {
     KeywordList::Sub_ReadKeywordFile();
     const QStringList table = KeywordList::Func_GetKeywordList();
-    QComboBox* box = m_window.cboKeywords;
+    QComboBox* box = m_box;
     // Clearing the list must not take the typed text with it.
     const QString typed = box->currentText();
     box->clear();
@@ -31,7 +30,7 @@ void KeywordBox::Sub_FillKeywordList()
 
 void KeywordBox::Sub_AddKeywordToList()
 {
-    QComboBox* box = m_window.cboKeywords;
+    QComboBox* box = m_box;
     const QString typed = box->currentText();
     QString text = typed;
     for (int i = 0; i < box->count(); ++i) {
@@ -48,7 +47,7 @@ void KeywordBox::Sub_AddKeywordToList()
 
 void KeywordBox::lblEditKeywords_Click()
 {
-    frm_EditKeywords editor(&m_window, m_window.SSTabSearch->width());
+    frm_EditKeywords editor(m_owner, m_editorWidth);
     editor.exec();
     Sub_FillKeywordList();
 }

@@ -2,13 +2,17 @@
 
 #include <QObject>
 
-class frm_bwn2_NewMain;
+class QComboBox;
+class QWidget;
 
 // The keyword box of the "Single Search" tab and its "Edit List ..." link.
 class KeywordBox : public QObject {
     Q_OBJECT
 public:
-    explicit KeywordBox(frm_bwn2_NewMain& window);
+    // The editor of the list opens over `owner`.
+    KeywordBox(QComboBox* box, QWidget* owner);
+    // Width of the list editor: that of the search tab set.
+    void setEditorWidth(int width) { m_editorWidth = width; }
 
     void Sub_FillKeywordList();
     void Sub_AddKeywordToList();
@@ -17,5 +21,7 @@ public slots:
     void lblEditKeywords_Click();
 
 private:
-    frm_bwn2_NewMain& m_window;
+    QComboBox* m_box;
+    QWidget* m_owner;
+    int m_editorWidth = 0;
 };

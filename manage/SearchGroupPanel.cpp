@@ -1,13 +1,12 @@
 #include "manage/SearchGroupPanel.h"
 
+#include "manage/SearchTabControls.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
 #include "query/CurrentCountry.h"
-#include "search/SearchRunner.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
-#include "shell/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QComboBox>
@@ -34,24 +33,36 @@ bool isSeparator(const QString& entry)
 
 }
 
-SearchGroupPanel::SearchGroupPanel(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
+SearchGroupPanel::SearchGroupPanel(
+    SearchTabControls& ui, Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QObject* parent)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_store(store)
+    , m_editor(editor)
 {
+    // What the editor saves for the single search comes back into its record.
+    connect(&m_editor, &frm_bwn1_DBedit::mainSearchOptionsChanged, this,
+        [this](
+            const SearchOptions& options) { m_ui.singleSearchOptions.takeEditedFields(options); });
 }
 
 Mod_bwn1_Database* SearchGroupPanel::database() const
 {
-    if (frm_bwn1_DBedit* e = editor()) {
-        if (Mod_bwn1_Database* db = e->database(); db && db->isOpen())
-            return db;
-    }
-    return Mod_bwn1_Database::current();
+    return &m_store;
 }
 
 frm_bwn1_DBedit* SearchGroupPanel::editor() const
 {
-    return m_window.searchEditor();
+    return &m_editor;
+}
+
+void SearchGroupPanel::updateEditSearchOptions()
+{
+    SearchOptions& o = m_ui.singleSearchOptions;
+    o.phrase_1 = m_ui.cboKeywords->currentText();
+    o.web_site = m_ui.cboSite->currentText();
+    o.category = m_ui.cboEbayCat->currentText();
+    m_editor.setEditSearchOptions(o);
 }
 
 const QStringList& SearchGroupPanel::halfComCategories()
@@ -66,7 +77,7 @@ const QStringList& SearchGroupPanel::halfComCategories()
 
 void SearchGroupPanel::Sub_LoadSearchGroups()
 {
-    QComboBox* list = m_window.cboSearchCat;
+    QComboBox* list = m_ui.cboSearchCat;
     const QSignalBlocker quiet(list);
     list->clear();
     Mod_bwn1_Database* db = database();
@@ -93,7 +104,7 @@ QStringList SearchGroupPanel::refillGroupLists()
         for (int row = 0; row < groups.recordCount(); ++row)
             names << groups.value(row, QStringLiteral("category_name")).toString();
     }
-    QComboBox* list = m_window.cboSearchCat;
+    QComboBox* list = m_ui.cboSearchCat;
     {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -106,7 +117,7 @@ QStringList SearchGroupPanel::refillGroupLists()
         e->Combo1->addItems(names);
     }
     if (names.isEmpty()) {
-        m_window.lstSearchPhrases->clear();
+        m_ui.lstSearchPhrases->clear();
         m_phraseTable.clear();
     }
     return names;
@@ -115,8 +126,8 @@ QStringList SearchGroupPanel::refillGroupLists()
 void SearchGroupPanel::selectGroup(int index)
 {
     {
-        const QSignalBlocker quiet(m_window.cboSearchCat);
-        m_window.cboSearchCat->setCurrentIndex(index);
+        const QSignalBlocker quiet(m_ui.cboSearchCat);
+        m_ui.cboSearchCat->setCurrentIndex(index);
     }
     cboSearchCat_Click();
 }
@@ -139,8 +150,8 @@ void SearchGroupPanel::Sub_FillPhraseList()
 {
     m_phraseTable.clear();
     if (Mod_bwn1_Database* db = database())
-        m_phraseTable = db->DB_GetGroupPhrases(m_window.cboSearchCat->currentText());
-    QListWidget* list = m_window.lstSearchPhrases;
+        m_phraseTable = db->DB_GetGroupPhrases(m_ui.cboSearchCat->currentText());
+    QListWidget* list = m_ui.lstSearchPhrases;
     list->clear();
     for (const QStringList& row : std::as_const(m_phraseTable))
         list->addItem(row.value(1));
@@ -148,13 +159,13 @@ void SearchGroupPanel::Sub_FillPhraseList()
 
 int SearchGroupPanel::selectedPhraseRow() const
 {
-    const QList<QListWidgetItem*> selected = m_window.lstSearchPhrases->selectedItems();
-    return selected.isEmpty() ? -1 : m_window.lstSearchPhrases->row(selected.first());
+    const QList<QListWidgetItem*> selected = m_ui.lstSearchPhrases->selectedItems();
+    return selected.isEmpty() ? -1 : m_ui.lstSearchPhrases->row(selected.first());
 }
 
 void SearchGroupPanel::selectPhraseRow(int row)
 {
-    QListWidget* list = m_window.lstSearchPhrases;
+    QListWidget* list = m_ui.lstSearchPhrases;
     if (row >= 0 && row < list->count()) {
         list->setCurrentRow(row);
         return;
@@ -168,7 +179,7 @@ void SearchGroupPanel::PopulateSite()
     const QStringList sites = ResourceFile::Func_GetSiteList();
     if (sites.isEmpty())
         return;
-    QComboBox* list = m_window.cboSite;
+    QComboBox* list = m_ui.cboSite;
     {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -183,7 +194,7 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
     if (siteKey.isEmpty())
         return;
     const QString code = CurrentCountry::ensureCode();
-    QComboBox* list = m_window.cboEbayCat;
+    QComboBox* list = m_ui.cboEbayCat;
     const QString key = siteKey.toLower();
     const QSignalBlocker quiet(list);
     if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
@@ -213,13 +224,13 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
 void SearchGroupPanel::cboSearchCat_Click()
 {
     Sub_FillPhraseList();
-    if (m_window.lstSearchPhrases->count() > 0)
-        m_window.lstSearchPhrases->setCurrentRow(0);
+    if (m_ui.lstSearchPhrases->count() > 0)
+        m_ui.lstSearchPhrases->setCurrentRow(0);
 }
 
 void SearchGroupPanel::cboSite_Click()
 {
-    QComboBox* list = m_window.cboSite;
+    QComboBox* list = m_ui.cboSite;
     int index = list->currentIndex();
     if (index >= 0 && isSeparator(list->itemText(index))) {
         // A separator is never a choice: take the entry below it, or above it when the list
@@ -243,8 +254,8 @@ void SearchGroupPanel::cboSite_Click()
 
 void SearchGroupPanel::cboEbayCountry_Click()
 {
-    CurrentCountry::setFromCountryName(m_window.cboEbayCountry->currentText());
-    const QString site = m_window.cboSite->currentText();
+    CurrentCountry::setFromCountryName(m_ui.cboEbayCountry->currentText());
+    const QString site = m_ui.cboSite->currentText();
     PopulateCategory(site);
     if (frm_bwn1_DBedit* e = editor())
         e->PopulateCategory(site);
@@ -274,9 +285,9 @@ void SearchGroupPanel::cmdAddCategory_Click()
 
 void SearchGroupPanel::cmdEditCategory_Click()
 {
-    if (m_window.cboSearchCat->count() == 0)
+    if (m_ui.cboSearchCat->count() == 0)
         return;
-    const QString current = m_window.cboSearchCat->currentText();
+    const QString current = m_ui.cboSearchCat->currentText();
     if (current.isEmpty()) {
         Dialogs::message(QStringLiteral("Select a Search Group to edit."),
             QStringLiteral("Group Not Selected"), Dialogs::Icon::Warning);
@@ -293,13 +304,13 @@ void SearchGroupPanel::cmdEditCategory_Click()
 
 void SearchGroupPanel::cmdDeleteCategory_Click()
 {
-    if (m_window.cboSearchCat->count() == 0) {
+    if (m_ui.cboSearchCat->count() == 0) {
         Dialogs::message(
             QStringLiteral("No Search Groups available. Click Add to create a new group."),
             QStringLiteral("Group Does Not Exist"), Dialogs::Icon::Warning);
         return;
     }
-    const QString name = m_window.cboSearchCat->currentText();
+    const QString name = m_ui.cboSearchCat->currentText();
     if (name.isEmpty()) {
         Dialogs::message(QStringLiteral("Select Search Group first."),
             QStringLiteral("Search Group Not Selected"), Dialogs::Icon::Information);
@@ -313,23 +324,23 @@ void SearchGroupPanel::cmdDeleteCategory_Click()
         return;
     if (Mod_bwn1_Database* db = database())
         db->DB_DeleteSearchGroup(name);
-    m_window.lstSearchPhrases->clear();
+    m_ui.lstSearchPhrases->clear();
     m_phraseTable.clear();
     Sub_FillCategoryList();
 }
 
 void SearchGroupPanel::cmdAddPhrase_Click()
 {
-    if (m_window.lstSearchPhrases->count() >= 10) {
+    if (m_ui.lstSearchPhrases->count() >= 10) {
         Dialogs::message(QStringLiteral("Only 10 search phrases allowed per search group."),
             QStringLiteral("Search Phrase Limit"));
         return;
     }
-    if (m_window.cboSearchCat->count() == 0)
+    if (m_ui.cboSearchCat->count() == 0)
         return;
-    const QString group = m_window.cboSearchCat->currentText();
+    const QString group = m_ui.cboSearchCat->currentText();
     if (frm_bwn1_DBedit* e = editor()) {
-        e->setWindowMode(1);
+        e->setWindowMode(frm_bwn1_DBedit::AddPhrase);
         e->SetCurrentSearchCategory(group);
         e->exec();
     }
@@ -339,13 +350,13 @@ void SearchGroupPanel::cmdAddPhrase_Click()
 void SearchGroupPanel::cmdEditPhrase_Click()
 {
     const int row = selectedPhraseRow();
-    const QString group = m_window.cboSearchCat->currentText();
+    const QString group = m_ui.cboSearchCat->currentText();
     if (frm_bwn1_DBedit* e = editor()) {
         e->SetCurrentSearchCategory(group);
-        e->setWindowMode(2);
+        e->setWindowMode(frm_bwn1_DBedit::EditPhrase);
         if (row >= 0 && row < m_phraseTable.size()) {
             e->SetCurrentSearchID(
-                m_phraseTable.at(row).value(0), m_window.lstSearchPhrases->item(row)->text());
+                m_phraseTable.at(row).value(0), m_ui.lstSearchPhrases->item(row)->text());
             e->exec();
         }
     }
@@ -369,7 +380,7 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
     }
     const QString question
         = QStringLiteral("Are you sure you want to delete the Search Phrase:  \" ")
-        + m_window.lstSearchPhrases->item(row)->text() + QStringLiteral("\"  ?");
+        + m_ui.lstSearchPhrases->item(row)->text() + QStringLiteral("\"  ?");
     if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Phrase?"),
             Dialogs::Icon::Warning, Dialogs::Answer::No))
         return;
@@ -380,18 +391,18 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
 
 void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
 {
-    const SearchOptions& o = m_window.m_singleSearchOptions;
-    m_window.cboKeywords->setEditText(o.phrase_1);
-    const int site = m_window.cboSite->findText(o.web_site, Qt::MatchExactly);
-    if (site >= 0 && site != m_window.cboSite->currentIndex()) {
+    const SearchOptions& o = m_ui.singleSearchOptions;
+    m_ui.cboKeywords->setEditText(o.phrase_1);
+    const int site = m_ui.cboSite->findText(o.web_site, Qt::MatchExactly);
+    if (site >= 0 && site != m_ui.cboSite->currentIndex()) {
         {
-            const QSignalBlocker quiet(m_window.cboSite);
-            m_window.cboSite->setCurrentIndex(site);
+            const QSignalBlocker quiet(m_ui.cboSite);
+            m_ui.cboSite->setCurrentIndex(site);
         }
         cboSite_Click();
     }
     if (withCategory)
-        m_window.cboEbayCat->setEditText(o.category);
+        m_ui.cboEbayCat->setEditText(o.category);
 }
 
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
@@ -399,8 +410,8 @@ void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
     frm_bwn1_DBedit* e = editor();
     if (!e)
         return;
-    e->setWindowMode(0);
-    m_window.searchRunner()->updateEditSearchOptions();
+    e->setWindowMode(frm_bwn1_DBedit::SingleSearch);
+    updateEditSearchOptions();
     e->exec();
     showSingleSearchRecord(true);
 }
@@ -410,8 +421,8 @@ void SearchGroupPanel::cmdSaveSingleSearch_Click()
     frm_bwn1_DBedit* e = editor();
     if (!e)
         return;
-    e->setWindowMode(4);
-    m_window.searchRunner()->updateEditSearchOptions();
+    e->setWindowMode(frm_bwn1_DBedit::SaveQuickSearch);
+    updateEditSearchOptions();
     e->exec();
     showSingleSearchRecord(false);
     Sub_UpdateCategoryList(QString());
@@ -419,5 +430,5 @@ void SearchGroupPanel::cmdSaveSingleSearch_Click()
 
 void SearchGroupPanel::lblCatLookup_Click()
 {
-    frm_bwn1_CatLookup::open(&m_window, m_window.searchEditor(), &m_window);
+    frm_bwn1_CatLookup::open(m_ui.page, &m_editor, m_lookupTarget);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "manage/CategoryLookupTarget.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class frm_bwn1_DBedit;
-class frm_bwn2_NewMain;
+struct SearchTabControls;
 class Mod_bwn1_Database;
 
 // The search groups and phrases of the "Mulitiple Search" tab and the site, category and
@@ -14,7 +16,10 @@ class Mod_bwn1_Database;
 class SearchGroupPanel : public QObject {
     Q_OBJECT
 public:
-    explicit SearchGroupPanel(frm_bwn2_NewMain& window);
+    SearchGroupPanel(
+        SearchTabControls& ui, Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QObject* parent);
+    // Where the category lookup of the "Single Search" tab puts its pick.
+    void setLookupTarget(const CategoryLookupTarget& target) { m_lookupTarget = target; }
 
     void Sub_LoadSearchGroups();
     void Sub_FillCategoryList();
@@ -58,5 +63,11 @@ private:
     // True (after telling the user) when a group name may not be stored.
     static bool refuseGroupName(const QString& name);
 
-    frm_bwn2_NewMain& m_window;
+    // Hands the single search's record, with the tab's text, site and category, to the editor.
+    void updateEditSearchOptions();
+
+    SearchTabControls& m_ui;
+    Mod_bwn1_Database& m_store;
+    frm_bwn1_DBedit& m_editor;
+    CategoryLookupTarget m_lookupTarget;
 };

@@ -6,10 +6,10 @@
 #include "query/CurrentCountry.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SupportPictures.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebPage.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -71,10 +71,10 @@ QString pickUpScript()
 }
 
 frm_bwn1_CatLookup::frm_bwn1_CatLookup(
-    frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow, QWidget* owner)
+    frm_bwn1_DBedit* editor, const CategoryLookupTarget& target, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_editor(editor)
-    , m_mainWindow(mainWindow)
+    , m_target(target)
 {
     setObjectName(QStringLiteral("frm_bwn1_CatLookup"));
     setWindowTitle(caption());
@@ -98,12 +98,11 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     for (int i = 0; i < 2; ++i) {
         brwCatLookup[i] = new WebBrowser(this);
         brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
-        connect(
-            brwCatLookup[i], &WebBrowser::beforeNavigate2, this,
-            [this, i](const QString& address, bool topLevel, bool* cancel) {
-                brwCatLookup_BeforeNavigate2(i, address, topLevel, cancel);
-            },
-            Qt::DirectConnection);
+        brwCatLookup[i]->setNavigationPolicy([this, i](const QString& address, bool topLevel) {
+            bool cancel = false;
+            brwCatLookup_BeforeNavigate2(i, address, topLevel, &cancel);
+            return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+        });
     }
     brwCatLookup[0]->setAccessibleName(lblMajor->text());
     brwCatLookup[1]->setAccessibleName(lblSub->text());
@@ -130,9 +129,9 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
 frm_bwn1_CatLookup::~frm_bwn1_CatLookup() = default;
 
 frm_bwn1_CatLookup* frm_bwn1_CatLookup::open(
-    QWidget* owner, frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow)
+    QWidget* owner, frm_bwn1_DBedit* editor, const CategoryLookupTarget& target)
 {
-    auto* dialog = new frm_bwn1_CatLookup(editor, mainWindow, owner);
+    auto* dialog = new frm_bwn1_CatLookup(editor, target, owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->QDialog::open();
     return dialog;
@@ -187,8 +186,8 @@ void frm_bwn1_CatLookup::Form_Load()
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
 
-    if (m_mainWindow && !m_mainWindow->pictures().browserNav.isEmpty()) {
-        tbrTabBrwNav->setImages(m_mainWindow->pictures().browserNav);
+    if (!m_target.navImages.isEmpty()) {
+        tbrTabBrwNav->setImages(m_target.navImages);
     } else {
         SupportPictures pictures;
         QString file;
@@ -264,8 +263,7 @@ void frm_bwn1_CatLookup::cmdOK_Click()
 {
     if (m_editor)
         m_editor->SetCategoryValues(txtCatNumber->text(), txtCatName->text());
-    if (m_mainWindow) {
-        QComboBox* box = m_mainWindow->cboEbayCat;
+    if (QComboBox* box = m_target.mainCategoryBox) {
         if (box->isEditable())
             box->setEditText(txtCatNumber->text());
         else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manage/CategoryLookupTarget.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -10,22 +12,21 @@ class QPushButton;
 class QWebChannel;
 class WebBrowser;
 class frm_bwn1_DBedit;
-class frm_bwn2_NewMain;
 
 // Finds an eBay sub-category on the local category pages of the current country: the left pane
 // lists the major categories, their pages open on the right, and a double-click there picks a
-// number or a word of the name. OK hands both to the search editor and the number to the main
-// window's quick-search category box.
+// number or a word of the name. OK hands both to the search editor and the number to the
+// quick-search category box.
 class frm_bwn1_CatLookup : public QDialog {
     Q_OBJECT
 public:
-    frm_bwn1_CatLookup(frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow, QWidget* owner);
+    frm_bwn1_CatLookup(frm_bwn1_DBedit* editor, const CategoryLookupTarget& target, QWidget* owner);
     ~frm_bwn1_CatLookup() override;
 
     // Creates the dialog over its owner and shows it modally without blocking; it deletes itself
     // when closed.
     static frm_bwn1_CatLookup* open(
-        QWidget* owner, frm_bwn1_DBedit* editor, frm_bwn2_NewMain* mainWindow);
+        QWidget* owner, frm_bwn1_DBedit* editor, const CategoryLookupTarget& target);
 
     // The caption and the right pane's first page.
     static QString caption();
@@ -69,7 +70,7 @@ private:
     bool filterNumberKey(QKeyEvent* key);
 
     QPointer<frm_bwn1_DBedit> m_editor;
-    QPointer<frm_bwn2_NewMain> m_mainWindow;
+    CategoryLookupTarget m_target;
     QWebChannel* m_channel = nullptr;
     bool m_loading = false;
 };

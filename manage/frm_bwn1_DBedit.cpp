@@ -4,10 +4,8 @@
 #include "manage/frm_bwn1_CatLookup.h"
 #include "query/CountryCategories.h"
 #include "query/CurrentCountry.h"
-#include "search/SearchRunner.h"
 #include "shell/Dialogs.h"
 #include "shell/ProgramFolder.h"
-#include "shell/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
@@ -52,13 +50,13 @@ void selectFirst(QComboBox* box)
 }
 
 struct frm_bwn1_DBedit::Store {
-    Mod_bwn1_Database database;
     SiteOptions siteOptions = SiteOptions::All;
     QPointer<frm_bwn1_CatLookup> lookup;
 };
 
-frm_bwn1_DBedit::frm_bwn1_DBedit(QWidget* parent)
+frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_database(database)
     , m_store(std::make_unique<Store>())
 {
     setObjectName(QStringLiteral("frm_bwn1_DBedit"));
@@ -235,18 +233,14 @@ void frm_bwn1_DBedit::buildControls()
     connect(cmdLookupCat, &QPushButton::clicked, this, &frm_bwn1_DBedit::cmdLookupCat_Click);
 }
 
-bool frm_bwn1_DBedit::Form_Load(QString* error)
+void frm_bwn1_DBedit::Form_Load()
 {
-    const QString path = ProgramFolder::file(QStringLiteral("bwn_auct.mdb"));
-    if (!m_store->database.open(path, error))
-        return false;
     PopulateCategory(QStringLiteral("ebay"));
-    return true;
 }
 
 Mod_bwn1_Database* frm_bwn1_DBedit::database() const
 {
-    return &m_store->database;
+    return &m_database;
 }
 
 void frm_bwn1_DBedit::setSiteList(const QStringList& sites)
@@ -312,7 +306,7 @@ void frm_bwn1_DBedit::PopulateCategory(const QString& siteKey)
     selectFirst(cboCategory);
 }
 
-void frm_bwn1_DBedit::setWindowMode(qint16 mode)
+void frm_bwn1_DBedit::setWindowMode(WindowMode mode)
 {
     m_windowMode = mode;
 }
@@ -328,39 +322,19 @@ void frm_bwn1_DBedit::SetCurrentSearchID(const QString& phraseId, const QString&
     m_currentSearchText = phraseText;
 }
 
-void frm_bwn1_DBedit::setEditSearchOptions(const QString& phrase_1, const QString& text_exc,
-    qint16 title_desc, qint16 word_option, const QString& web_site, const QString& category,
-    qint16 buy_it_now, qint16 paypal, const QString& price_min, const QString& price_max,
-    const QString& region, const QString& country)
+void frm_bwn1_DBedit::setEditSearchOptions(const SearchOptions& options)
 {
-    SearchOptions& o = m_searchOptions;
-    o.phrase_1 = phrase_1;
-    o.text_exc = text_exc;
-    o.title_desc = title_desc;
-    o.word_option = word_option;
-    o.web_site = web_site;
-    o.category = category;
-    o.buy_it_now = buy_it_now;
-    o.paypal = paypal;
-    o.price_min = price_min;
-    o.price_max = price_max;
-    o.region = region;
-    o.country = country;
+    m_searchOptions.takeEditedFields(options);
 }
 
 void frm_bwn1_DBedit::updateMainSearchOptions()
 {
-    if (!m_mainWindow || !m_mainWindow->searchRunner())
-        return;
-    const SearchOptions& o = m_searchOptions;
-    m_mainWindow->searchRunner()->setMainSearchSettings(o.phrase_1, o.text_exc, o.title_desc,
-        o.word_option, o.web_site, o.category, o.buy_it_now, o.paypal, o.price_min, o.price_max,
-        o.region, o.country);
+    emit mainSearchOptionsChanged(m_searchOptions);
 }
 
-void frm_bwn1_DBedit::setMainWindow(frm_bwn2_NewMain* window)
+void frm_bwn1_DBedit::setLookupTarget(const CategoryLookupTarget& target)
 {
-    m_mainWindow = window;
+    m_lookupTarget = target;
 }
 
 void frm_bwn1_DBedit::setViewCatLookup(qint16 value)
@@ -459,7 +433,7 @@ void frm_bwn1_DBedit::Sub_LoadSearchPhrase()
     m_searchOptions.phrase_id = m_currentSearchID;
     m_searchOptions.phrase_1 = m_currentSearchText;
     m_searchOptions.category_name = m_currentSearchCategory;
-    m_store->database.DB_GetSearchPhrase(m_currentSearchID, m_searchOptions);
+    m_database.DB_GetSearchPhrase(m_currentSearchID, m_searchOptions);
     Sub_ShowFields();
 }
 
@@ -615,9 +589,9 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
         Sub_ReadFields();
         // A store error has been reported by the store; the editor closes all the same.
         if (m_windowMode == EditPhrase) {
-            m_store->database.DB_UpdateSearchPhrase(m_searchOptions);
+            m_database.DB_UpdateSearchPhrase(m_searchOptions);
         } else {
-            m_store->database.DB_AddSearchPhrase(m_searchOptions);
+            m_database.DB_AddSearchPhrase(m_searchOptions);
             if (m_windowMode == SaveQuickSearch)
                 updateMainSearchOptions();
         }
@@ -719,7 +693,7 @@ void frm_bwn1_DBedit::optLocation_Click()
 void frm_bwn1_DBedit::cmdLookupCat_Click()
 {
     setViewCatLookup(-1);
-    frm_bwn1_CatLookup* lookup = frm_bwn1_CatLookup::open(this, this, m_mainWindow);
+    frm_bwn1_CatLookup* lookup = frm_bwn1_CatLookup::open(this, this, m_lookupTarget);
     m_store->lookup = lookup;
     // Closing the dialog activates the editor again, which then keeps its fields.
     connect(lookup, &QDialog::finished, this, [this] { Form_Activate(); });

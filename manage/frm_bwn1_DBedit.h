@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manage/CategoryLookupTarget.h"
 #include "query/SearchOptions.h"
 #include "shell/ResourceFile.h"
 
@@ -11,7 +12,6 @@
 
 class Mod_bwn1_Database;
 class frm_bwn1_CatLookup;
-class frm_bwn2_NewMain;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,11 +33,11 @@ public:
         SaveQuickSearch = 4
     };
 
-    explicit frm_bwn1_DBedit(QWidget* parent = nullptr);
+    explicit frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent = nullptr);
     ~frm_bwn1_DBedit() override;
 
     // Opens the store of the program folder; false with the reason when it cannot be opened.
-    bool Form_Load(QString* error);
+    void Form_Load();
     Mod_bwn1_Database* database() const;
 
     // The resource file's lists, handed over once at start; they fill the three lists.
@@ -55,18 +55,16 @@ public:
     void PopulateCategory(const QString& siteKey);
 
     // Modes: 0 single search, 1 add phrase, 2 edit phrase, 4 save quick search.
-    void setWindowMode(qint16 mode);
-    qint16 windowMode() const { return m_windowMode; }
+    void setWindowMode(WindowMode mode);
+    WindowMode windowMode() const { return m_windowMode; }
     void SetCurrentSearchCategory(const QString& groupName);
     // The phrase's id and its text as the main window's phrase list shows it.
     void SetCurrentSearchID(const QString& phraseId, const QString& phraseText);
-    void setEditSearchOptions(const QString& phrase_1, const QString& text_exc, qint16 title_desc,
-        qint16 word_option, const QString& web_site, const QString& category, qint16 buy_it_now,
-        qint16 paypal, const QString& price_min, const QString& price_max, const QString& region,
-        const QString& country);
-    // Hands the twelve fields back to the main window's single search.
+    void setEditSearchOptions(const SearchOptions& options);
+    // Hands the twelve fields back to the single search of the "Single Search" tab.
     void updateMainSearchOptions();
-    void setMainWindow(frm_bwn2_NewMain* window);
+    // Where the category lookup's OK also puts the number, and its toolbar pictures.
+    void setLookupTarget(const CategoryLookupTarget& target);
     void setViewCatLookup(qint16 value);
     qint16 viewCatLookup() const { return m_viewCatLookup; }
     void SetCategoryValues(const QString& number, const QString& name);
@@ -135,6 +133,9 @@ public:
     QPushButton* cmdSaveSearchOptions;
     QPushButton* cmdCancel;
 
+signals:
+    void mainSearchOptionsChanged(const SearchOptions& options);
+
 public slots:
     void cmdSaveSearchOptions_Click();
     void cmdCancel_Click();
@@ -156,15 +157,16 @@ private:
     void hideEditor(int result);
     bool filterPriceKey(QLineEdit* box, QKeyEvent* key);
 
+    Mod_bwn1_Database& m_database;
     struct Store;
     std::unique_ptr<Store> m_store;
     QStringList m_sites;
     QVector<CodeName> m_regions;
     QVector<CodeName> m_countries;
 
-    frm_bwn2_NewMain* m_mainWindow = nullptr;
+    CategoryLookupTarget m_lookupTarget;
     SearchOptions m_searchOptions;
-    qint16 m_windowMode = SingleSearch;
+    WindowMode m_windowMode = SingleSearch;
     QString m_currentSearchCategory;
     QString m_currentSearchID;
     QString m_currentSearchText;

@@ -26,4 +26,23 @@ struct SearchOptions {
 
     static constexpr qint16 True = -1;
     static constexpr qint16 False = 0;
+
+    // Takes the twelve fields a phrase's options are edited by (text, exclusions, title and
+    // description, word option, site, category, Buy It Now, PayPal, price range, region,
+    // country); the group, id, sort, record count and completed choice stay.
+    void takeEditedFields(const SearchOptions& from)
+    {
+        phrase_1 = from.phrase_1;
+        text_exc = from.text_exc;
+        title_desc = from.title_desc;
+        word_option = from.word_option;
+        web_site = from.web_site;
+        category = from.category;
+        buy_it_now = from.buy_it_now;
+        paypal = from.paypal;
+        price_min = from.price_min;
+        price_max = from.price_max;
+        region = from.region;
+        country = from.country;
+    }
 };

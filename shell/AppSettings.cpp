@@ -47,16 +47,25 @@ QString AppSettings::ebayCountry()
     return countries().contains(value) ? value : countries().first();
 }
 
-void AppSettings::setEbayCountry(const QString& country) { writeValue(keyCountry, country); }
+void AppSettings::setEbayCountry(const QString& country)
+{
+    writeValue(keyCountry, country);
+}
 
-int AppSettings::viewSellersOtherItems() { return readBox(keyOtherItems); }
+int AppSettings::viewSellersOtherItems()
+{
+    return readBox(keyOtherItems);
+}
 
 void AppSettings::setViewSellersOtherItems(int state)
 {
     writeValue(keyOtherItems, QString::number(state ? 1 : 0));
 }
 
-int AppSettings::viewSellersFeedback() { return readBox(keyFeedback); }
+int AppSettings::viewSellersFeedback()
+{
+    return readBox(keyFeedback);
+}
 
 void AppSettings::setViewSellersFeedback(int state)
 {

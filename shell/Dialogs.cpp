@@ -26,9 +26,15 @@ Dialogs*& current()
 
 }
 
-Dialogs& Dialogs::instance() { return *current(); }
+Dialogs& Dialogs::instance()
+{
+    return *current();
+}
 
-void Dialogs::setInstance(Dialogs* dialogs) { current() = dialogs ? dialogs : fallback(); }
+void Dialogs::setInstance(Dialogs* dialogs)
+{
+    current() = dialogs ? dialogs : fallback();
+}
 
 Dialogs::Answer Dialogs::message(
     const QString& text, const QString& title, Icon icon, Buttons buttons, Answer defaultButton)
@@ -49,6 +55,6 @@ bool Dialogs::askYesNo(const QString& text, const QString& title, Icon icon, Ans
 
 QString Dialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    return instance().showInput(DialogInput { prompt, title.isEmpty() ? ProgramInfo::title() : title,
-        defaultText });
+    return instance().showInput(
+        DialogInput { prompt, title.isEmpty() ? ProgramInfo::title() : title, defaultText });
 }

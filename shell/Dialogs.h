@@ -40,10 +40,9 @@ public:
 
     // Shorthands; an empty title becomes the program title.
     static Answer message(const QString& text, const QString& title = QString(),
-        Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
-        Answer defaultButton = Answer::Ok);
-    static bool askYesNo(const QString& text, const QString& title, Icon icon,
-        Answer defaultButton = Answer::No);
-    static QString input(const QString& prompt, const QString& title,
-        const QString& defaultText = QString());
+        Icon icon = Icon::None, Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok);
+    static bool askYesNo(
+        const QString& text, const QString& title, Icon icon, Answer defaultButton = Answer::No);
+    static QString input(
+        const QString& prompt, const QString& title, const QString& defaultText = QString());
 };

@@ -12,7 +12,10 @@ InstanceLock::InstanceLock(const QString& lockPath)
 
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::tryLock() { return m_lock->tryLock(0); }
+bool InstanceLock::tryLock()
+{
+    return m_lock->tryLock(0);
+}
 
 QString InstanceLock::defaultPath()
 {

@@ -10,7 +10,10 @@ QStringList& KeywordList::table()
     return rows;
 }
 
-QString KeywordList::filePath() { return ProgramFolder::file(QStringLiteral("bwn2_keywords.txt")); }
+QString KeywordList::filePath()
+{
+    return ProgramFolder::file(QStringLiteral("bwn2_keywords.txt"));
+}
 
 bool KeywordList::Sub_ReadKeywordFile()
 {
@@ -31,7 +34,10 @@ bool KeywordList::Sub_ReadKeywordFile()
     return true;
 }
 
-QStringList KeywordList::Func_GetKeywordList() { return table(); }
+QStringList KeywordList::Func_GetKeywordList()
+{
+    return table();
+}
 
 bool KeywordList::Sub_WriteKeywordFile(const QString& text)
 {

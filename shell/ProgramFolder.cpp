@@ -15,6 +15,12 @@ QString ProgramFolder::path()
     return forced.isEmpty() ? QCoreApplication::applicationDirPath() : forced;
 }
 
-QString ProgramFolder::file(const QString& name) { return QDir(path()).filePath(name); }
+QString ProgramFolder::file(const QString& name)
+{
+    return QDir(path()).filePath(name);
+}
 
-void ProgramFolder::setPath(const QString& path) { overridePath() = path; }
+void ProgramFolder::setPath(const QString& path)
+{
+    overridePath() = path;
+}

@@ -19,7 +19,19 @@ double dpi(bool horizontal)
 
 }
 
-int Twips::toPixelsX(int twips) { return int(std::lround(twips * dpi(true) / twipsPerInch)); }
-int Twips::toPixelsY(int twips) { return int(std::lround(twips * dpi(false) / twipsPerInch)); }
-int Twips::fromPixelsX(int pixels) { return int(std::lround(pixels * twipsPerInch / dpi(true))); }
-int Twips::fromPixelsY(int pixels) { return int(std::lround(pixels * twipsPerInch / dpi(false))); }
+int Twips::toPixelsX(int twips)
+{
+    return int(std::lround(twips * dpi(true) / twipsPerInch));
+}
+int Twips::toPixelsY(int twips)
+{
+    return int(std::lround(twips * dpi(false) / twipsPerInch));
+}
+int Twips::fromPixelsX(int pixels)
+{
+    return int(std::lround(pixels * twipsPerInch / dpi(true)));
+}
+int Twips::fromPixelsY(int pixels)
+{
+    return int(std::lround(pixels * twipsPerInch / dpi(false)));
+}

@@ -76,4 +76,7 @@ QString WidgetDialogs::showInput(const DialogInput& input)
     return ok ? text : QString();
 }
 
-void WidgetDialogs::beep() { QApplication::beep(); }
+void WidgetDialogs::beep()
+{
+    QApplication::beep();
+}

@@ -1,20 +1,94 @@
 #include "tools/ToolsTab.h"
 
 #include "shell/Dialogs.h"
+#include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SupportPictures.h"
+#include "shell/Twips.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
 #include "tools/AuctionShortcuts.h"
 #include "tools/UserCheckPage.h"
 
 #include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-ToolsTab::ToolsTab(frm_bwn2_NewMain& window)
-    : QObject(&window)
-    , m_window(window)
+ToolsTab::ToolsTab(QWidget* parent)
+    : QWidget(parent)
 {
+    setObjectName(QStringLiteral("pageTools"));
+    auto* shortcutsFrame = new QGroupBox(QStringLiteral("Auction Shortcuts"), this);
+    shortcutsFrame->setObjectName(QStringLiteral("frameShortcuts"));
+    const QStringList shortcutCaptions { QStringLiteral("eBay - Main Page"),
+        QStringLiteral("My eBay"), QStringLiteral("eBay Categories"), QStringLiteral("PayPal"),
+        QStringLiteral("Open New Web Browser") };
+    auto* shortcuts = new QVBoxLayout(shortcutsFrame);
+    for (int i = 0; i < 5; ++i) {
+        m_lblAucShortcuts[i] = new LinkLabel(shortcutCaptions.at(i), shortcutsFrame);
+        m_lblAucShortcuts[i]->setObjectName(QStringLiteral("lblAucShortcuts_%1").arg(i));
+        connect(m_lblAucShortcuts[i], &LinkLabel::clicked, this,
+            [this, i] { lblAucShortcuts_Click(i); });
+    }
+    for (int i : { 4, 0, 1, 2, 3 })
+        shortcuts->addWidget(m_lblAucShortcuts[i]);
+
+    auto* userFrame = new QGroupBox(QStringLiteral("eBay User Check"), this);
+    userFrame->setObjectName(QStringLiteral("frameUserCheck"));
+    m_txtUserNameCheck = new QLineEdit(userFrame);
+    m_txtUserNameCheck->setObjectName(QStringLiteral("txtUserNameCheck"));
+    auto* userLabel = new QLabel(QStringLiteral("eBay User Name:"), userFrame);
+    userLabel->setBuddy(m_txtUserNameCheck);
+    m_Command16 = new QPushButton(QStringLiteral("Get User Info"), userFrame);
+    m_Command16->setObjectName(QStringLiteral("Command16"));
+    auto* user = new QGridLayout(userFrame);
+    user->addWidget(userLabel, 0, 0);
+    user->addWidget(m_txtUserNameCheck, 1, 0);
+    user->addWidget(m_Command16, 1, 1);
+
+    auto* dataFrame = new QGroupBox(QStringLiteral("Import and Export Group Searches ... "), this);
+    dataFrame->setObjectName(QStringLiteral("frameImportExport"));
+    m_cmdDataImport = new QPushButton(QStringLiteral("Import Data ..."), dataFrame);
+    m_cmdDataImport->setObjectName(QStringLiteral("cmdDataImport"));
+    m_cmdDataExport = new QPushButton(QStringLiteral("Export Data ..."), dataFrame);
+    m_cmdDataExport->setObjectName(QStringLiteral("cmdDataExport"));
+    auto* data = new QHBoxLayout(dataFrame);
+    data->addWidget(m_cmdDataImport);
+    data->addWidget(m_cmdDataExport);
+
+    // The tab keeps its design size: the frames stay at the top left.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(
+        Twips::toPixelsX(300), Twips::toPixelsY(300), Twips::toPixelsX(300), Twips::toPixelsY(300));
+    grid->setSpacing(Twips::toPixelsX(300));
+    grid->addWidget(shortcutsFrame, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(userFrame, 0, 1, Qt::AlignTop);
+    grid->addWidget(dataFrame, 1, 1, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(2, 1);
+
+    // Hands pages to the system's browser; it never shows a page itself.
+    m_brwTools = new WebBrowser(this);
+    m_brwTools->setObjectName(QStringLiteral("brwTools"));
+    m_brwTools->setAccessibleName(QStringLiteral("Tools browser"));
+    m_brwTools->setFocusPolicy(Qt::NoFocus);
+    m_brwTools->hide();
+
+    connect(m_Command16, &QPushButton::clicked, this, &ToolsTab::Command16_Click);
+    connect(m_txtUserNameCheck, &QLineEdit::returnPressed, this, &ToolsTab::Command16_Click);
+    connect(m_cmdDataImport, &QPushButton::clicked, this, &ToolsTab::cmdDataImport_Click);
+    connect(m_cmdDataExport, &QPushButton::clicked, this, &ToolsTab::cmdDataExport_Click);
+}
+
+void ToolsTab::setPictures(const SupportPictures& pictures)
+{
+    for (LinkLabel* link : m_lblAucShortcuts)
+        link->setCursor(pictures.hand);
 }
 
 void ToolsTab::Command16_Click()
@@ -22,20 +96,20 @@ void ToolsTab::Command16_Click()
     const QString path = UserCheckPage::filePath();
     QString error;
     if (!UserCheckPage::write(
-            path, m_window.txtUserNameCheck->text(), UserCheckPage::currentHosts(), &error)) {
+            path, m_txtUserNameCheck->text(), UserCheckPage::currentHosts(), &error)) {
         Dialogs::message(QStringLiteral("The user check page could not be written to \"%1\" (%2).")
                              .arg(QDir::toNativeSeparators(path), error),
             QString(), Dialogs::Icon::Critical);
         return;
     }
-    m_window.brwTools->navigate(path, WebBrowser::OpenInNewWindow);
+    m_brwTools->navigate(path, WebBrowser::OpenInNewWindow);
 }
 
 void ToolsTab::lblAucShortcuts_Click(int index)
 {
     const QString address = AuctionShortcuts::address(index);
     if (!address.isEmpty())
-        m_window.brwTools->navigate(address, WebBrowser::OpenInNewWindow);
+        m_brwTools->navigate(address, WebBrowser::OpenInNewWindow);
 }
 
 void ToolsTab::cmdDataImport_Click()
@@ -63,5 +137,5 @@ void ToolsTab::startCompanion(const QString& program, const QString& title)
         return;
     }
     // The companion needs the store file: close the way the user does.
-    m_window.close();
+    emit closeRequested();
 }

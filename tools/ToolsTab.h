@@ -1,15 +1,22 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
+#include <QWidget>
 
-class frm_bwn2_NewMain;
+class LinkLabel;
+class QLineEdit;
+class QPushButton;
+class WebBrowser;
+struct SupportPictures;
 
 // The "Tools" tab: user check, auction shortcuts and the two companion programs.
-class ToolsTab : public QObject {
+class ToolsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit ToolsTab(frm_bwn2_NewMain& window);
+    explicit ToolsTab(QWidget* parent = nullptr);
+
+    void setPictures(const SupportPictures& pictures);
+    WebBrowser* browser() const { return m_brwTools; }
 
     // File names of the companions in the program folder.
     static QString importProgram() { return QStringLiteral("bwn_search_copier"); }
@@ -22,9 +29,18 @@ public slots:
     void cmdDataImport_Click();
     void cmdDataExport_Click();
 
+signals:
+    // A companion was started and needs the store file: the program is to close.
+    void closeRequested();
+
 private:
-    // Asks, starts the companion and closes the main window; stays open when it cannot start.
+    // Asks, starts the companion and asks to close; stays open when it cannot start.
     void startCompanion(const QString& program, const QString& title);
 
-    frm_bwn2_NewMain& m_window;
+    LinkLabel* m_lblAucShortcuts[5] = {};
+    QLineEdit* m_txtUserNameCheck = nullptr;
+    QPushButton* m_Command16 = nullptr;
+    QPushButton* m_cmdDataImport = nullptr;
+    QPushButton* m_cmdDataExport = nullptr;
+    WebBrowser* m_brwTools = nullptr;
 };

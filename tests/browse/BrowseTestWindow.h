@@ -5,16 +5,16 @@
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
 #include "WebTestUtil.h"
 #include "browse/BrowseList.h"
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"
-#include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebPage.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
+#include "browse/ViewTrackTab.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -30,17 +30,9 @@ public:
         if (!folder.isValid() || !site.writeHostsFile(ProgramFolder::path()))
             return;
         HostSettings::reload();
-        lock = std::make_unique<InstanceLock>(lockDir.filePath(QStringLiteral("lock")));
-        if (Mod_bwn1_Program_Startup::Main(*lock))
-            window = Mod_bwn1_Program_Startup::mainWindow();
+        if (program.start())
+            window = &program.controls();
         CurrentCountry::setCode(QStringLiteral("US"));
-    }
-    ~BrowseTestWindow()
-    {
-        if (frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow()) {
-            w->close();
-            QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
-        }
     }
 
     // Loads the address into a browser and waits until the browser reports it complete.
@@ -59,19 +51,13 @@ public:
     // What the result browsers do for a clicked auction link before handing it on.
     void openAuction(const QString& address, const QString& linkText) const
     {
-        window->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabViewTrack);
-        window->SSTab2->setCurrentIndex(0);
-        window->SSTab3->setCurrentIndex(0);
-        window->m_currentAuctionURL = address;
-        window->brwJustLooking->navigate(
-            QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>"));
-        window->m_pendingImage = true;
-        window->browseList()->Sub_OpenAuctionPage(address, linkText);
+        window->showMainTab(frm_bwn2_NewMain::TabViewTrack);
+        window->viewTrackTab()->prepareAuction(address);
+        window->viewTrackTab()->openAuction(address, linkText);
     }
 
     TestFolder folder;
     ScriptedDialogs dialogs;
-    QTemporaryDir lockDir;
-    std::unique_ptr<InstanceLock> lock;
-    frm_bwn2_NewMain* window = nullptr;
+    TestProgram program;
+    const MainControls* window = nullptr;
 };

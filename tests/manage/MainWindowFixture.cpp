@@ -1,28 +1,12 @@
 #include "MainWindowFixture.h"
 
-#include "shell/Mod_bwn1_Program_Startup.h"
-#include "shell/frm_bwn2_NewMain.h"
 
 #include <QDialog>
 #include <QtTest>
 
-MainWindowFixture::MainWindowFixture() = default;
-
-MainWindowFixture::~MainWindowFixture()
+const MainControls* MainWindowFixture::start()
 {
-    if (frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow()) {
-        w->close();
-        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
-    }
-}
-
-frm_bwn2_NewMain* MainWindowFixture::start()
-{
-    m_lockDir = std::make_unique<QTemporaryDir>();
-    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
-    if (!Mod_bwn1_Program_Startup::Main(*m_lock))
-        return nullptr;
-    return Mod_bwn1_Program_Startup::mainWindow();
+    return m_program.start() ? &m_program.controls() : nullptr;
 }
 
 ModalWatcher::ModalWatcher(Action action)

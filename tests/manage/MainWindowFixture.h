@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/InstanceLock.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -11,19 +11,16 @@
 #include <functional>
 #include <memory>
 
-class frm_bwn2_NewMain;
-
 // Starts the real program (start-up order, search editor, main window) over the current test
 // folder, and closes it again.
 class MainWindowFixture {
 public:
-    MainWindowFixture();
-    ~MainWindowFixture();
-    frm_bwn2_NewMain* start();
+    // The main window's controls; nullptr when the program did not start.
+    const MainControls* start();
+    TestProgram& program() { return m_program; }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
+    TestProgram m_program;
 };
 
 // Runs `action` on the next modal window as soon as it shows, while its exec() runs; a window the

@@ -6,11 +6,11 @@
 #include "query/CurrentCountry.h"
 #include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
+#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "shell/LinkLabel.h"
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "search/SearchRunner.h"
 #include "shell/ResourceFile.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>

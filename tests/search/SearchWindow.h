@@ -3,15 +3,13 @@
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "manage/frm_bwn1_DBedit.h"
+#include "TestProgram.h"
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
-#include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QComboBox>
@@ -32,33 +30,15 @@ public:
         HostSettings::reload();
         Mod_bwn1_Search_ebay::resetForTests();
         CurrentCountry::setCode(QStringLiteral("US"));
-        m_lock = std::make_unique<InstanceLock>(m_lockDir.filePath(QStringLiteral("lock")));
-        if (!Mod_bwn1_Program_Startup::Main(*m_lock))
-            return false;
-        m_window = Mod_bwn1_Program_Startup::mainWindow();
-        return m_window != nullptr;
+        return m_program.start();
     }
 
     // False when the window did not go away.
-    bool stop()
-    {
-        bool closed = true;
-        if (Mod_bwn1_Program_Startup::mainWindow()) {
-            m_window->close();
-            closed = QTest::qWaitFor([] { return !Mod_bwn1_Program_Startup::mainWindow(); });
-        }
-        m_window = nullptr;
-        m_lock.reset();
-        return closed;
-    }
+    bool stop() { return m_program.stop(); }
 
-    frm_bwn2_NewMain* operator->() const { return m_window; }
-    frm_bwn2_NewMain* window() const { return m_window; }
-    Mod_bwn1_Database* store() const
-    {
-        frm_bwn1_DBedit* editor = m_window->searchEditor();
-        return editor && editor->database() ? editor->database() : Mod_bwn1_Database::current();
-    }
+    const MainControls* operator->() const { return m_program.operator->(); }
+    frm_bwn2_NewMain* window() const { return m_program.window(); }
+    Mod_bwn1_Database* store() const { return &m_program.store(); }
 
     // Chooses the entry, adding it first when the list does not offer it yet.
     static void choose(QComboBox* box, const QString& text)
@@ -100,7 +80,5 @@ public:
 
 private:
     TestFolder m_folder;
-    QTemporaryDir m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
-    frm_bwn2_NewMain* m_window = nullptr;
+    TestProgram m_program;
 };

@@ -3,10 +3,10 @@
 #include "manage/frm_bwn1_DBedit.h"
 #include "shell/AppSettings.h"
 #include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
+#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "shell/ProgramInfo.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn1_About.h"
-#include "shell/frm_bwn1_Help.h"
-#include "shell/frm_bwn1_Splash.h"
+#include "app/frm_bwn1_About.h"
+#include "app/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Splash.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "shell/InstanceLock.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
+#include "app/Mod_bwn1_Program_Startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 #include "shell/AppSettings.h"
 #include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
-#include "shell/Mod_bwn1_Program_Startup.h"
+#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/frm_bwn2_NewMain.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "tools/ToolsTab.h"
 
 #include <QApplication>

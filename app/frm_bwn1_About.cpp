@@ -1,4 +1,4 @@
-#include "shell/frm_bwn1_About.h"
+#include "app/frm_bwn1_About.h"
 
 #include "shell/ProgramInfo.h"
 #include "shell/ShellResources.h"

@@ -1,4 +1,4 @@
-#include "shell/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Help.h"
 
 #include "shell/ProgramFolder.h"
 #include "shell/Twips.h"

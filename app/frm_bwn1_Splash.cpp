@@ -1,4 +1,4 @@
-#include "shell/frm_bwn1_Splash.h"
+#include "app/frm_bwn1_Splash.h"
 
 #include "shell/ProgramInfo.h"
 #include "shell/ShellResources.h"

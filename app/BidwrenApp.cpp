@@ -1,0 +1,118 @@
+#include "app/BidwrenApp.h"
+
+#include "app/frm_bwn2_NewMain.h"
+#include "browse/ViewTrackTab.h"
+#include "manage/frm_bwn1_DBedit.h"
+#include "search/SearchTab.h"
+#include "shell/AppSettings.h"
+#include "shell/Dialogs.h"
+#include "shell/InstanceLock.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramInfo.h"
+#include "shell/ResourceFile.h"
+#include "store/Mod_bwn1_Database.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
+
+BidwrenApp::BidwrenApp(InstanceLock& lock)
+    : m_lock(lock)
+    , m_store(std::make_unique<Mod_bwn1_Database>())
+{
+}
+
+BidwrenApp::~BidwrenApp()
+{
+    // Pages and views go before the editor and the store they show.
+    delete m_mainWindow;
+    m_searchEditor.reset();
+}
+
+frm_bwn2_NewMain* BidwrenApp::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+bool BidwrenApp::Main()
+{
+    if (!m_lock.tryLock()) {
+        Dialogs::message(QStringLiteral("Bidwren is already running.\r\n"
+                                        "Only one version of the program can run at a time."),
+            QStringLiteral("Program Already Running"), Dialogs::Icon::Warning);
+        return false;
+    }
+
+    QString error;
+    if (!ResourceFile::Sub_LoadResourceLists(&error)) {
+        reportStartupFailure(ResourceFile::filePath(), error);
+        return false;
+    }
+    // The keyword file is read later by the main window; it must be there from the start.
+    for (const char* name : { "bwn_auct.mdb", "bwn2_keywords.txt" }) {
+        const QString path = ProgramFolder::file(QLatin1String(name));
+        const QString problem = requiredFileProblem(path);
+        if (!problem.isEmpty()) {
+            reportStartupFailure(path, problem);
+            return false;
+        }
+    }
+
+    const QString storePath = ProgramFolder::file(QStringLiteral("bwn_auct.mdb"));
+    if (!m_store->open(storePath, &error)) {
+        reportStartupFailure(storePath, error);
+        return false;
+    }
+    m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store);
+    m_searchEditor->Form_Load();
+    m_searchEditor->setSiteList(ResourceFile::Func_GetSiteList());
+    m_searchEditor->setRegionList(ResourceFile::regionTable());
+    m_searchEditor->setCountryList(ResourceFile::countryTable());
+
+    // Every picture is read before anything shows, so a missing one leaves no window behind.
+    QString failedFile;
+    if (!m_pictures.load(ProgramFolder::path(), &failedFile, &error)) {
+        reportStartupFailure(failedFile, error);
+        return false;
+    }
+
+    auto* window = new frm_bwn2_NewMain(*m_store, *m_searchEditor);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_mainWindow = window;
+    QObject::connect(window, &frm_bwn2_NewMain::unloading, window, [this] {
+        writeSettings();
+        m_searchEditor->close();
+    });
+    window->Form_Load(m_pictures, AppSettings::ebayCountry(),
+        AppSettings::viewSellersOtherItems() != 0, AppSettings::viewSellersFeedback() != 0);
+
+    m_searchEditor->optTitle->setToolTip(QStringLiteral("Search auction title only "));
+    m_searchEditor->optTitleDesc->setToolTip(
+        QStringLiteral("Search auction title AND description "));
+    return true;
+}
+
+void BidwrenApp::writeSettings()
+{
+    const ViewTrackTab* viewTrack = m_mainWindow->viewTrackTab();
+    AppSettings::setViewSellersOtherItems(viewTrack->viewSellersOtherItems() ? 1 : 0);
+    AppSettings::setViewSellersFeedback(viewTrack->viewSellersFeedback() ? 1 : 0);
+    AppSettings::setEbayCountry(m_mainWindow->searchTab()->countryName());
+    AppSettings::sync();
+}
+
+QString BidwrenApp::requiredFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("File not found.");
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("The file cannot be read.");
+    return QString();
+}
+
+void BidwrenApp::reportStartupFailure(const QString& file, const QString& problem)
+{
+    Dialogs::message(QStringLiteral("Bidwren cannot start because of the file:\r\n") + file
+            + QStringLiteral("\r\n\r\n") + problem,
+        ProgramInfo::title(), Dialogs::Icon::Critical);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/SupportPictures.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class InstanceLock;
+class Mod_bwn1_Database;
+class frm_bwn1_DBedit;
+class frm_bwn2_NewMain;
+
+// The program: owns the store, the search editor and the main window for one run, runs the
+// start-up order and keeps the user's choices when the main window closes.
+class BidwrenApp {
+public:
+    // The lock keeps a second copy of the program from running while this one lives.
+    explicit BidwrenApp(InstanceLock& lock);
+    ~BidwrenApp();
+    BidwrenApp(const BidwrenApp&) = delete;
+    BidwrenApp& operator=(const BidwrenApp&) = delete;
+
+    // Runs start-up in its fixed order. False when the program must end at once (the reason has
+    // been shown to the user and no window is left).
+    bool Main();
+
+    // The windows of the run, while they live.
+    frm_bwn2_NewMain* mainWindow() const;
+    frm_bwn1_DBedit* searchEditor() const { return m_searchEditor.get(); }
+    Mod_bwn1_Database& store() const { return *m_store; }
+
+    // A file that start-up needs and cannot read: the message that names it.
+    static void reportStartupFailure(const QString& file, const QString& problem);
+    static QString requiredFileProblem(const QString& path);
+
+private:
+    void writeSettings();
+
+    InstanceLock& m_lock;
+    std::unique_ptr<Mod_bwn1_Database> m_store;
+    std::unique_ptr<frm_bwn1_DBedit> m_searchEditor;
+    SupportPictures m_pictures;
+    QPointer<frm_bwn2_NewMain> m_mainWindow;
+};

@@ -1,0 +1,242 @@
+#include "app/frm_bwn2_NewMain.h"
+
+#include "app/frm_bwn1_About.h"
+#include "app/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Splash.h"
+#include "browse/ViewTrackTab.h"
+#include "query/HostSettings.h"
+#include "search/BrowseTab.h"
+#include "search/SearchTab.h"
+#include "shell/LinkLabel.h"
+#include "shell/ProgramInfo.h"
+#include "shell/ShellResources.h"
+#include "shell/SupportPictures.h"
+#include "shell/Twips.h"
+#include "shell/WebBrowser.h"
+#include "tools/ToolsTab.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+int px(int twips)
+{
+    return Twips::toPixelsX(twips);
+}
+int py(int twips)
+{
+    return Twips::toPixelsY(twips);
+}
+
+}
+
+frm_bwn2_NewMain::frm_bwn2_NewMain(
+    Mod_bwn1_Database& store, frm_bwn1_DBedit& searchEditor, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frm_bwn2_NewMain"));
+    setWindowTitle(ProgramInfo::title());
+    ShellResources::init();
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTabMain"));
+    m_searchTab = new SearchTab(store, searchEditor);
+    m_browseTab = new BrowseTab;
+    m_viewTrackTab = new ViewTrackTab(store);
+    m_toolsTab = new ToolsTab;
+    m_tabs->addTab(m_searchTab, QStringLiteral("  Search"));
+    m_tabs->addTab(m_browseTab, QStringLiteral("  Browse"));
+    m_tabs->addTab(m_viewTrackTab, QStringLiteral("  View && Track"));
+    m_tabs->addTab(m_toolsTab, QStringLiteral("Tools"));
+
+    // The top line shares the row of the tab bar, at the right edge.
+    QFrame* topLine = buildTopLine();
+    m_tabs->setCornerWidget(topLine, Qt::TopRightCorner);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(px(100), py(60), px(100), py(60));
+    box->addWidget(m_tabs);
+    setTabOrder(m_lblHelp, m_tabs);
+
+    // The tabs meet here, and only here.
+    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] { showMainTab(TabBrowse); });
+    connect(m_searchTab, &SearchTab::searchesReady, m_browseTab, &BrowseTab::showSearches);
+    connect(m_browseTab, &BrowseTab::auctionClicked, this, [this](const QString& address) {
+        showMainTab(TabViewTrack);
+        m_viewTrackTab->prepareAuction(address);
+    });
+    connect(m_browseTab, &BrowseTab::auctionRequested, m_viewTrackTab, &ViewTrackTab::openAuction);
+    connect(m_toolsTab, &ToolsTab::closeRequested, this, &QWidget::close);
+    connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
+    connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);
+    connect(m_lblEmail, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblEmail_Click);
+
+    setMinimumSize(px(minWidthTwips) / 2, py(minHeightTwips) / 2);
+}
+
+frm_bwn2_NewMain::~frm_bwn2_NewMain()
+{
+    delete m_splash;
+    delete m_help;
+}
+
+QFrame* frm_bwn2_NewMain::buildTopLine()
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame6"));
+    m_lblEmail = new LinkLabel(QStringLiteral("Email Questions & Feedback ..."), frame);
+    m_lblEmail->setObjectName(QStringLiteral("lblEmail"));
+    m_lblAbout = new LinkLabel(QStringLiteral("About ..."), frame);
+    m_lblAbout->setObjectName(QStringLiteral("lblAbout"));
+    m_lblHelp = new LinkLabel(QStringLiteral("Help ..."), frame);
+    m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, px(100), py(60));
+    row->setSpacing(px(300));
+    row->addWidget(m_lblEmail);
+    row->addWidget(m_lblAbout);
+    row->addWidget(m_lblHelp);
+    return frame;
+}
+
+QList<WebBrowser*> frm_bwn2_NewMain::browsers() const
+{
+    return m_browseTab->browsers() + m_viewTrackTab->browsers()
+        + QList<WebBrowser*> { m_toolsTab->browser() };
+}
+
+void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString& savedCountry,
+    bool viewSellersOtherItems, bool viewSellersFeedback)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_splash = new frm_bwn1_Splash(this);
+    m_splash->show();
+
+    showMainTab(TabSearch);
+    setWindowState(Qt::WindowMaximized);
+
+    m_searchTab->Sub_LoadSearchGroups();
+    m_searchTab->fillLists();
+    setWindowTitle(ProgramInfo::title());
+
+    m_browseTab->showEmptyPages();
+    m_viewTrackTab->showEmptyPages();
+
+    // Let the splash window paint; the browsers report their empty pages on their own.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    m_viewTrackTab->GUI_updateTrackingList();
+
+    // Without a window manager "maximized" is only a wish: cover the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+
+    m_browseTab->setPictures(pictures);
+    m_viewTrackTab->setPictures(pictures);
+
+    if (m_splash) {
+        m_splash->close();
+        delete m_splash;
+    }
+
+    m_searchTab->restoreCountry(savedCountry);
+
+    m_searchTab->setPictures(pictures);
+    m_toolsTab->setPictures(pictures);
+    for (LinkLabel* link : { m_lblEmail, m_lblAbout, m_lblHelp })
+        link->setCursor(pictures.hand);
+
+    m_viewTrackTab->setViewSellers(viewSellersOtherItems, viewSellersFeedback);
+
+    m_searchTab->fillSiteAndKeywords();
+
+    QApplication::restoreOverrideCursor();
+}
+
+void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frm_bwn2_NewMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+// The layouts place everything; what is left is the normal window's minimum outer size.
+void frm_bwn2_NewMain::Form_Resize()
+{
+    if (m_inResize)
+        return;
+    const Qt::WindowStates state = windowState();
+    const bool normal
+        = !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    if (!normal || !isVisible())
+        return;
+    // Outer size: the frame the window manager adds counts.
+    const QSize outer = frameGeometry().size();
+    const QSize frame = outer - size();
+    const int minW = px(minWidthTwips);
+    const int minH = py(minHeightTwips);
+    if (outer.width() < minW || outer.height() < minH) {
+        m_inResize = true;
+        resize(
+            qMax(outer.width(), minW) - frame.width(), qMax(outer.height(), minH) - frame.height());
+        m_inResize = false;
+    }
+}
+
+void frm_bwn2_NewMain::showMainTab(MainTab tab)
+{
+    m_tabs->setCurrentIndex(tab);
+}
+
+void frm_bwn2_NewMain::lblAbout_Click()
+{
+    frm_bwn1_About about(this);
+    about.exec();
+}
+
+void frm_bwn2_NewMain::lblHelp_Click()
+{
+    if (!m_help)
+        m_help = new frm_bwn1_Help(this);
+    m_help->Form_Load();
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void frm_bwn2_NewMain::lblEmail_Click()
+{
+    // The system's mail program opens a new message to the support mailbox.
+    m_toolsTab->browser()->navigate(
+        QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
+}
+
+void frm_bwn2_NewMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frm_bwn2_NewMain::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    emit unloading();
+    delete m_splash;
+    delete m_help;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Splash.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class BrowseTab;
+class LinkLabel;
+class Mod_bwn1_Database;
+class QFrame;
+class QTabWidget;
+class SearchTab;
+class ToolsTab;
+class ViewTrackTab;
+class WebBrowser;
+class frm_bwn1_DBedit;
+struct SupportPictures;
+
+// The program's main window: the top line with its three links over the four tabs. What the
+// tabs do lives in the tab widgets; this frame lays them out, runs the set-up order and keeps
+// the window's state.
+class frm_bwn2_NewMain : public QWidget {
+    Q_OBJECT
+public:
+    enum MainTab { TabSearch = 0, TabBrowse = 1, TabViewTrack = 2, TabTools = 3 };
+
+    frm_bwn2_NewMain(
+        Mod_bwn1_Database& store, frm_bwn1_DBedit& searchEditor, QWidget* parent = nullptr);
+    ~frm_bwn2_NewMain() override;
+
+    // Set-up at load: fills every list and shows the window maximized.
+    void Form_Load(const SupportPictures& pictures, const QString& savedCountry,
+        bool viewSellersOtherItems, bool viewSellersFeedback);
+
+    // Shows a main tab and runs its tab switching, as a click on it does.
+    void showMainTab(MainTab tab);
+    void lblAbout_Click();
+    void lblHelp_Click();
+    void lblEmail_Click();
+
+    SearchTab* searchTab() const { return m_searchTab; }
+    BrowseTab* browseTab() const { return m_browseTab; }
+    ViewTrackTab* viewTrackTab() const { return m_viewTrackTab; }
+    ToolsTab* toolsTab() const { return m_toolsTab; }
+    frm_bwn1_Help* helpWindow() const { return m_help; }
+    // Every embedded browser of the window.
+    QList<WebBrowser*> browsers() const;
+
+    // Minimum outer size of the normal window, in twips.
+    static constexpr int minWidthTwips = 12600;
+    static constexpr int minHeightTwips = 8430;
+
+signals:
+    // The window closes: the choices to keep are read now, while the tabs still live.
+    void unloading();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QFrame* buildTopLine();
+    void Form_Resize();
+    void Form_Unload();
+
+    LinkLabel* m_lblEmail = nullptr;
+    LinkLabel* m_lblAbout = nullptr;
+    LinkLabel* m_lblHelp = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    SearchTab* m_searchTab = nullptr;
+    BrowseTab* m_browseTab = nullptr;
+    ViewTrackTab* m_viewTrackTab = nullptr;
+    ToolsTab* m_toolsTab = nullptr;
+
+    QPointer<frm_bwn1_Splash> m_splash;
+    QPointer<frm_bwn1_Help> m_help;
+    bool m_inResize = false;
+    bool m_unloaded = false;
+};

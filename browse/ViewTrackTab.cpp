@@ -1,0 +1,422 @@
+#include "browse/ViewTrackTab.h"
+
+#include "browse/AuctionTracker.h"
+#include "browse/AuctionView.h"
+#include "browse/BrowseList.h"
+#include "shell/LinkLabel.h"
+#include "shell/NavigationToolbar.h"
+#include "shell/ShellResources.h"
+#include "shell/SupportPictures.h"
+#include "shell/TabBusyMark.h"
+#include "shell/Twips.h"
+#include "shell/WebBrowser.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int px(int twips)
+{
+    return Twips::toPixelsX(twips);
+}
+int py(int twips)
+{
+    return Twips::toPixelsY(twips);
+}
+
+// Width of the side panel as designed, in twips.
+constexpr int sidePanelWidth = 3900;
+// The grid and its buttons stay below the visible part of the tracking page.
+constexpr int outOfViewTop = 15000;
+
+const QString updatingPage
+    = QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
+
+QVBoxLayout* pageLayout(QWidget* page)
+{
+    auto* box = new QVBoxLayout(page);
+    box->setContentsMargins(px(60), py(60), px(60), py(60));
+    return box;
+}
+
+}
+
+ViewTrackTab::ViewTrackTab(Mod_bwn1_Database& store, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pageViewTrack"));
+    m_ui.page = this;
+
+    QWidget* strip = buildStrip();
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitViewTrack"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildSidePanel());
+    m_splitter->addWidget(buildAuctionView());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ px(sidePanelWidth), px(12000) });
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(px(100), py(60), px(100), py(60));
+    box->addWidget(strip);
+    box->addWidget(m_splitter, 1);
+
+    m_ui.tbrTabBrowse->setTarget(
+        [this] { return m_ui.brwAuctionItem[qBound(0, m_ui.SSTab2->currentIndex(), 2)]; });
+    m_ui.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(2));
+
+    m_browseList = new BrowseList(m_ui, this);
+    m_auctionView = new AuctionView(m_ui, *m_browseList, this);
+    m_tracker = new AuctionTracker(m_ui, store, this);
+    connectParts();
+    setToolTips();
+}
+
+QWidget* ViewTrackTab::buildStrip()
+{
+    auto* strip = new QWidget(this);
+    m_ui.tbrTabBrowse = new NavigationToolbar(strip);
+    m_ui.tbrTabBrowse->setObjectName(QStringLiteral("tbrTabBrowse"));
+    m_ui.tbrTabBrowse->setAccessibleName(QStringLiteral("Auction page navigation"));
+    m_ui.cmdTrackAuction = new QPushButton(QStringLiteral("Track Auction"), strip);
+    m_ui.cmdTrackAuction->setObjectName(QStringLiteral("cmdTrackAuction"));
+
+    auto* modesFrame = new QFrame(strip);
+    modesFrame->setObjectName(QStringLiteral("Frame9"));
+    m_ui.optWinSideBrowse = new QToolButton(modesFrame);
+    m_ui.optWinSideBrowse->setObjectName(QStringLiteral("optWinSideBrowse"));
+    m_ui.optWinFullBrowse = new QToolButton(modesFrame);
+    m_ui.optWinFullBrowse->setObjectName(QStringLiteral("optWinFullBrowse"));
+    auto* modes = new QButtonGroup(this);
+    for (QToolButton* b : { m_ui.optWinSideBrowse, m_ui.optWinFullBrowse }) {
+        b->setCheckable(true);
+        b->setAutoRaise(false);
+        b->setIconSize(QSize(32, 24));
+        b->setFocusPolicy(Qt::StrongFocus);
+        modes->addButton(b);
+    }
+    modes->setExclusive(true);
+    m_ui.optWinSideBrowse->setAccessibleName(QStringLiteral("Side browse mode"));
+    m_ui.optWinSideBrowse->setToolTip(QStringLiteral("Side browse mode"));
+    m_ui.optWinFullBrowse->setAccessibleName(QStringLiteral("Full browse mode"));
+    m_ui.optWinFullBrowse->setToolTip(QStringLiteral("Full browse mode"));
+    auto* modeRow = new QHBoxLayout(modesFrame);
+    modeRow->setContentsMargins(0, 0, 0, 0);
+    modeRow->setSpacing(2);
+    modeRow->addWidget(m_ui.optWinSideBrowse);
+    modeRow->addWidget(m_ui.optWinFullBrowse);
+
+    auto* sellers = new QGroupBox(QStringLiteral("View Seller's ... "), strip);
+    sellers->setObjectName(QStringLiteral("frameViewSellers"));
+    m_ui.chkViewOther[0] = new QCheckBox(QStringLiteral("Other Items"), sellers);
+    m_ui.chkViewOther[1] = new QCheckBox(QStringLiteral("Feedback"), sellers);
+    m_ui.chkViewOther[0]->setObjectName(QStringLiteral("chkViewOther0"));
+    m_ui.chkViewOther[1]->setObjectName(QStringLiteral("chkViewOther1"));
+    auto* sellerRow = new QHBoxLayout(sellers);
+    sellerRow->setContentsMargins(px(100), 0, px(100), 0);
+    sellerRow->addWidget(m_ui.chkViewOther[0]);
+    sellerRow->addWidget(m_ui.chkViewOther[1]);
+
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_ui.tbrTabBrowse);
+    row->addSpacing(px(200));
+    row->addWidget(m_ui.cmdTrackAuction);
+    row->addSpacing(px(200));
+    row->addWidget(modesFrame);
+    row->addSpacing(px(200));
+    row->addWidget(sellers);
+    row->addStretch();
+    return strip;
+}
+
+QWidget* ViewTrackTab::buildSidePanel()
+{
+    m_sidePanel = new QWidget(this);
+    m_sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    m_ui.Label2 = new QLabel(QStringLiteral("Auction List:"), m_sidePanel);
+    m_ui.Label2->setObjectName(QStringLiteral("Label2"));
+    m_ui.SSTab3 = new QTabWidget(m_sidePanel);
+    m_ui.SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    m_ui.Label2->setBuddy(m_ui.SSTab3);
+
+    auto* justLooking = new QWidget;
+    m_ui.brwJustLooking = new WebBrowser(justLooking);
+    m_ui.brwJustLooking->setObjectName(QStringLiteral("brwJustLooking"));
+    m_ui.brwJustLooking->setAccessibleName(QStringLiteral("Just Looking"));
+    pageLayout(justLooking)->addWidget(m_ui.brwJustLooking);
+    m_ui.SSTab3->addTab(justLooking, QStringLiteral("Just Looking"));
+    showBusyWhileLoading(m_ui.SSTab3, 0, m_ui.brwJustLooking);
+
+    m_ui.SSTab3->addTab(buildTrackingPage(), QStringLiteral("Tracking"));
+    showBusyWhileLoading(m_ui.SSTab3, 1, m_ui.brwTracking);
+
+    auto* box = new QVBoxLayout(m_sidePanel);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_ui.Label2);
+    box->addWidget(m_ui.SSTab3, 1);
+    return m_sidePanel;
+}
+
+QWidget* ViewTrackTab::buildTrackingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageTracking"));
+    m_ui.pageTracking = page;
+    m_ui.lblAuctionItems = new QLabel(QStringLiteral("Auction Items:"), page);
+    m_ui.lblAuctionItems->setObjectName(QStringLiteral("lblAuctionItems"));
+
+    QTableWidget* grid = new QTableWidget(0, 8, page);
+    m_ui.flexGridAuctionTrack = grid;
+    grid->setObjectName(QStringLiteral("flexGridAuctionTrack"));
+    grid->setAccessibleName(QStringLiteral("Tracked auctions"));
+    grid->setHorizontalHeaderLabels(
+        { QStringLiteral("Track Date"), QStringLiteral("Title"), QStringLiteral("Item Number"),
+            QStringLiteral("End Date (eBay Time)"), QString(), QString(), QString(), QString() });
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    m_ui.lblAuctionItems->setBuddy(grid);
+
+    m_ui.frameTrackAuctions = new QGroupBox(page);
+    m_ui.frameTrackAuctions->setObjectName(QStringLiteral("frameTrackAuctions"));
+    m_ui.cmdViewAuction = new QToolButton(m_ui.frameTrackAuctions);
+    m_ui.cmdViewAuction->setObjectName(QStringLiteral("cmdViewAuction"));
+    m_ui.cmdViewAuction->setText(QStringLiteral("View Auction"));
+    m_ui.cmdViewAuction->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_ui.cmdViewAuction->setFocusPolicy(Qt::StrongFocus);
+    m_ui.cmdAddAuction = new QPushButton(QStringLiteral("Add"), m_ui.frameTrackAuctions);
+    m_ui.cmdAddAuction->setObjectName(QStringLiteral("cmdAddAuction"));
+    m_ui.cmdDeleteAuction = new QPushButton(QStringLiteral("Delete"), m_ui.frameTrackAuctions);
+    m_ui.cmdDeleteAuction->setObjectName(QStringLiteral("cmdDeleteAuction"));
+    auto* trackButtons = new QHBoxLayout(m_ui.frameTrackAuctions);
+    trackButtons->addWidget(m_ui.cmdViewAuction);
+    trackButtons->addWidget(m_ui.cmdAddAuction);
+    trackButtons->addWidget(m_ui.cmdDeleteAuction);
+
+    m_ui.brwTracking = new WebBrowser(page);
+    m_ui.brwTracking->setObjectName(QStringLiteral("brwTracking"));
+    m_ui.brwTracking->setAccessibleName(QStringLiteral("Tracked auctions page"));
+    m_ui.cmdDeleteTrkAuction = new QPushButton(QStringLiteral("Delete Selected Auction"), page);
+    m_ui.cmdDeleteTrkAuction->setObjectName(QStringLiteral("cmdDeleteTrkAuction"));
+
+    // The grid and its buttons are not in the layout: they live below the visible part.
+    auto* box = pageLayout(page);
+    box->addWidget(m_ui.lblAuctionItems);
+    box->addWidget(m_ui.brwTracking, 1);
+    box->addWidget(m_ui.cmdDeleteTrkAuction, 0, Qt::AlignLeft);
+    page->installEventFilter(this);
+    return page;
+}
+
+QWidget* ViewTrackTab::buildAuctionView()
+{
+    auto* view = new QWidget(this);
+    view->setObjectName(QStringLiteral("auctionPanel"));
+    m_ui.lblAuctionTitle = new QLabel(QStringLiteral("Auction Item:"), view);
+    m_ui.lblAuctionTitle->setObjectName(QStringLiteral("lblAuctionTitle"));
+    m_ui.SSTab2 = new QTabWidget(view);
+    m_ui.SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    m_ui.lblAuctionTitle->setBuddy(m_ui.SSTab2);
+
+    const QStringList captions { QStringLiteral("Auction   "),
+        QStringLiteral("Seller's Other Items   "), QStringLiteral("Seller's Feedback   ") };
+    const QStringList names { QStringLiteral("Auction"), QStringLiteral("Seller's other items"),
+        QStringLiteral("Seller's feedback") };
+    for (int i = 0; i < 3; ++i) {
+        auto* tab = new QWidget;
+        m_ui.brwAuctionItem[i] = new WebBrowser(tab);
+        m_ui.brwAuctionItem[i]->setObjectName(QStringLiteral("brwAuctionItem%1").arg(i));
+        m_ui.brwAuctionItem[i]->setAccessibleName(names.at(i));
+        QVBoxLayout* box = pageLayout(tab);
+        if (i == 0) {
+            // Index order of the jump links; they stand left to right as Top, Image, ... Bid.
+            const QStringList linkCaptions { QStringLiteral("Image"), QStringLiteral("Description"),
+                QStringLiteral("Shipping"), QStringLiteral("Payment"), QStringLiteral("Top"),
+                QStringLiteral("Bid") };
+            auto* links = new QHBoxLayout;
+            links->setSpacing(px(400));
+            for (int k = 0; k < 6; ++k) {
+                m_ui.Label9[k] = new LinkLabel(linkCaptions.at(k), tab);
+                m_ui.Label9[k]->setObjectName(QStringLiteral("Label9_%1").arg(k));
+            }
+            for (int k : { 4, 0, 1, 2, 3, 5 })
+                links->addWidget(m_ui.Label9[k]);
+            links->addStretch();
+            box->addLayout(links);
+        }
+        box->addWidget(m_ui.brwAuctionItem[i], 1); // the page takes the room, not the links
+        m_ui.SSTab2->addTab(tab, captions.at(i));
+        showBusyWhileLoading(m_ui.SSTab2, i, m_ui.brwAuctionItem[i]);
+    }
+    auto* box = new QVBoxLayout(view);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_ui.lblAuctionTitle);
+    box->addWidget(m_ui.SSTab2, 1);
+    return view;
+}
+
+void ViewTrackTab::connectParts()
+{
+    connect(m_ui.optWinSideBrowse, &QToolButton::toggled, this, [this](bool on) {
+        if (on)
+            optWinSideBrowse_Click();
+    });
+    connect(m_ui.optWinFullBrowse, &QToolButton::toggled, this, [this](bool on) {
+        if (on)
+            optWinFullBrowse_Click();
+    });
+
+    m_ui.brwJustLooking->setNavigationPolicy([this](const QString& address, bool topLevel) {
+        return m_browseList->brwJustLooking_BeforeNavigate2(address, topLevel);
+    });
+    for (int i = 0; i < 3; ++i) {
+        connect(m_ui.brwAuctionItem[i], &WebBrowser::documentComplete, m_auctionView,
+            [this, i](const QString& address) {
+                m_auctionView->brwAuctionItem_DocumentComplete(i, address);
+            });
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(m_ui.chkViewOther[i], &QCheckBox::toggled, m_auctionView,
+            [this, i] { m_auctionView->chkViewOther_Click(i); });
+    for (int i = 0; i < 6; ++i)
+        connect(m_ui.Label9[i], &LinkLabel::clicked, m_auctionView,
+            [this, i] { m_auctionView->Label9_Click(i); });
+
+    AuctionTracker* tracker = m_tracker;
+    connect(m_ui.cmdTrackAuction, &QPushButton::clicked, tracker,
+        &AuctionTracker::cmdTrackAuction_Click);
+    connect(
+        m_ui.cmdAddAuction, &QPushButton::clicked, tracker, &AuctionTracker::cmdAddAuction_Click);
+    connect(m_ui.cmdDeleteAuction, &QPushButton::clicked, tracker,
+        &AuctionTracker::cmdDeleteAuction_Click);
+    connect(
+        m_ui.cmdViewAuction, &QToolButton::clicked, tracker, &AuctionTracker::cmdViewAuction_Click);
+    connect(m_ui.cmdDeleteTrkAuction, &QPushButton::clicked, tracker,
+        &AuctionTracker::cmdDeleteTrkAuction_Click);
+    m_ui.brwTracking->setNavigationPolicy([tracker](const QString& address, bool topLevel) {
+        return tracker->brwTracking_BeforeNavigate2(address, topLevel);
+    });
+    connect(m_ui.flexGridAuctionTrack, &QTableWidget::cellClicked, tracker,
+        &AuctionTracker::flexGridAuctionTrack_Click);
+    connect(m_ui.flexGridAuctionTrack, &QTableWidget::cellDoubleClicked, tracker,
+        &AuctionTracker::flexGridAuctionTrack_DblClick);
+}
+
+void ViewTrackTab::setToolTips()
+{
+    m_ui.cmdAddAuction->setToolTip(
+        QStringLiteral("Bookmark the currently displayed auction or web page "));
+    m_ui.cmdDeleteAuction->setToolTip(QStringLiteral("Delete the link to this bookmark "));
+    m_ui.cmdViewAuction->setToolTip(QStringLiteral("Display the selected auction or web page "));
+    m_ui.flexGridAuctionTrack->setToolTip(
+        QStringLiteral("Double click to display the selected auction or web page  "));
+}
+
+bool ViewTrackTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.pageTracking && event->type() == QEvent::Resize)
+        placeHiddenGrid();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ViewTrackTab::placeHiddenGrid()
+{
+    const int width = qMax(0, m_ui.pageTracking->width() - px(120));
+    const int top = py(outOfViewTop);
+    m_ui.flexGridAuctionTrack->setGeometry(
+        px(60), top, width, qMax(0, m_ui.pageTracking->height() - py(1800)));
+    m_ui.frameTrackAuctions->adjustSize();
+    m_ui.frameTrackAuctions->move(px(60), top + m_ui.flexGridAuctionTrack->height() + py(60));
+}
+
+void ViewTrackTab::showEmptyPages()
+{
+    m_ui.brwJustLooking->navigate(QStringLiteral("about:blank"));
+    m_ui.brwTracking->navigate(QStringLiteral("about:blank"));
+    for (WebBrowser* b : m_ui.brwAuctionItem)
+        b->navigate(QStringLiteral("about:blank"));
+    m_ui.SSTab2->setCurrentIndex(0);
+}
+
+void ViewTrackTab::GUI_updateTrackingList()
+{
+    m_tracker->GUI_updateTrackingList();
+}
+
+void ViewTrackTab::setPictures(const SupportPictures& pictures)
+{
+    m_ui.tbrTabBrowse->setImages(pictures.browserNav);
+    m_ui.optWinFullBrowse->setIcon(pictures.full);
+    m_ui.optWinSideBrowse->setIcon(pictures.side);
+    {
+        const QSignalBlocker quiet(m_ui.optWinSideBrowse);
+        m_ui.optWinSideBrowse->setChecked(true);
+    }
+    optWinSideBrowse_Click();
+    for (LinkLabel* link : m_ui.Label9)
+        link->setCursor(pictures.hand);
+}
+
+void ViewTrackTab::setViewSellers(bool otherItems, bool feedback)
+{
+    m_ui.chkViewOther[0]->setChecked(otherItems);
+    m_ui.chkViewOther[1]->setChecked(feedback);
+}
+
+bool ViewTrackTab::viewSellersOtherItems() const
+{
+    return m_ui.chkViewOther[0]->isChecked();
+}
+
+bool ViewTrackTab::viewSellersFeedback() const
+{
+    return m_ui.chkViewOther[1]->isChecked();
+}
+
+void ViewTrackTab::optWinSideBrowse_Click()
+{
+    m_browseMode = BrowseMode::Side;
+    m_sidePanel->show();
+}
+
+void ViewTrackTab::optWinFullBrowse_Click()
+{
+    m_browseMode = BrowseMode::Full;
+    m_sidePanel->hide();
+}
+
+QList<WebBrowser*> ViewTrackTab::browsers() const
+{
+    QList<WebBrowser*> all { m_ui.brwJustLooking, m_ui.brwTracking };
+    for (WebBrowser* b : m_ui.brwAuctionItem)
+        all << b;
+    return all;
+}
+
+void ViewTrackTab::prepareAuction(const QString& address)
+{
+    m_ui.SSTab2->setCurrentIndex(0);
+    m_ui.SSTab3->setCurrentIndex(0);
+    m_ui.currentAuctionURL = address;
+    m_ui.brwJustLooking->navigate(updatingPage);
+    m_ui.pendingImage = true;
+}
+
+void ViewTrackTab::openAuction(const QString& address, const QString& linkText)
+{
+    m_browseList->Sub_OpenAuctionPage(address, linkText);
+}

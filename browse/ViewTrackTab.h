@@ -1,0 +1,69 @@
+#pragma once
+
+#include "browse/ViewTrackControls.h"
+
+#include <QList>
+#include <QWidget>
+
+class AuctionTracker;
+class AuctionView;
+class BrowseList;
+class Mod_bwn1_Database;
+class QSplitter;
+struct SupportPictures;
+
+// The "  View && Track" tab: the auction view with the seller's pages, the side panel with the
+// Just Looking list and the tracked auctions, and the track command.
+class ViewTrackTab : public QWidget {
+    Q_OBJECT
+public:
+    enum class BrowseMode { Side, Full };
+
+    explicit ViewTrackTab(Mod_bwn1_Database& store, QWidget* parent = nullptr);
+
+    // Set-up: every browser of the tab shows an empty page, the auction tab first.
+    void showEmptyPages();
+    void GUI_updateTrackingList();
+    void setPictures(const SupportPictures& pictures);
+    void setViewSellers(bool otherItems, bool feedback);
+    bool viewSellersOtherItems() const;
+    bool viewSellersFeedback() const;
+
+    BrowseMode browseMode() const { return m_browseMode; }
+    void optWinSideBrowse_Click();
+    void optWinFullBrowse_Click();
+
+    QString currentAuctionURL() const { return m_ui.currentAuctionURL; }
+    bool pendingImage() const { return m_ui.pendingImage; }
+    QList<WebBrowser*> browsers() const;
+    BrowseList& browseList() const { return *m_browseList; }
+    AuctionView& auctionView() const { return *m_auctionView; }
+    AuctionTracker& auctionTracker() const { return *m_tracker; }
+
+public slots:
+    // A result page's auction was clicked: the auction tab and Just Looking come forward with
+    // the placeholder until the page is there.
+    void prepareAuction(const QString& address);
+    // The auction opens, titled with the clicked link's text.
+    void openAuction(const QString& address, const QString& linkText);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildStrip();
+    QWidget* buildSidePanel();
+    QWidget* buildTrackingPage();
+    QWidget* buildAuctionView();
+    void connectParts();
+    void placeHiddenGrid();
+    void setToolTips();
+
+    ViewTrackControls m_ui;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_sidePanel = nullptr;
+    BrowseMode m_browseMode = BrowseMode::Side;
+    BrowseList* m_browseList = nullptr;
+    AuctionView* m_auctionView = nullptr;
+    AuctionTracker* m_tracker = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QComboBox>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+
+// What the category lookup fills besides the search editor: the category box of the
+// "Single Search" tab, and the pictures of its toolbar (loaded by the lookup itself when empty).
+struct CategoryLookupTarget {
+    QPointer<QComboBox> mainCategoryBox;
+    QHash<QString, QIcon> navImages;
+};

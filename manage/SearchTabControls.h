@@ -1,0 +1,27 @@
+#pragma once
+
+#include "query/SearchOptions.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QTabWidget;
+class QWidget;
+
+// The controls of the "  Search" tab and the single search's record. Owned by the Search tab;
+// handed only to the tab's own parts (group panel, keyword box, search runner).
+struct SearchTabControls {
+    QWidget* page = nullptr;
+    QComboBox* cboEbayCountry = nullptr;
+    QTabWidget* SSTabSearch = nullptr;
+    QComboBox* cboSite = nullptr;
+    QComboBox* cboEbayCat = nullptr;
+    QComboBox* cboKeywords = nullptr;
+    QComboBox* cboRecordsPerPage[2] = {};
+    QComboBox* cboSortProperty[2] = {};
+    QCheckBox* CheckSearchCompleted[2] = {};
+    QComboBox* cboSearchCat = nullptr;
+    QListWidget* lstSearchPhrases = nullptr;
+
+    SearchOptions singleSearchOptions; // the single search's options record
+};

@@ -1,0 +1,141 @@
+#include "search/BrowseTab.h"
+
+#include "search/ResultBrowsers.h"
+#include "shell/NavigationToolbar.h"
+#include "shell/SupportPictures.h"
+#include "shell/TabBusyMark.h"
+#include "shell/Twips.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+int px(int twips)
+{
+    return Twips::toPixelsX(twips);
+}
+int py(int twips)
+{
+    return Twips::toPixelsY(twips);
+}
+
+// A tab caption shows the text as typed: a lone "&" would turn into a mnemonic.
+QString tabCaption(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}
+
+BrowseTab::BrowseTab(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pageBrowse"));
+    m_toolbar = new NavigationToolbar(this);
+    m_toolbar->setObjectName(QStringLiteral("tbrTabSearch"));
+    m_toolbar->setAccessibleName(QStringLiteral("Result page navigation"));
+    m_openInSystemBrowser
+        = new QCheckBox(QStringLiteral("Open Auctions in Default Windows Browser"), this);
+    m_openInSystemBrowser->setObjectName(QStringLiteral("chkOpenAuctionInBrowser"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_toolbar);
+    row->addSpacing(px(400));
+    row->addWidget(m_openInSystemBrowser);
+    row->addStretch();
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setUsesScrollButtons(true);
+    for (int i = 0; i < maxResultTabs; ++i) {
+        auto* tab = new QWidget;
+        WebBrowser* browser = new WebBrowser(tab);
+        m_browsers[i] = browser;
+        browser->setObjectName(QStringLiteral("brwResultBrowser%1").arg(i));
+        browser->setAccessibleName(QStringLiteral("Search results %1").arg(i + 1));
+        auto* fill = new QVBoxLayout(tab);
+        fill->setContentsMargins(px(60), py(60), px(60), py(60));
+        fill->addWidget(browser);
+        m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
+        showBusyWhileLoading(m_tabs, i, browser);
+        browser->setNavigationPolicy([this, i](const QString& address, bool) {
+            return brwResultBrowser_BeforeNavigate2(i, address);
+        });
+    }
+    m_toolbar->setTarget(
+        [this] { return m_browsers[qBound(0, m_tabs->currentIndex(), maxResultTabs - 1)]; });
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(px(100), 0, px(100), py(60));
+    box->addLayout(row);
+    box->addWidget(m_tabs, 1);
+}
+
+void BrowseTab::showEmptyPages()
+{
+    for (WebBrowser* b : m_browsers)
+        b->navigate(QStringLiteral("about:blank"));
+}
+
+void BrowseTab::setPictures(const SupportPictures& pictures)
+{
+    m_toolbar->setImages(pictures.browserNav);
+}
+
+QList<WebBrowser*> BrowseTab::browsers() const
+{
+    return QList<WebBrowser*>(std::begin(m_browsers), std::end(m_browsers));
+}
+
+void BrowseTab::showSearches(const ResultSearches& searches)
+{
+    const int count = qMin(int(searches.size()), maxResultTabs);
+    showResultTabs(qMax(count, 1));
+    for (int k = 0; k < count; ++k) {
+        m_tabs->setTabText(k, tabCaption(searches.at(k).caption));
+        m_browsers[k]->navigate(searches.at(k).address);
+    }
+}
+
+void BrowseTab::showResultTabs(int count)
+{
+    // Tab 1 first, so that hiding the others never moves the current tab around.
+    m_tabs->setTabVisible(0, true);
+    m_tabs->setCurrentIndex(0);
+    for (int i = 1; i < maxResultTabs; ++i)
+        m_tabs->setTabVisible(i, i < count);
+}
+
+// The rules hold for frames of a result page as well: a link clicked inside a frame is a click
+// in the result page.
+NavigationDecision BrowseTab::brwResultBrowser_BeforeNavigate2(int index, const QString& address)
+{
+    switch (ResultBrowsers::Func_ClassifyAddress(address)) {
+    case ResultBrowsers::Rule::Follow:
+        return NavigationDecision::Accept;
+    case ResultBrowsers::Rule::Promotion:
+        return NavigationDecision::Cancel;
+    case ResultBrowsers::Rule::EbayItem:
+        if (m_openInSystemBrowser->isChecked()) {
+            m_browsers[index]->navigate(address, WebBrowser::OpenInNewWindow);
+            return NavigationDecision::Cancel;
+        }
+        break;
+    case ResultBrowsers::Rule::HalfItem:
+    case ResultBrowsers::Rule::OtherSiteItem:
+        break;
+    }
+    // No event processing here: this runs inside the engine's navigation request, and the tab
+    // switch paints as soon as the request is answered.
+    emit auctionClicked(address);
+    // The clicked link is the active element of the result page, which stays where it was.
+    QPointer<BrowseTab> self(this);
+    m_browsers[index]->readDocument([self, address](const DocumentSnapshot& document) {
+        if (self)
+            emit self->auctionRequested(address, document.activeInnerText);
+    });
+    return NavigationDecision::Cancel;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "search/ResultSearch.h"
+#include "shell/WebBrowser.h"
+
+#include <QList>
+#include <QWidget>
+
+class NavigationToolbar;
+class QCheckBox;
+class QTabWidget;
+struct SupportPictures;
+
+// The "  Browse" tab: the ten result browsers, their toolbar and the box that sends auctions to
+// the system's browser. Links of the result pages follow the result link rules.
+class BrowseTab : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxResultTabs = 10;
+
+    explicit BrowseTab(QWidget* parent = nullptr);
+
+    // Set-up: every result browser shows an empty page.
+    void showEmptyPages();
+    void setPictures(const SupportPictures& pictures);
+    QList<WebBrowser*> browsers() const;
+
+public slots:
+    // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.
+    void showSearches(const ResultSearches& searches);
+
+signals:
+    // A result page's auction was clicked (sent while the page asks to go there).
+    void auctionClicked(const QString& address);
+    // ... and is to be opened, titled with the text of the clicked link.
+    void auctionRequested(const QString& address, const QString& linkText);
+
+private:
+    NavigationDecision brwResultBrowser_BeforeNavigate2(int index, const QString& address);
+    void showResultTabs(int count);
+
+    NavigationToolbar* m_toolbar = nullptr;
+    QCheckBox* m_openInSystemBrowser = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    WebBrowser* m_browsers[maxResultTabs] = {};
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One search of a run: the caption of its result tab and the address it loads.
+struct ResultSearch {
+    QString caption;
+    QString address;
+};
+using ResultSearches = QList<ResultSearch>;

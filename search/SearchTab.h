@@ -1,0 +1,70 @@
+#pragma once
+
+#include "manage/SearchTabControls.h"
+#include "search/ResultSearch.h"
+
+#include <QWidget>
+
+class KeywordBox;
+class LinkLabel;
+class Mod_bwn1_Database;
+class QGroupBox;
+class QPushButton;
+class SearchGroupPanel;
+class SearchRunner;
+class frm_bwn1_DBedit;
+struct SupportPictures;
+
+// The "  Search" tab: the eBay country, the single search and the multiple search with the
+// search groups and their phrases.
+class SearchTab : public QWidget {
+    Q_OBJECT
+public:
+    SearchTab(Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QWidget* parent = nullptr);
+
+    // Set-up, in the order the main window runs it: the group list; the sort, record and
+    // group choices with the first group's phrases; pictures and the saved country; the site
+    // and keyword lists.
+    void Sub_LoadSearchGroups();
+    void fillLists();
+    void setPictures(const SupportPictures& pictures);
+    void restoreCountry(const QString& countryName);
+    void fillSiteAndKeywords();
+
+    QString countryName() const;
+    const SearchOptions& singleSearchOptions() const { return m_ui.singleSearchOptions; }
+    SearchGroupPanel& groupPanel() const { return *m_groups; }
+    KeywordBox& keywordBox() const { return *m_keywords; }
+    SearchRunner& runner() const { return *m_runner; }
+    frm_bwn1_DBedit* editor() const { return &m_editor; }
+
+signals:
+    void browseTabWanted();
+    void searchesReady(const ResultSearches& searches);
+
+private:
+    QWidget* buildSingleSearchTab();
+    QWidget* buildMultipleSearchTab();
+    QGroupBox* buildGlobalOptions(int index, QWidget* parent);
+    void connectParts();
+    void setToolTips();
+
+    SearchTabControls m_ui;
+    LinkLabel* m_lblCatLookup = nullptr;
+    LinkLabel* m_lblEditKeywords = nullptr;
+    QPushButton* m_cmdQuickSearch = nullptr;
+    QPushButton* m_cmdEditSrchOptsSingle = nullptr;
+    QPushButton* m_cmdSaveSingleSearch = nullptr;
+    QPushButton* m_cmdSearch = nullptr;
+    QPushButton* m_cmdAddCategory = nullptr;
+    QPushButton* m_cmdEditCategory = nullptr;
+    QPushButton* m_cmdDeleteCategory = nullptr;
+    QPushButton* m_cmdAddPhrase = nullptr;
+    QPushButton* m_cmdEditPhrase = nullptr;
+    QPushButton* m_cmdDeletePhrase = nullptr;
+
+    frm_bwn1_DBedit& m_editor;
+    SearchGroupPanel* m_groups = nullptr;
+    KeywordBox* m_keywords = nullptr;
+    SearchRunner* m_runner = nullptr;
+};
