@@ -23,6 +23,8 @@ const QString crlf = QStringLiteral("\r\n");
 QLabel* boxedLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    // These show directory names: as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

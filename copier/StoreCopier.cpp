@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +43,140 @@ struct NewColumn {
     bool autoNumber = false;
     bool takesText = false;
 };
+
+struct Cell {
+    int column;
+    QVariant value;
+};
+
+struct RowWriter {
+    QSqlDatabase db;
+    QString insertInto;
+    QList<NewColumn> columns;
+};
+
+QSqlError insertRow(const RowWriter& writer, const QList<Cell>& cells)
+{
+    QSqlQuery insert(writer.db);
+    if (cells.isEmpty()) {
+        insert.prepare(writer.insertInto + QStringLiteral(" DEFAULT VALUES"));
+    } else {
+        QStringList names;
+        QStringList marks;
+        for (const Cell& cell : cells) {
+            names.append(quoted(writer.columns[cell.column].name));
+            marks.append(QStringLiteral("?"));
+        }
+        insert.prepare(writer.insertInto + QStringLiteral(" (") + names.join(QLatin1Char(','))
+            + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+    }
+    for (const Cell& cell : cells)
+        insert.addBindValue(cell.value);
+    return insert.exec() ? QSqlError() : insert.lastError();
+}
+
+// A refusal that names a value rather than the row: a check, a type, a size.
+bool isValueRefusal(const QSqlError& error)
+{
+    constexpr int constraint = 19;
+    constexpr int check = 275;
+    constexpr int datatype = 3091;
+    constexpr int mismatch = 20;
+    constexpr int tooBig = 18;
+    const int code = error.nativeErrorCode().toInt();
+    if (code == check || code == datatype || (code & 0xff) == mismatch || (code & 0xff) == tooBig)
+        return true;
+    return code == constraint
+        && error.databaseText().startsWith(QLatin1String("CHECK constraint failed"));
+}
+
+// True when the store refuses these cells for the same reason; the row is taken back either
+// way. A store that cannot take it back counts as refusing, so that nothing is changed on a guess.
+bool refusedAlike(const RowWriter& writer, const QList<Cell>& cells, const QString& refusal)
+{
+    QSqlQuery savepoint(writer.db);
+    if (!savepoint.exec(QStringLiteral("SAVEPOINT bwn_copier_try")))
+        return true;
+    const QSqlError error = insertRow(writer, cells);
+    const bool undone = savepoint.exec(QStringLiteral("ROLLBACK TO bwn_copier_try"))
+        && savepoint.exec(QStringLiteral("RELEASE bwn_copier_try"));
+    return !undone || (error.isValid() && error.databaseText() == refusal);
+}
+
+// The cells whose column the refusal names; all of them when it names none (a named check).
+QList<int> suspectsOf(const RowWriter& writer, const QList<Cell>& cells, const QString& refusal)
+{
+    QList<int> named;
+    QList<int> all;
+    for (int i = 0; i < cells.size(); ++i) {
+        all.append(i);
+        const QRegularExpression word(QStringLiteral("(?<!\\w)")
+                + QRegularExpression::escape(writer.columns[cells[i].column].name)
+                + QStringLiteral("(?!\\w)"),
+            QRegularExpression::CaseInsensitiveOption
+                | QRegularExpression::UseUnicodePropertiesOption);
+        if (word.match(refusal).hasMatch())
+            named.append(i);
+    }
+    return named.isEmpty() ? all : named;
+}
+
+// The most characters of the text at cell i that the store takes without this refusal; 0 when
+// none can be kept. Limits are in characters, so a character is never split.
+int longestTakenPrefix(const RowWriter& writer, QList<Cell> cells, int i, const QString& refusal)
+{
+    const QList<uint> text = cells[i].value.toString().toUcs4();
+    qsizetype taken = 0;
+    qsizetype refused = text.size();
+    while (refused - taken > 1) {
+        const qsizetype middle = taken + (refused - taken) / 2;
+        cells[i].value
+            = QString::fromUcs4(reinterpret_cast<const char32_t*>(text.constData()), middle);
+        if (refusedAlike(writer, cells, refusal))
+            refused = middle;
+        else
+            taken = middle;
+    }
+    return int(taken);
+}
+
+// Writes the row, cutting a text that is too long for its column and leaving out a value its
+// column cannot hold, until the store takes the row or refuses it as a whole.
+QSqlError writeRow(const RowWriter& writer, QList<Cell> cells, StoreCopier::TableChanges* changes)
+{
+    QSqlError error = insertRow(writer, cells);
+    for (int round = 0; error.isValid() && isValueRefusal(error) && round <= 2 * cells.size();
+         ++round) {
+        const QString refusal = error.databaseText();
+        bool changed = false;
+        for (int i : suspectsOf(writer, cells, refusal)) {
+            QList<Cell> without = cells;
+            without.removeAt(i);
+            if (refusedAlike(writer, without, refusal))
+                continue;
+            if (writer.columns[cells[i].column].takesText
+                && cells[i].value.typeId() == QMetaType::QString) {
+                const int keep = longestTakenPrefix(writer, cells, i, refusal);
+                if (keep > 0) {
+                    const QList<uint> text = cells[i].value.toString().toUcs4();
+                    cells[i].value = QString::fromUcs4(
+                        reinterpret_cast<const char32_t*>(text.constData()), keep);
+                    ++changes->textsCut;
+                    changed = true;
+                    break;
+                }
+            }
+            cells.removeAt(i);
+            ++changes->valuesLeftOut;
+            changed = true;
+            break;
+        }
+        if (!changed)
+            break;
+        error = insertRow(writer, cells);
+    }
+    return error;
+}
 
 int nextConnectionNumber()
 {
@@ -210,11 +345,11 @@ QList<QStringList> StoreCopier::phrasesOf(Side side, const QString& group) const
     return rows;
 }
 
-QStringList StoreCopier::DB_CopyTables()
+StoreCopier::CopyResult StoreCopier::DB_CopyTables()
 {
-    QStringList failed;
+    CopyResult result;
     if (!isOpen(Old) || !isOpen(New))
-        return failed;
+        return result;
     QSqlDatabase oldDb = QSqlDatabase::database(m_connection[Old], false);
     QSqlDatabase newDb = QSqlDatabase::database(m_connection[New], false);
 
@@ -243,13 +378,17 @@ QStringList StoreCopier::DB_CopyTables()
         }
         if (target.isEmpty())
             continue;
-        if (!copyTable(table, target))
-            failed.append(table);
+        TableChanges changes;
+        changes.table = target;
+        if (!copyTable(table, target, &changes))
+            result.failedTables.append(table);
+        else if (changes.textsCut || changes.valuesLeftOut || changes.rowsRefused)
+            result.changes.append(changes);
     }
-    return failed;
+    return result;
 }
 
-bool StoreCopier::copyTable(const QString& oldName, const QString& newName)
+bool StoreCopier::copyTable(const QString& oldName, const QString& newName, TableChanges* changes)
 {
     QSqlDatabase oldDb = QSqlDatabase::database(m_connection[Old], false);
     QSqlDatabase newDb = QSqlDatabase::database(m_connection[New], false);
@@ -330,38 +469,33 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName)
 
     if (!newDb.transaction())
         return false;
-    const QString insertInto = QStringLiteral("INSERT INTO ") + quoted(newName);
+    const RowWriter writer { newDb, QStringLiteral("INSERT INTO ") + quoted(newName), columns };
     for (const QVariantList& row : std::as_const(rows)) {
-        QStringList names;
-        QVariantList values;
+        QList<Cell> cells;
+        QList<int> taken;
         for (int i = 0; i < row.size(); ++i) {
             const int c = target[i];
-            if (c < 0 || names.contains(quoted(columns[c].name)))
+            if (c < 0 || taken.contains(c))
                 continue;
             if (row[i].isNull()) {
                 // A Null arrives as empty text where the column holds text; elsewhere the
                 // column keeps the store's default.
                 if (!columns[c].takesText)
                     continue;
-                values.append(QString(QLatin1String("")));
+                cells.append({ c, QString(QLatin1String("")) });
             } else {
-                values.append(row[i]);
+                cells.append({ c, row[i] });
             }
-            names.append(quoted(columns[c].name));
+            taken.append(c);
         }
-        QSqlQuery insert(newDb);
-        if (names.isEmpty()) {
-            insert.prepare(insertInto + QStringLiteral(" DEFAULT VALUES"));
+        TableChanges rowChanges;
+        const QSqlError error = writeRow(writer, cells, &rowChanges);
+        if (!error.isValid()) {
+            changes->textsCut += rowChanges.textsCut;
+            changes->valuesLeftOut += rowChanges.valuesLeftOut;
+        } else if (isRefusedRow(error)) {
+            ++changes->rowsRefused;
         } else {
-            QStringList marks;
-            for (int i = 0; i < names.size(); ++i)
-                marks.append(QStringLiteral("?"));
-            insert.prepare(insertInto + QStringLiteral(" (") + names.join(QLatin1Char(','))
-                + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
-        }
-        for (const QVariant& value : std::as_const(values))
-            insert.addBindValue(value);
-        if (!insert.exec() && !isRefusedRow(insert.lastError())) {
             newDb.rollback();
             return false;
         }

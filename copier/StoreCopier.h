@@ -11,6 +11,20 @@ class StoreCopier {
 public:
     enum Side { Old = 0, New = 1 };
 
+    // What the new store did not take as it was, for one table.
+    struct TableChanges {
+        QString table;
+        int textsCut = 0; // longer than the column allows: cut to its limit
+        int valuesLeftOut = 0; // not holdable by the column: its default instead
+        int rowsRefused = 0; // refused as a whole (a duplicate group name, say): dropped
+    };
+    struct CopyResult {
+        // Tables that could not be copied at all; left as they were.
+        QStringList failedTables;
+        // Only tables with a change, in copying order.
+        QList<TableChanges> changes;
+    };
+
     StoreCopier();
     ~StoreCopier();
     StoreCopier(const StoreCopier&) = delete;
@@ -40,14 +54,14 @@ public:
     QList<QStringList> DB_GetNewSearchTextList(const QString& group) const;
 
     // Appends every user table of the old store to the new store's table of the same name, one
-    // transaction per table. Returns the tables that could not be copied (left as they were).
-    QStringList DB_CopyTables();
+    // transaction per table. A value the new store refuses is cut or left out and the row kept.
+    CopyResult DB_CopyTables();
 
 private:
     bool open(Side side, QString* error);
     void close(Side side);
     QList<QStringList> phrasesOf(Side side, const QString& group) const;
-    bool copyTable(const QString& oldName, const QString& newName);
+    bool copyTable(const QString& oldName, const QString& newName, TableChanges* changes);
 
     QString m_path[2];
     QString m_connection[2];

@@ -20,6 +20,34 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+QString counted(int count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+// One line per table: how many texts were cut, values left out and rows refused.
+QString changesText(const QList<StoreCopier::TableChanges>& changes)
+{
+    QStringList lines;
+    for (const StoreCopier::TableChanges& table : changes) {
+        QStringList parts;
+        if (table.textsCut)
+            parts.append(counted(table.textsCut, "text cut to the length its column allows",
+                "texts cut to the length their column allows"));
+        if (table.valuesLeftOut)
+            parts.append(counted(table.valuesLeftOut,
+                "value left out (its column could not hold it; the column default was used)",
+                "values left out (their column could not hold them; the column default was "
+                "used)"));
+        if (table.rowsRefused)
+            parts.append(
+                counted(table.rowsRefused, "row refused by the current version (not copied)",
+                    "rows refused by the current version (not copied)"));
+        lines.append(table.table + QStringLiteral(":  ") + parts.join(QStringLiteral(", ")));
+    }
+    return lines.join(crlf);
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -105,6 +133,8 @@ QWidget* frm_bwn_db_converter::makeFrame(const QString& caption, const QString& 
 
     auto* directoryCaption = new QLabel(QStringLiteral("Directory:"), frame);
     pathLabel = new QLabel(frame);
+    // A directory name is shown as it is, never read as markup.
+    pathLabel->setTextFormat(Qt::PlainText);
     pathLabel->setFrameShape(QFrame::StyledPanel);
     pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pathLabel->setMinimumWidth(300);
@@ -253,19 +283,31 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
             QStringLiteral("Error Copying Searches"), Dialogs::Icon::Warning);
         return;
     }
-    const QStringList failed = m_store.DB_CopyTables();
+    const StoreCopier::CopyResult result = m_store.DB_CopyTables();
     cmdViewNew_Click();
-    if (failed.isEmpty()) {
+    if (result.failedTables.isEmpty() && result.changes.isEmpty()) {
         Dialogs::message(
             QStringLiteral(
                 "Your old searches have been successfully copied into your current version."),
             QStringLiteral("Auction Search Import"), Dialogs::Icon::Information);
-    } else {
-        Dialogs::message(QStringLiteral("Copy was NOT successful for every table.") + crlf
-                + QStringLiteral("These tables could not be copied and were left as they were:  ")
-                + failed.join(QStringLiteral(", ")),
-            QStringLiteral("Error Copying Searches"), Dialogs::Icon::Warning);
+        return;
     }
+    // A lossy copy is never reported as a plain success: say what the new store did not take.
+    QString text;
+    if (!result.failedTables.isEmpty()) {
+        text = QStringLiteral("Copy was NOT successful for every table.") + crlf
+            + QStringLiteral("These tables could not be copied and were left as they were:  ")
+            + result.failedTables.join(QStringLiteral(", "));
+    } else {
+        text = QStringLiteral("Your old searches have been copied into your current version,")
+            + QStringLiteral(" but not all of them as they were.");
+    }
+    if (!result.changes.isEmpty())
+        text += crlf + crlf + changesText(result.changes);
+    Dialogs::message(text,
+        result.failedTables.isEmpty() ? QStringLiteral("Auction Search Import")
+                                      : QStringLiteral("Error Copying Searches"),
+        Dialogs::Icon::Warning);
 }
 
 void frm_bwn_db_converter::cmdExit_Click()

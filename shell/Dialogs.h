@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every message box and input box of the programs goes through this seam, so that a test can
-// read each text and give the answer.
+// read each text and give the answer. Texts and titles are always shown exactly as given, as
+// plain text: they often hold names from users, stores and web pages.
 struct DialogMessage {
     enum class Icon { None, Information, Warning, Critical, Question };
     enum class Buttons { Ok, YesNo, OkCancel };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -38,12 +39,24 @@ QMessageBox::StandardButton toButton(Dialogs::Answer answer)
     return QMessageBox::Ok;
 }
 
+// A window title drops a lone "[*]" (the modified marker) and shows "[*][*]" as one.
+QString literalTitle(QString title)
+{
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return title;
+}
+
 }
 
 Dialogs::Answer WidgetDialogs::showMessage(const DialogMessage& message)
 {
-    QMessageBox box(toIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-        QApplication::activeWindow());
+    // Texts carry names from users, stores and pages: markup in them is shown, never obeyed
+    // (an <img> would make the box read a local file while it is sized).
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(toIcon(message.icon));
+    box.setWindowTitle(literalTitle(message.title));
+    box.setText(message.text);
     switch (message.buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -70,10 +83,18 @@ Dialogs::Answer WidgetDialogs::showMessage(const DialogMessage& message)
 
 QString WidgetDialogs::showInput(const DialogInput& input)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), input.title,
-        input.prompt, QLineEdit::Normal, input.defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(literalTitle(input.title));
+    // The prompt is the buddy of the text field, so a lone "&" would turn into a mnemonic.
+    QString prompt = input.prompt;
+    prompt.replace(QLatin1Char('&'), QLatin1String("&&"));
+    dialog.setLabelText(prompt);
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(input.defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void WidgetDialogs::beep()

@@ -1,3 +1,4 @@
+#include "HostileText.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "backup/BackupCopier.h"
@@ -6,12 +7,16 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,11 +64,74 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
+// A backup copy in a child process, held in the middle of its copy: its source is a FIFO that
+// has been fed only part of the data.
+class HeldBackup {
+public:
+    ~HeldBackup()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+        if (m_feed >= 0)
+            ::close(m_feed);
+    }
+
+    void start(const QString& fifo, const QString& destination)
+    {
+        const QFileInfo target(destination);
+        const QStringList before = entries(target.absolutePath());
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_process.start(QStringLiteral(BACKUP_CHILD), { fifo, destination });
+        QVERIFY(m_process.waitForStarted());
+        QTRY_VERIFY((m_feed = ::open(
+                         QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+            >= 0);
+        QCOMPARE(::fcntl(m_feed, F_SETFL, 0), 0);
+        // More than one read of the copy, so that a part has been written when this returns.
+        const QByteArray part((2 << 20) + 1, 'x');
+        qint64 written = 0;
+        while (written < part.size()) {
+            const ssize_t n = ::write(m_feed, part.constData() + written, part.size() - written);
+            QVERIFY(n > 0);
+            written += n;
+        }
+        const QString prefix = QLatin1Char('.') + target.fileName() + QLatin1Char('.');
+        auto temporary = [&] {
+            for (const QString& name : entries(target.absolutePath())) {
+                if (name.startsWith(prefix) && !before.contains(name)
+                    && QFileInfo(target.absoluteDir().filePath(name)).size() > 0)
+                    return target.absoluteDir().filePath(name);
+            }
+            return QString();
+        };
+        QTRY_VERIFY(!(m_temporary = temporary()).isEmpty());
+        QCOMPARE(m_process.state(), QProcess::Running);
+    }
+
+    void kill()
+    {
+        m_process.kill();
+        QVERIFY(m_process.waitForFinished());
+        QCOMPARE(m_process.exitStatus(), QProcess::CrashExit);
+    }
+
+    QString temporaryFile() const { return m_temporary; }
+
+private:
+    QProcess m_process;
+    int m_feed = -1;
+    QString m_temporary;
+};
+
 }
 
 class tst_Backup : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void startsAtHome();
@@ -75,6 +143,9 @@ private slots:
     void failedCopyKeepsEarlierBackup_data();
     void failedCopyKeepsEarlierBackup();
     void unusableDirectory();
+    void killedBackupLeavesOnlyTheBackup();
+    void hostileDirectoryShownAsGiven_data();
+    void hostileDirectoryShownAsGiven();
     void closeEndsTool();
 
 private:
@@ -89,7 +160,21 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_target;
     std::unique_ptr<frm_bwn2_ExportData> m_window;
+    // A local file named by markup in hostile directory names.
+    QTemporaryDir m_fifoDir;
+    std::unique_ptr<FifoTrap> m_trap;
 };
+
+void tst_Backup::initTestCase()
+{
+    m_trap = std::make_unique<FifoTrap>(m_fifoDir.filePath(QStringLiteral("fifo")));
+    QVERIFY(m_trap->isValid());
+}
+
+void tst_Backup::cleanupTestCase()
+{
+    m_trap.reset();
+}
 
 void tst_Backup::init()
 {
@@ -305,6 +390,112 @@ void tst_Backup::unusableDirectory()
 
     QVERIFY(!BackupCopier::MakeFileCopy(source(), directory + storeName));
     QCOMPARE(entries(m_target->path()), QStringList { QStringLiteral("plain.txt") });
+}
+
+void tst_Backup::killedBackupLeavesOnlyTheBackup()
+{
+    chooseDirectory(m_target->path());
+    clickBackup();
+    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Data Files Exported"));
+    const QByteArray earlier = contentOf(target());
+
+    // Names that are not a leftover of a backup, or not a file we write.
+    const QString hidden = QLatin1Char('.') + storeName + QLatin1Char('.');
+    QStringList others = { hidden + QStringLiteral("abcdefg"), hidden + QStringLiteral("abc"),
+        storeName + QStringLiteral(".abcdef"), QStringLiteral(".BWN_AUCT.MDB.abcdef"),
+        QStringLiteral("victim.txt") };
+    for (const QString& name : std::as_const(others))
+        writeFile(m_target->filePath(name), "not ours");
+    const QString fifo = hidden + QStringLiteral("fifoAB");
+    QCOMPARE(::mkfifo(QFile::encodeName(m_target->filePath(fifo)).constData(), 0600), 0);
+    const QString link = hidden + QStringLiteral("linkAB");
+    QVERIFY(
+        QFile::link(m_target->filePath(QStringLiteral("victim.txt")), m_target->filePath(link)));
+    const QString directory = hidden + QStringLiteral("dirABC");
+    QVERIFY(QDir(m_target->path()).mkdir(directory));
+    others << fifo << link << directory;
+    others.sort();
+
+    QTemporaryDir feeds;
+    HeldBackup running;
+    running.start(feeds.filePath(QStringLiteral("running")), target());
+    HeldBackup killed;
+    killed.start(feeds.filePath(QStringLiteral("killed")), target());
+    if (QTest::currentTestFailed())
+        return;
+    // A running backup's clean-up leaves another running backup's copy alone.
+    QVERIFY(QFileInfo::exists(running.temporaryFile()));
+    killed.kill();
+    QVERIFY(QFileInfo::exists(killed.temporaryFile()));
+    QCOMPARE(contentOf(target()), earlier);
+
+    m_dialogs->clear();
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    clickBackup();
+    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Data Files Exported"));
+    QCOMPARE(contentOf(target()), contentOf(source()));
+    QVERIFY(!QFileInfo::exists(killed.temporaryFile()));
+    QVERIFY(QFileInfo::exists(running.temporaryFile()));
+
+    running.kill();
+    m_dialogs->clear();
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    clickBackup();
+    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Data Files Exported"));
+    QStringList expected = others;
+    expected << storeName;
+    expected.sort();
+    QStringList found = entries(m_target->path());
+    found.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(contentOf(m_target->filePath(QStringLiteral("victim.txt"))), QByteArray("not ours"));
+    QCOMPARE(contentOf(target()), contentOf(source()));
+}
+
+void tst_Backup::hostileDirectoryShownAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const HostileText& row : hostileTexts(m_trap->path())) {
+        // A directory name holds no NUL and at most 255 bytes; a "/" only separates names.
+        if (row.text.contains(QChar(0)) || row.text.toUtf8().size() > 200
+            || QDir::cleanPath(QStringLiteral("/x/") + row.text)
+                != QStringLiteral("/x/") + row.text)
+            continue;
+        QTest::newRow(row.tag.constData()) << row.text;
+    }
+}
+
+void tst_Backup::hostileDirectoryShownAsGiven()
+{
+    QFETCH(QString, name);
+    const QString directory = m_target->path() + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(directory));
+    writeFile(directory + QLatin1Char('/') + storeName, "earlier backup");
+    chooseDirectory(directory);
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("LabelSelectedPath"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    const QString shown = directory + QLatin1Char('/');
+    QCOMPARE(label->text(), shown);
+    m_window->grab();
+
+    m_dialogs->answerNext(Dialogs::Answer::No);
+    clickBackup();
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    clickBackup();
+    QCOMPARE(m_dialogs->messages().size(), 4);
+    QCOMPARE(m_dialogs->messages().at(0).text,
+        QStringLiteral("The file  ") + shown
+            + QStringLiteral(
+                "bwn_auct.mdb  already exists !\r\nDo you want to overwrite the file ?"));
+    QCOMPARE(m_dialogs->messages().at(1).title, QStringLiteral("File Not Exported"));
+    QCOMPARE(m_dialogs->lastMessage().text,
+        QStringLiteral("Your data was succesfully copied to:  \r\n\r\nDIRECTORY:  ") + shown
+            + QStringLiteral("\r\nFILENAME:  bwn_auct.mdb"));
+    QCOMPARE(contentOf(directory + QLatin1Char('/') + storeName), contentOf(source()));
+    // Nothing opened the file that the markup names.
+    QVERIFY(!m_trap->hasReaderNow());
+    QVERIFY(!m_trap->wasOpened());
 }
 
 void tst_Backup::closeEndsTool()

@@ -1,3 +1,4 @@
+#include "HostileText.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "copier/frm_bwn_db_converter.h"
@@ -66,6 +67,19 @@ QList<QVariantList> rowsOf(const QString& file, const QString& sql)
     return rows;
 }
 
+// Each row as its values joined by "|".
+QStringList joinedRows(const QString& file, const QString& sql)
+{
+    QStringList rows;
+    for (const QVariantList& row : rowsOf(file, sql)) {
+        QStringList values;
+        for (const QVariant& value : row)
+            values.append(value.toString());
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
 int countOf(const QString& file, const QString& table)
 {
     const QList<QVariantList> rows = rowsOf(file, QStringLiteral("SELECT count(*) FROM ") + table);
@@ -112,6 +126,8 @@ QStringList oldStoreSql()
 class tst_Copier : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void startsAtHomeAndProgramFolder();
@@ -124,6 +140,10 @@ private slots:
     void hostileTableName_data();
     void hostileTableName();
     void failingTableIsLeftAsItWas();
+    void refusedValuesKeepTheRow_data();
+    void refusedValuesKeepTheRow();
+    void hostileDirectoryShownAsGiven_data();
+    void hostileDirectoryShownAsGiven();
     void exitReleasesStores();
 
 private:
@@ -137,7 +157,21 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_oldDir;
     std::unique_ptr<frm_bwn_db_converter> m_window;
+    // A local file named by markup in hostile directory names.
+    QTemporaryDir m_fifoDir;
+    std::unique_ptr<FifoTrap> m_fifo;
 };
+
+void tst_Copier::initTestCase()
+{
+    m_fifo = std::make_unique<FifoTrap>(m_fifoDir.filePath(QStringLiteral("fifo")));
+    QVERIFY(m_fifo->isValid());
+}
+
+void tst_Copier::cleanupTestCase()
+{
+    m_fifo.reset();
+}
 
 void tst_Copier::init()
 {
@@ -334,6 +368,12 @@ void tst_Copier::copyTwiceAppendsRows()
     m_dialogs->clear();
     click("cmdCopyDB");
     QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Auction Search Import"));
+    // The groups are there already: the copy says so instead of claiming success.
+    QCOMPARE(m_dialogs->lastMessage().text,
+        QStringLiteral("Your old searches have been copied into your current version, but not all"
+                       " of them as they were.\r\n\r\nsearch_category:  2 rows refused by the"
+                       " current version (not copied)"));
+    QCOMPARE(m_dialogs->lastMessage().icon, DialogMessage::Icon::Warning);
     QCOMPARE(countOf(newStore(), QStringLiteral("search_category")), 2);
     QCOMPARE(countOf(newStore(), QStringLiteral("search_Phrase")), 4);
     QCOMPARE(countOf(newStore(), QStringLiteral("Auction_Track")), 4);
@@ -405,6 +445,155 @@ void tst_Copier::failingTableIsLeftAsItWas()
     QCOMPARE(rowsOf(newStore(), QStringLiteral("SELECT Title FROM Auction_Track")),
         (QList<QVariantList> { { "kept" } }));
     QCOMPARE(countOf(newStore(), QStringLiteral("search_Phrase")), 2);
+}
+
+void tst_Copier::refusedValuesKeepTheRow_data()
+{
+    QTest::addColumn<QStringList>("oldSql");
+    QTest::addColumn<QStringList>("newSql");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("changes");
+
+    const QString longTitle(300, QLatin1Char('t'));
+    QString wideTitle;
+    for (int i = 0; i < 300; ++i)
+        wideTitle += QStringLiteral("\U0001F600");
+    const QString trackQuery
+        = QStringLiteral("SELECT Title, item_number FROM Auction_Track WHERE track_id = 3");
+    const QString phraseQuery = QStringLiteral(
+        "SELECT phrase_1, word_option, category_name FROM search_Phrase WHERE phrase_1 = 'canon'");
+    const QString oneCut
+        = QStringLiteral("Auction_Track:  1 text cut to the length its column allows");
+    const QString oneLeftOut
+        = QStringLiteral("search_Phrase:  1 value left out (its column could not hold it; the"
+                         " column default was used)");
+
+    QTest::newRow("title too long")
+        << QStringList { QStringLiteral(
+               "INSERT INTO Auction_Track (track_id, title, item_number) VALUES (9, '%1', '9')")
+                             .arg(longTitle) }
+        << QStringList() << trackQuery << QStringList { longTitle.left(255) + QStringLiteral("|9") }
+        << QStringList { oneCut };
+    // The limit counts characters: no character is split in two.
+    QString wideCut;
+    for (int i = 0; i < 255; ++i)
+        wideCut += QStringLiteral("\U0001F600");
+    QTest::newRow("title of wide characters too long")
+        << QStringList { QStringLiteral(
+               "INSERT INTO Auction_Track (track_id, title, item_number) VALUES (9, '%1', '9')")
+                             .arg(wideTitle) }
+        << QStringList() << trackQuery << QStringList { wideCut + QStringLiteral("|9") }
+        << QStringList { oneCut };
+    QTest::newRow("two texts of one row too long")
+        << QStringList { QStringLiteral(
+               "INSERT INTO Auction_Track (track_id, title, item_number) VALUES (9, '%1', '%1')")
+                             .arg(longTitle) }
+        << QStringList() << trackQuery
+        << QStringList { longTitle.left(255) + QLatin1Char('|') + longTitle.left(255) }
+        << QStringList { QStringLiteral(
+               "Auction_Track:  2 texts cut to the length their column allows") };
+    QTest::newRow("word option not a number")
+        << QStringList { QStringLiteral(
+               "INSERT INTO search_phrase (phrase_id, category_name,"
+               " phrase_1, word_option) VALUES (42, 'Cameras', 'canon', 'abc')") }
+        << QStringList() << phraseQuery << QStringList { QStringLiteral("canon|1|Cameras") }
+        << QStringList { oneLeftOut };
+    QTest::newRow("word option too big")
+        << QStringList { QStringLiteral(
+               "INSERT INTO search_phrase (phrase_id, category_name,"
+               " phrase_1, word_option) VALUES (42, 'Cameras', 'canon', 99999)") }
+        << QStringList() << phraseQuery << QStringList { QStringLiteral("canon|1|Cameras") }
+        << QStringList { oneLeftOut };
+    QTest::newRow("values left out and cut in two tables")
+        << QStringList { QStringLiteral(
+                             "INSERT INTO search_phrase (phrase_id, category_name,"
+                             " phrase_1, word_option) VALUES (42, 'Cameras', 'canon', -99999)"),
+               QStringLiteral("INSERT INTO Auction_Track (track_id, title, item_number)"
+                              " VALUES (9, '%1', '9')")
+                   .arg(longTitle) }
+        << QStringList() << phraseQuery << QStringList { QStringLiteral("canon|1|Cameras") }
+        << QStringList { oneLeftOut, oneCut };
+    QTest::newRow("group already there")
+        << QStringList()
+        << QStringList { QStringLiteral(
+               "INSERT INTO search_category (category_name) VALUES ('CAMERAS')") }
+        << QStringLiteral("SELECT category_name FROM search_category ORDER BY category_id")
+        << QStringList { QStringLiteral("CAMERAS"), QStringLiteral("Empty group") }
+        << QStringList { QStringLiteral(
+               "search_category:  1 row refused by the current version (not copied)") };
+    QTest::newRow("phrase of a group that is nowhere")
+        << QStringList { QStringLiteral(
+               "INSERT INTO search_phrase (phrase_id, category_name,"
+               " phrase_1, word_option) VALUES (42, 'Nowhere', 'canon', 99999)") }
+        << QStringList() << phraseQuery << QStringList()
+        << QStringList { QStringLiteral(
+               "search_Phrase:  1 row refused by the current version (not copied)") };
+}
+
+void tst_Copier::refusedValuesKeepTheRow()
+{
+    QFETCH(QStringList, oldSql);
+    QFETCH(QStringList, newSql);
+    QFETCH(QString, query);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, changes);
+    const QString old = m_oldDir->filePath(QStringLiteral("bwn_auct.mdb"));
+    QVERIFY(runSql(old, oldStoreSql() + oldSql));
+    if (!newSql.isEmpty())
+        QVERIFY(runSql(newStore(), newSql));
+    chooseOld(m_oldDir->path());
+    click("cmdCopyDB");
+
+    QCOMPARE(m_dialogs->messages().size(), 1);
+    const DialogMessage m = m_dialogs->lastMessage();
+    QCOMPARE(m.text,
+        QStringLiteral("Your old searches have been copied into your current version, but not all"
+                       " of them as they were.\r\n\r\n")
+            + changes.join(QStringLiteral("\r\n")));
+    QCOMPARE(m.title, QStringLiteral("Auction Search Import"));
+    QCOMPARE(m.icon, DialogMessage::Icon::Warning);
+    QCOMPARE(joinedRows(newStore(), query), rows);
+    // Every other row arrived as it was.
+    QCOMPARE(joinedRows(newStore(),
+                 QStringLiteral("SELECT phrase_1 FROM search_Phrase WHERE phrase_1 <> 'canon'"
+                                " ORDER BY phrase_id")),
+        (QStringList { QStringLiteral("nikon f3"), QStringLiteral("leica m6") }));
+    QCOMPARE(joinedRows(newStore(),
+                 QStringLiteral("SELECT Title FROM Auction_Track WHERE track_id < 3 ORDER BY"
+                                " track_id")),
+        (QStringList { QStringLiteral("Nikon F3"), QStringLiteral("Leica") }));
+}
+
+void tst_Copier::hostileDirectoryShownAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const HostileText& row : hostileTexts(m_fifo->path())) {
+        // A directory name holds no NUL and at most 255 bytes; a "/" only separates names.
+        if (row.text.contains(QChar(0)) || row.text.toUtf8().size() > 200
+            || QDir::cleanPath(QStringLiteral("/x/") + row.text)
+                != QStringLiteral("/x/") + row.text)
+            continue;
+        QTest::newRow(row.tag.constData()) << row.text;
+    }
+}
+
+void tst_Copier::hostileDirectoryShownAsGiven()
+{
+    QFETCH(QString, name);
+    const QString directory = m_oldDir->path() + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(directory));
+    chooseOld(directory);
+    auto* label = window()->findChild<QLabel*>(QStringLiteral("lblOldPath"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), directory);
+    window()->grab();
+    click("cmdViewOld");
+    QCOMPARE(m_dialogs->lastMessage().text,
+        QStringLiteral("Could not find the file:  bwn_auct.mdb   \r\nin directory:  ") + directory);
+    QVERIFY(!m_fifo->hasReaderNow());
+    QVERIFY(!m_fifo->wasOpened());
 }
 
 void tst_Copier::exitReleasesStores()
