@@ -6,6 +6,7 @@
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
 #include "WebTestUtil.h"
 #include "backup/frm_bwn2_ExportData.h"
 #include "browse/AuctionTracker.h"
@@ -19,7 +20,6 @@
 #include "shell/DirectoryList.h"
 #include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
-#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "app/frm_bwn2_NewMain.h"
@@ -126,19 +126,18 @@ private slots:
     void otherCountry();
 
 private:
-    frm_bwn2_NewMain* start();
+    const MainControls* start();
     void closeProgram();
     // Opens the search editor with "Add" and, once it shows, lets fill() set its controls and
     // presses its save button, as the user does. Returns the options the user entered.
     void addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill);
-    void runMultipleSearch(frm_bwn2_NewMain* w, int expectedTabs);
-    QList<SearchOptions> expectedSearches(frm_bwn2_NewMain* w);
-    void openItemFromResults(frm_bwn2_NewMain* w, int tab, const QString& item);
-    void trackShownAuction(frm_bwn2_NewMain* w);
+    void runMultipleSearch(const MainControls* w, int expectedTabs);
+    QList<SearchOptions> expectedSearches(const MainControls* w);
+    void openItemFromResults(const MainControls* w, int tab, const QString& item);
+    void trackShownAuction(const MainControls* w);
 
     FixtureSite m_site;
-    std::unique_ptr<QTemporaryDir> m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
+    std::unique_ptr<TestProgram> m_program;
     ScriptedDialogs* m_dialogs = nullptr;
 };
 
@@ -153,32 +152,27 @@ void tst_Journey::cleanup()
     QSqlDatabase::removeDatabase(checkConnection);
 }
 
-frm_bwn2_NewMain* tst_Journey::start()
+const MainControls* tst_Journey::start()
 {
-    // A fresh lock per run, as a new process would take.
-    m_lock.reset();
-    m_lockDir = std::make_unique<QTemporaryDir>();
-    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
+    // A fresh program and lock per run, as a new process would take.
+    m_program = std::make_unique<TestProgram>();
     HostSettings::reload();
-    if (!Mod_bwn1_Program_Startup::Main(*m_lock))
+    if (!m_program->start())
         return nullptr;
-    return Mod_bwn1_Program_Startup::mainWindow();
+    return &m_program->controls();
 }
 
 void tst_Journey::closeProgram()
 {
-    if (frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow()) {
-        w->close();
-        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
-    }
-    m_lock.reset();
-    m_lockDir.reset();
+    if (m_program)
+        QVERIFY(m_program->stop());
+    m_program.reset();
 }
 
 void tst_Journey::addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill)
 {
-    frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow();
-    QVERIFY(w);
+    QVERIFY(m_program && m_program->running());
+    const MainControls* w = &m_program->controls();
     frm_bwn1_DBedit* editor = w->searchEditor();
     bool saved = false;
     // The editor runs its own modal loop: act from inside it once it is on screen.
@@ -198,7 +192,7 @@ void tst_Journey::addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill)
     QVERIFY(!editor->isVisible());
 }
 
-QList<SearchOptions> tst_Journey::expectedSearches(frm_bwn2_NewMain* w)
+QList<SearchOptions> tst_Journey::expectedSearches(const MainControls* w)
 {
     // Each phrase as stored, with the Multiple Search tab's completed, count and sort choices.
     QList<SearchOptions> searches;
@@ -219,7 +213,7 @@ QList<SearchOptions> tst_Journey::expectedSearches(frm_bwn2_NewMain* w)
     return searches;
 }
 
-void tst_Journey::runMultipleSearch(frm_bwn2_NewMain* w, int expectedTabs)
+void tst_Journey::runMultipleSearch(const MainControls* w, int expectedTabs)
 {
     const QList<SearchOptions> searches = expectedSearches(w);
     QCOMPARE(searches.size(), expectedTabs);
@@ -246,7 +240,7 @@ void tst_Journey::runMultipleSearch(frm_bwn2_NewMain* w, int expectedTabs)
     QCOMPARE(requested, expected);
 }
 
-void tst_Journey::openItemFromResults(frm_bwn2_NewMain* w, int tab, const QString& item)
+void tst_Journey::openItemFromResults(const MainControls* w, int tab, const QString& item)
 {
     w->SSTab1->setCurrentIndex(tab);
     WebBrowser* results = w->brwResultBrowser[tab];
@@ -254,13 +248,13 @@ void tst_Journey::openItemFromResults(frm_bwn2_NewMain* w, int tab, const QStrin
     QTRY_VERIFY_WITH_TIMEOUT(hasElement(results, link), 30000);
     QVERIFY(WebTestUtil::clickElement(results->page(), results, link));
     QTRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
-    QTRY_VERIFY(!w->m_currentAuctionURL.isEmpty());
+    QTRY_VERIFY(!w->currentAuctionURL().isEmpty());
     QCOMPARE(w->SSTab2->currentIndex(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(
         w->brwAuctionItem[0]->locationName().contains(FixtureSite::catalogueTitle(item)), 30000);
 }
 
-void tst_Journey::trackShownAuction(frm_bwn2_NewMain* w)
+void tst_Journey::trackShownAuction(const MainControls* w)
 {
     m_dialogs->clear();
     m_dialogs->answerNext(DialogMessage::Answer::Yes);
@@ -277,7 +271,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     ScriptedDialogs dialogs;
     m_dialogs = &dialogs;
 
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     QCOMPARE(w->cboEbayCountry->currentText(), QStringLiteral("United States"));
 
@@ -337,7 +331,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QVERIFY2(stored[2] == QStringLiteral("brass compass | 3 | 0 |  |  |  | 0 | 0 | Nautical|37958"),
         qPrintable(stored[2]));
 
-    screenshot(w, "tab_search.png");
+    screenshot(w->window, "tab_search.png");
 
     // The multiple search with the tab's own count and sort.
     w->cboRecordsPerPage[1]->setCurrentIndex(
@@ -354,10 +348,10 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         QTRY_VERIFY_WITH_TIMEOUT(hasElement(w->brwResultBrowser[1], QStringLiteral("item-1002"))
                 && !w->brwResultBrowser[1]->loading(),
             30000);
-        screenshot(w, "tab_browse.png");
+        screenshot(w->window, "tab_browse.png");
     }
     STEP(openItemFromResults(w, 1, item));
-    QCOMPARE(w->m_currentAuctionURL, m_site.itemUrl(item).toString());
+    QCOMPARE(w->currentAuctionURL(), m_site.itemUrl(item).toString());
     QVERIFY(m_site.waitForRequest([&](const FixtureRequest& r) {
         return sentForm(r.url) == sentForm(AuctionView::sellerOtherItemsURL(seller));
     }));
@@ -393,7 +387,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
-    screenshot(w, "tab_view_track.png");
+    screenshot(w->window, "tab_view_track.png");
 
     // The user does without the feedback tab from now on, and leaves.
     w->chkViewOther[1]->click();
@@ -418,13 +412,13 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);
         QTRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
-        screenshot(w, "tab_tools.png");
+        screenshot(w->window, "tab_tools.png");
         // The category lookup over the Single Search tab, a category page open on the right.
         w->showMainTab(frm_bwn2_NewMain::TabSearch);
         w->SSTabSearch->setCurrentIndex(0);
         QTest::mouseClick(w->lblCatLookup, Qt::LeftButton);
-        QTRY_VERIFY(w->findChild<frm_bwn1_CatLookup*>());
-        frm_bwn1_CatLookup* lookup = w->findChild<frm_bwn1_CatLookup*>();
+        QTRY_VERIFY(w->window->findChild<frm_bwn1_CatLookup*>());
+        frm_bwn1_CatLookup* lookup = w->window->findChild<frm_bwn1_CatLookup*>();
         QTRY_VERIFY_WITH_TIMEOUT(!lookup->loadingPages(), 30000);
         lookup->brwCatLookup[1]->navigate(
             ProgramFolder::file(QStringLiteral("support/bwn2c_us_11116.htm")));
@@ -434,7 +428,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
             30000);
         screenshot(lookup, "catlookup.png");
         QTest::mouseClick(lookup->cmdCancel, Qt::LeftButton);
-        QTRY_VERIFY(!w->findChild<frm_bwn1_CatLookup*>());
+        QTRY_VERIFY(!w->window->findChild<frm_bwn1_CatLookup*>());
     }
     STEP(closeProgram());
     const QStringList groupsAndPhrases = storeRows(storeFile, groupsAndPhrasesSql());
@@ -511,7 +505,7 @@ void tst_Journey::otherCountry()
     QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
     ScriptedDialogs dialogs;
     m_dialogs = &dialogs;
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
 
     // The country's own category list.
@@ -540,7 +534,7 @@ void tst_Journey::otherCountry()
     // Tracked from that country's item page: its title read by that country's rules.
     const QString item = QStringLiteral("1001");
     STEP(openItemFromResults(w, 0, item));
-    QCOMPARE(w->m_currentAuctionURL, m_site.itemUrl(item, code).toString());
+    QCOMPARE(w->currentAuctionURL(), m_site.itemUrl(item, code).toString());
     QCOMPARE(w->brwAuctionItem[0]->locationName(),
         FixtureSite::itemPageTitle(code, FixtureSite::catalogueTitle(item), item));
     STEP(trackShownAuction(w));
