@@ -1,6 +1,6 @@
 #include "query/Mod_bwn1_Search_ebay.h"
 
-#include "browse/AuctionTitleParser.h"
+#include "query/AuctionTitleParser.h"
 #include "query/CountryCategories.h"
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"

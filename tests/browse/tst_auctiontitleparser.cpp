@@ -1,4 +1,4 @@
-#include "browse/AuctionTitleParser.h"
+#include "query/AuctionTitleParser.h"
 #include "query/CurrentCountry.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 

@@ -1,5 +1,5 @@
 #include "BrowseTestWindow.h"
-#include "browse/AuctionTitleParser.h"
+#include "query/AuctionTitleParser.h"
 #include "browse/AuctionTracker.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -49,10 +49,13 @@ private:
     QStringList trackingLinkTexts();
     QStringList gridColumn(int column);
     void pressHeader(int column);
+    // True once the page has answered every script call made before this one: a page answers
+    // its calls in the order they were made.
+    static bool pageAnswered(WebBrowser* browser);
 
     FixtureSite m_site;
     std::unique_ptr<BrowseTestWindow> m_t;
-    frm_bwn2_NewMain* w = nullptr;
+    const MainControls* w = nullptr;
 };
 
 void tst_AuctionTracker::initTestCase()
@@ -107,7 +110,7 @@ void tst_AuctionTracker::track(int auctionTab, DialogMessage::Answer answer)
 void tst_AuctionTracker::addStored(
     const QString& title, const QDateTime& tracked, const QDateTime& end, const QString& url)
 {
-    Mod_bwn1_Database::current()->DB_AddTrackedAuction(tracked, title,
+    m_t->program.store().DB_AddTrackedAuction(tracked, title,
         url.isEmpty() ? QStringLiteral("http://cgi.example.localhost/") + title : url, QString(),
         end);
 }
@@ -140,6 +143,13 @@ void tst_AuctionTracker::pressHeader(int column)
         header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
 }
 
+bool tst_AuctionTracker::pageAnswered(WebBrowser* browser)
+{
+    const auto answered = std::make_shared<bool>(false);
+    browser->runScript(QStringLiteral("true"), [answered](const QVariant&) { *answered = true; });
+    return QTest::qWaitFor([answered] { return *answered; }, 30000);
+}
+
 void tst_AuctionTracker::emptyList()
 {
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -151,8 +161,11 @@ void tst_AuctionTracker::emptyList()
     QCOMPARE(w->flexGridAuctionTrack->horizontalHeaderItem(3)->text(),
         QStringLiteral("End Date (eBay Time)"));
     const QString before = w->brwAuctionItem[0]->locationURL();
+    // A navigation is decided inside the click that starts it.
+    QSignalSpy asked(w->brwAuctionItem[0], &WebBrowser::navigationDecided);
     w->cmdViewAuction->click();
     w->cmdDeleteAuction->click();
+    QCOMPARE(asked.count(), 0);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), before);
     QVERIFY(m_t->dialogs.messages().isEmpty());
 }
@@ -325,7 +338,7 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     m_t->js(w->brwTracking, QStringLiteral("document.links[2].click(); true"));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), first);
-    QCOMPARE(w->m_currentAuctionURL, first);
+    QCOMPARE(w->currentAuctionURL(), first);
     QCOMPARE(w->SSTab2->currentIndex(), 0);
     QCOMPARE(trackingLinkTexts(), newestFirst);
 }
@@ -383,10 +396,11 @@ void tst_AuctionTracker::deleteFromPage()
     w->auctionTracker()->GUI_updateTrackingList();
     QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 2, 30000);
 
-    // No link has the focus: nothing happens.
+    // No link has the focus: nothing happens once the page has answered the command's read.
     w->cmdDeleteTrkAuction->click();
-    QTest::qWait(0);
+    QVERIFY(pageAnswered(w->brwTracking));
     QCOMPARE(storeRows().size(), 2);
+    QCOMPARE(trackingLinkTexts().size(), 2);
 
     m_t->js(w->brwTracking, QStringLiteral("document.links[0].focus(); true"));
     w->cmdDeleteTrkAuction->click();
@@ -461,7 +475,7 @@ void tst_AuctionTracker::viewAuctionAndPictures()
     w->cmdViewAuction->click();
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), first, 30000);
-    QCOMPARE(w->m_currentAuctionURL, first);
+    QCOMPARE(w->currentAuctionURL(), first);
 
     const QRect row0 = grid->visualRect(grid->model()->index(0, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row0.center());
@@ -484,7 +498,7 @@ void tst_AuctionTracker::gridOutOfViewButReachable()
     bool reached = false;
     for (QWidget* next = w->cmdDeleteTrkAuction->nextInFocusChain();
          next != w->cmdDeleteTrkAuction && !reached; next = next->nextInFocusChain())
-        reached = next == grid && grid->isEnabled() && grid->isVisibleTo(w);
+        reached = next == grid && grid->isEnabled() && grid->isVisibleTo(w->window);
     QVERIFY(reached);
 }
 

@@ -1,4 +1,4 @@
-#include "browse/AuctionTitleParser.h"
+#include "query/AuctionTitleParser.h"
 
 #include <QLocale>
 #include <QRegularExpression>
