@@ -54,33 +54,30 @@ int main(int argc, char** argv)
     all.start();
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
     for (int i = 0; i < Auctions && !readOnly; ++i) {
-        store.DB_AddTrackedAuction(start.addSecs(i * 61),
+        store.addTrackedAuction({ 0, start.addSecs(i * 61),
             QStringLiteral("Vintage item number %1 with a title of ordinary length").arg(i),
             QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=%1").arg(i),
-            QString::number(3000000000LL + i), start.addDays(7).addSecs(i * 17));
+            QString::number(3000000000LL + i), start.addDays(7).addSecs(i * 17) });
     }
     const qint64 addMs = all.elapsed();
     std::printf("add %d tracked auctions: %lld ms (%.3f ms each)\n", Auctions, addMs,
         double(addMs) / Auctions);
 
-    Stats refreshes;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        store.DataAuctionTrack().refresh();
-        refreshes.ns.append(t.nsecsElapsed());
-    }
     Stats reads;
+    Stats oldReads;
     int rows = 0;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;
         t.start();
-        rows = store.DB_GetTrackedAuctions().size();
+        rows = store.trackedAuctions().size();
         reads.ns.append(t.nsecsElapsed());
+        t.start();
+        store.DB_GetTrackedAuctions();
+        oldReads.ns.append(t.nsecsElapsed());
     }
-    std::printf("DB_GetTrackedAuctions over %d rows (5 runs):\n", rows);
-    refreshes.print("  view refresh only");
-    reads.print("  read with table");
+    std::printf("tracked auctions over %d rows (5 runs):\n", rows);
+    reads.print("  typed rows");
+    oldReads.print("  rows as text (old interface)");
     if (readOnly)
         return 0;
 
@@ -89,7 +86,7 @@ int main(int argc, char** argv)
         const QString name = QStringLiteral("Group %1").arg(g);
         QElapsedTimer t;
         t.start();
-        store.DB_AddSearchGroup(name);
+        store.addSearchGroup(name);
         addGroup.ns.append(t.nsecsElapsed());
         for (int p = 0; p < 10; ++p) {
             SearchOptions o;
@@ -98,19 +95,19 @@ int main(int argc, char** argv)
             o.word_option = 1;
             o.web_site = QStringLiteral("ebay");
             t.start();
-            store.DB_AddSearchPhrase(o);
+            store.addSearchPhrase(o);
             addPhrase.ns.append(t.nsecsElapsed());
         }
     }
     for (int g = 0; g < 100; ++g) {
         QElapsedTimer t;
         t.start();
-        store.DB_GetGroupPhrases(QStringLiteral("Group %1").arg(g));
+        store.groupPhrases(QStringLiteral("Group %1").arg(g));
         getPhrases.ns.append(t.nsecsElapsed());
     }
     std::printf("100 groups of 10 phrases:\n");
-    addGroup.print("  DB_AddSearchGroup");
-    addPhrase.print("  DB_AddSearchPhrase");
-    getPhrases.print("  DB_GetGroupPhrases (10 rows)");
+    addGroup.print("  add a group");
+    addPhrase.print("  add a phrase");
+    getPhrases.print("  a group's phrases (10 rows)");
     return 0;
 }

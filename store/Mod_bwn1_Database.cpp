@@ -46,6 +46,26 @@ QString trimSpaces(const QString& text)
     return notNull(text.mid(begin, end - begin));
 }
 
+// The stored form, read without the general ISO parser.
+bool parseStored(const QString& s, QDate& date, QTime& time)
+{
+    if (s.size() != 23 || s.at(4) != QLatin1Char('-') || s.at(10) != QLatin1Char('T'))
+        return false;
+    auto number = [&](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const int d = s.at(i).unicode() - '0';
+            if (d < 0 || d > 9)
+                return -1;
+            n = n * 10 + d;
+        }
+        return n;
+    };
+    date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    time = QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    return date.isValid() && time.isValid();
+}
+
 // The long time format without its time zone part.
 QString timeFormatWithoutZone(const QLocale& locale)
 {
@@ -193,16 +213,6 @@ public:
             return QString();
         return text(dt.date(), dt.time());
     }
-    QString fromStored(const QVariant& value) const
-    {
-        const QString stored = value.toString();
-        QDate date;
-        QTime time;
-        if (parseStored(stored, date, time))
-            return text(date, time);
-        const QDateTime dt = QDateTime::fromString(stored, Qt::ISODateWithMs);
-        return dt.isValid() ? text(dt) : stored;
-    }
 
 private:
     QString text(const QDate& date, const QTime& time) const
@@ -214,26 +224,6 @@ private:
             return day;
         return day % QLatin1Char(' ') % m_time.text(time);
     }
-    // The stored form, read without the general ISO parser.
-    static bool parseStored(const QString& s, QDate& date, QTime& time)
-    {
-        if (s.size() != 23 || s.at(4) != QLatin1Char('-') || s.at(10) != QLatin1Char('T'))
-            return false;
-        auto number = [&](int from, int count) {
-            int n = 0;
-            for (int i = from; i < from + count; ++i) {
-                const int d = s.at(i).unicode() - '0';
-                if (d < 0 || d > 9)
-                    return -1;
-                n = n * 10 + d;
-            }
-            return n;
-        };
-        date = QDate(number(0, 4), number(5, 2), number(8, 2));
-        time = QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
-        return date.isValid() && time.isValid();
-    }
-
     QLocale m_locale;
     QString m_dateFormat;
     TimeFormat m_time;
@@ -245,6 +235,83 @@ QString nextConnectionName()
     static QAtomicInt counter;
     return QStringLiteral("bidwren_store_%1").arg(counter.fetchAndAddRelaxed(1));
 }
+
+QDateTime fromStored(const QVariant& value)
+{
+    const QString stored = value.toString();
+    QDate date;
+    QTime time;
+    if (parseStored(stored, date, time))
+        return QDateTime(date, time);
+    return QDateTime::fromString(stored, Qt::ISODateWithMs);
+}
+
+QVariant idValue(const QString& text)
+{
+    bool ok = false;
+    const qlonglong id = text.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant(text);
+}
+
+QVariantList phraseColumns(const SearchOptions& o)
+{
+    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, notNull(o.text_exc),
+        notNull(o.web_site), o.buy_it_now, o.paypal, notNull(o.category), notNull(o.price_min),
+        notNull(o.price_max), notNull(o.region), notNull(o.country) };
+}
+
+SearchOptions phraseFromRecord(const QSqlRecord& r)
+{
+    auto text = [&](const char* column) { return r.value(QLatin1String(column)).toString(); };
+    auto number = [&](const char* column) {
+        return static_cast<qint16>(r.value(QLatin1String(column)).toInt());
+    };
+    SearchOptions o;
+    o.phrase_id = text("phrase_id");
+    o.category_name = text("category_name");
+    o.phrase_1 = text("phrase_1");
+    o.word_option = number("word_option");
+    o.title_desc = number("title_desc");
+    o.text_exc = text("text_exc");
+    o.web_site = text("web_site");
+    o.buy_it_now = number("buy_it_now");
+    o.paypal = number("paypal");
+    o.category = text("category");
+    o.price_min = text("price_min");
+    o.price_max = text("price_max");
+    o.region = text("region");
+    o.country = text("country");
+    return o;
+}
+
+// Reads tracked auction rows with the column positions found once.
+class TrackedColumns {
+public:
+    explicit TrackedColumns(const QSqlRecord& r)
+        : m_id(r.indexOf(QStringLiteral("track_id")))
+        , m_tracked(r.indexOf(QStringLiteral("bookmark_date")))
+        , m_title(r.indexOf(QStringLiteral("Title")))
+        , m_url(r.indexOf(QStringLiteral("URL")))
+        , m_item(r.indexOf(QStringLiteral("item_number")))
+        , m_end(r.indexOf(QStringLiteral("end_date")))
+    {
+    }
+    TrackedAuction row(const QSqlRecord& r) const
+    {
+        return { r.value(m_id).toInt(), fromStored(r.value(m_tracked)), r.value(m_title).toString(),
+            r.value(m_url).toString(), r.value(m_item).toString(), fromStored(r.value(m_end)) };
+    }
+    QString trackedText(const QSqlRecord& r) const { return r.value(m_tracked).toString(); }
+    QString endText(const QSqlRecord& r) const { return r.value(m_end).toString(); }
+
+private:
+    int m_id, m_tracked, m_title, m_url, m_item, m_end;
+};
+
+const QString GroupPhrasesSql
+    = QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id");
+const QString PhraseSql = QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?");
+const QString TrackedSql = QStringLiteral("SELECT * FROM Auction_Track ORDER BY track_id DESC");
 
 }
 
@@ -274,10 +341,8 @@ struct Mod_bwn1_Database::Transaction {
         return true;
     }
     // Runs one statement with its bound values inside the transaction.
-    bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr,
-        QVariant* insertId = nullptr)
+    bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
     {
-        QSqlQuery q(db);
         if (!q.prepare(sql)) {
             error = q.lastError();
             return false;
@@ -288,12 +353,22 @@ struct Mod_bwn1_Database::Transaction {
             error = q.lastError();
             return false;
         }
+        return true;
+    }
+    bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr,
+        QVariant* insertId = nullptr)
+    {
+        QSqlQuery q(db);
+        if (!exec(q, sql, values))
+            return false;
         if (rowsAffected)
             *rowsAffected = q.numRowsAffected();
         if (insertId)
             *insertId = q.lastInsertId();
         return true;
     }
+    // The error that stopped the transaction, as the operation of the kind met it.
+    StoreError failure(StoreErrorKind kind) const { return { errorNumber(error), kind }; }
 
     QSqlDatabase db;
     bool active = false;
@@ -314,11 +389,6 @@ Mod_bwn1_Database::~Mod_bwn1_Database()
     close();
     if (s_current == this)
         s_current = nullptr;
-}
-
-Mod_bwn1_Database* Mod_bwn1_Database::current()
-{
-    return s_current;
 }
 
 bool Mod_bwn1_Database::open(const QString& path, QString* error)
@@ -415,86 +485,292 @@ int Mod_bwn1_Database::errorNumber(const QSqlError& error)
         || ((native & 0xff) == SqliteConstraint
             && error.databaseText().contains(
                 QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)))
-        return DuplicateKey;
+        return StoreError::DuplicateKey;
     return native != 0 ? native : -1;
+}
+
+// --- Groups
+
+QStringList Mod_bwn1_Database::searchGroups() const
+{
+    QStringList names;
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT category_name FROM search_category ORDER BY rowid")))
+        return names;
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
+}
+
+StoreResult<bool> Mod_bwn1_Database::addSearchGroup(const QString& name)
+{
+    const QString trimmed = trimSpaces(name);
+    if (trimmed.isEmpty())
+        return false;
+    Transaction t(m_connectionName);
+    if (!t.active
+        || !t.exec(
+            QStringLiteral("INSERT INTO search_category (category_name) VALUES (?)"), { trimmed })
+        || !t.commit())
+        return t.failure(StoreErrorKind::AddGroup);
+    return true;
+}
+
+StoreResult<void> Mod_bwn1_Database::renameSearchGroup(
+    const QString& currentName, const QString& newName)
+{
+    constexpr StoreErrorKind Kind = StoreErrorKind::RenameGroup;
+    if (newName.isEmpty())
+        return StoreError { 0, StoreErrorKind::NoCategoryEntered };
+    Transaction t(m_connectionName);
+    if (!t.active)
+        return t.failure(Kind);
+    QSqlQuery q(t.db);
+    q.setForwardOnly(true);
+    if (!t.exec(q,
+            QStringLiteral("SELECT category_id, category_name FROM search_category ORDER BY rowid"),
+            {}))
+        return t.failure(Kind);
+    bool any = false;
+    QVariant id;
+    while (id.isNull() && q.next()) {
+        any = true;
+        if (q.value(1).toString().compare(currentName, Qt::CaseInsensitive) == 0)
+            id = q.value(0);
+    }
+    if (q.lastError().isValid()) {
+        t.error = q.lastError();
+        return t.failure(Kind);
+    }
+    // No group at all is an error of the store, not an unknown name.
+    if (!any)
+        return StoreError { StoreError::NoCurrentRecord, Kind };
+    if (id.isNull())
+        return StoreError { 0, StoreErrorKind::CategoryNotFound };
+    int changed = 0;
+    if (!t.exec(
+            QStringLiteral("UPDATE search_category SET category_name = ? WHERE category_id = ?"),
+            { notNull(newName), id }, &changed))
+        return t.failure(Kind);
+    if (changed == 0)
+        return StoreError { StoreError::RecordDeleted, Kind };
+    if (!t.commit())
+        return t.failure(Kind);
+    return {};
+}
+
+StoreResult<bool> Mod_bwn1_Database::deleteSearchGroup(const QString& name)
+{
+    // The group's phrases leave with it (the foreign key cascades).
+    Transaction t(m_connectionName);
+    int deleted = 0;
+    if (!t.active
+        || !t.exec(QStringLiteral("DELETE FROM search_category WHERE category_name = ?"), { name },
+            &deleted)
+        || !t.commit())
+        return t.failure(StoreErrorKind::DeleteGroup);
+    return deleted > 0;
+}
+
+// --- Phrases
+
+QVector<GroupPhrase> Mod_bwn1_Database::groupPhrases(const QString& group) const
+{
+    QVector<GroupPhrase> phrases;
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT phrase_id, phrase_1 FROM search_Phrase WHERE category_name = "
+                             "? ORDER BY phrase_id"));
+    q.addBindValue(group);
+    if (!q.exec())
+        return phrases;
+    while (q.next())
+        phrases.append({ q.value(0).toInt(), q.value(1).toString() });
+    return phrases;
+}
+
+std::optional<SearchOptions> Mod_bwn1_Database::searchPhrase(qint32 phraseId) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    q.prepare(PhraseSql);
+    q.addBindValue(phraseId);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return phraseFromRecord(q.record());
+}
+
+StoreResult<qint32> Mod_bwn1_Database::addSearchPhrase(const SearchOptions& options)
+{
+    Transaction t(m_connectionName);
+    QVariant id;
+    if (!t.active
+        || !t.exec(QStringLiteral("INSERT INTO search_Phrase (category_name, phrase_1, "
+                                  "word_option, title_desc, text_exc, web_site, buy_it_now, "
+                                  "paypal, category, price_min, price_max, region, country) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList { notNull(options.category_name) } + phraseColumns(options), nullptr, &id)
+        || !t.commit())
+        return t.failure(StoreErrorKind::AddRecord);
+    return id.toInt();
+}
+
+StoreResult<void> Mod_bwn1_Database::updateSearchPhrase(const SearchOptions& options)
+{
+    constexpr StoreErrorKind Kind = StoreErrorKind::ChangeRecord;
+    Transaction t(m_connectionName);
+    int changed = 0;
+    if (!t.active
+        || !t.exec(QStringLiteral("UPDATE search_Phrase SET phrase_1 = ?, word_option = ?, "
+                                  "title_desc = ?, text_exc = ?, web_site = ?, buy_it_now = ?, "
+                                  "paypal = ?, category = ?, price_min = ?, price_max = ?, "
+                                  "region = ?, country = ? WHERE phrase_id = ?"),
+            phraseColumns(options) + QVariantList { idValue(options.phrase_id) }, &changed))
+        return t.failure(Kind);
+    if (changed == 0)
+        return StoreError { StoreError::NoCurrentRecord, Kind };
+    if (!t.commit())
+        return t.failure(Kind);
+    return {};
+}
+
+StoreResult<void> Mod_bwn1_Database::deleteSearchPhrase(const QString& group, qint32 phraseId)
+{
+    return deleteAmong(
+        QStringLiteral("SELECT phrase_id FROM search_Phrase WHERE category_name = ?"), { group },
+        TablePhrase, QStringLiteral("phrase_id"), phraseId);
+}
+
+StoreResult<void> Mod_bwn1_Database::deleteAmong(const QString& scopeSql,
+    const QVariantList& scopeValues, const QString& table, const QString& keyColumn, qint32 key)
+{
+    constexpr StoreErrorKind Kind = StoreErrorKind::DeleteRecord;
+    Transaction t(m_connectionName);
+    if (!t.active)
+        return t.failure(Kind);
+    bool any = false;
+    bool found = false;
+    {
+        QSqlQuery q(t.db);
+        q.setForwardOnly(true);
+        if (!t.exec(q, scopeSql, scopeValues))
+            return t.failure(Kind);
+        while (!found && q.next()) {
+            any = true;
+            found = q.value(0).toLongLong() == key;
+        }
+    }
+    // Nothing to choose from is an error of the store; a key that is not there is not.
+    if (!any)
+        return StoreError { StoreError::NoCurrentRecord, Kind };
+    if (!found)
+        return StoreError { 0, StoreErrorKind::NoRecordFound };
+    int deleted = 0;
+    if (!t.exec(QStringLiteral("DELETE FROM ") % table % QStringLiteral(" WHERE ") % keyColumn
+                % QStringLiteral(" = ?"),
+            { key }, &deleted))
+        return t.failure(Kind);
+    if (deleted == 0)
+        return StoreError { StoreError::RecordDeleted, Kind };
+    if (!t.commit())
+        return t.failure(Kind);
+    return {};
+}
+
+// --- Tracked auctions
+
+QVector<TrackedAuction> Mod_bwn1_Database::trackedAuctions() const
+{
+    QVector<TrackedAuction> auctions;
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    if (!q.exec(TrackedSql) || !q.next())
+        return auctions;
+    const TrackedColumns columns(q.record());
+    do
+        auctions.append(columns.row(q.record()));
+    while (q.next());
+    return auctions;
+}
+
+StoreResult<qint32> Mod_bwn1_Database::addTrackedAuction(const TrackedAuction& a)
+{
+    Transaction t(m_connectionName);
+    QVariant id;
+    if (!t.active
+        || !t.exec(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
+                                  "item_number, end_date) VALUES (?, ?, ?, ?, ?)"),
+            { storedDate(a.tracked), notNull(a.title), notNull(a.url), notNull(a.itemNumber),
+                storedDate(a.endDate) },
+            nullptr, &id)
+        || !t.commit())
+        return t.failure(StoreErrorKind::AddRecord);
+    return id.toInt();
+}
+
+StoreResult<void> Mod_bwn1_Database::deleteTrackedAuction(qint32 trackId)
+{
+    return deleteAmong(QStringLiteral("SELECT track_id FROM Auction_Track"), {}, TableTrack,
+        QStringLiteral("track_id"), trackId);
+}
+
+// --- Old interface: goes when callers move. The record views show what they always showed; the
+// rows they read are turned into text by way of the typed rows.
+
+Mod_bwn1_Database* Mod_bwn1_Database::current()
+{
+    return s_current;
+}
+
+void Mod_bwn1_Database::showError(const StoreError& error)
+{
+    const DialogMessage m = storeErrorMessage(error);
+    Dialogs::message(m.text, m.title, m.icon);
+}
+
+void Mod_bwn1_Database::DB_ReportError(int errorNumber, int kind)
+{
+    const StoreErrorKind k
+        = kind >= 1 && kind <= 6 ? StoreErrorKind(kind) : StoreErrorKind::DeleteRecord;
+    showError({ errorNumber, k });
 }
 
 bool Mod_bwn1_Database::DB_AddSearchGroup(const QString& name)
 {
-    constexpr int Kind = 1;
-    const QString trimmed = trimSpaces(name);
-    QVariant id;
-    if (!trimmed.isEmpty()) {
-        Transaction t(m_connectionName);
-        if (!t.active
-            || !t.exec(QStringLiteral("INSERT INTO search_category (category_name) VALUES (?)"),
-                { trimmed }, nullptr, &id)
-            || !t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
+    const StoreResult<bool> added = addSearchGroup(name);
+    if (!added) {
+        showError(added.error());
+        return false;
     }
     m_dataSearchCat.refresh();
-    if (id.isValid()) {
+    if (added.value()) {
+        const QString trimmed = trimSpaces(name);
         for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
-            if (m_dataSearchCat.value(i, QStringLiteral("category_id")) == id)
+            if (m_dataSearchCat.value(i, QStringLiteral("category_name"))
+                    .toString()
+                    .compare(trimmed, Qt::CaseInsensitive)
+                == 0)
                 m_dataSearchCat.setCurrentRow(i);
         }
     }
-    return id.isValid();
+    return added.value();
 }
 
 bool Mod_bwn1_Database::DB_RenameSearchGroup(const QString& currentName, const QString& newName)
 {
-    constexpr int Kind = 2;
-    if (newName.isEmpty()) {
-        Dialogs::message(QStringLiteral("No Category Entered !"), QStringLiteral("No Category"),
-            Dialogs::Icon::Warning);
-        m_dataSearchCat.refresh();
+    const StoreResult<void> renamed = renameSearchGroup(currentName, newName);
+    if (!renamed) {
+        showError(renamed.error());
+        if (renamed.error().kind == StoreErrorKind::NoCategoryEntered)
+            m_dataSearchCat.refresh();
+        else if (renamed.error().kind == StoreErrorKind::CategoryNotFound)
+            m_dataSearchCat.setCurrentRow(0);
         return false;
-    }
-    // The group is looked up among the rows the group view shows.
-    if (m_dataSearchCat.isEmpty()) {
-        DB_ReportError(NoCurrentRecord, Kind);
-        return false;
-    }
-    int row = -1;
-    for (int i = 0; i < m_dataSearchCat.recordCount() && row < 0; ++i) {
-        if (m_dataSearchCat.value(i, QStringLiteral("category_name"))
-                .toString()
-                .compare(currentName, Qt::CaseInsensitive)
-            == 0)
-            row = i;
-    }
-    if (row < 0) {
-        Dialogs::message(QStringLiteral("Category Not Found !"), QStringLiteral("No Category"),
-            Dialogs::Icon::Warning);
-        m_dataSearchCat.setCurrentRow(0);
-        return false;
-    }
-    const QVariant id = m_dataSearchCat.value(row, QStringLiteral("category_id"));
-    {
-        Transaction t(m_connectionName);
-        int changed = 0;
-        if (!t.active
-            || !t.exec(QStringLiteral(
-                           "UPDATE search_category SET category_name = ? WHERE category_id = ?"),
-                { newName, id }, &changed)) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
-        if (changed == 0) {
-            DB_ReportError(RecordDeleted, Kind);
-            return false;
-        }
-        if (!t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
     }
     m_dataSearchCat.refresh();
     for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
-        if (m_dataSearchCat.value(i, QStringLiteral("category_id")) == id)
+        if (m_dataSearchCat.value(i, QStringLiteral("category_name")).toString() == newName)
             m_dataSearchCat.setCurrentRow(i);
     }
     return true;
@@ -502,116 +778,66 @@ bool Mod_bwn1_Database::DB_RenameSearchGroup(const QString& currentName, const Q
 
 bool Mod_bwn1_Database::DB_DeleteSearchGroup(const QString& name)
 {
-    constexpr int Kind = 3;
-    int deleted = 0;
-    {
-        // The group's phrases leave with it (the foreign key cascades).
-        Transaction t(m_connectionName);
-        if (!t.active
-            || !t.exec(QStringLiteral("DELETE FROM search_category WHERE category_name = ?"),
-                { name }, &deleted)
-            || !t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
+    const StoreResult<bool> deleted = deleteSearchGroup(name);
+    if (!deleted) {
+        showError(deleted.error());
+        return false;
     }
     m_dataSearchCat.refresh();
     m_dataSearchPhrase.refresh();
-    return deleted > 0;
+    return deleted.value();
 }
 
 StoreTable Mod_bwn1_Database::DB_GetGroupPhrases(const QString& name)
 {
-    m_dataSearchPhrase.setRecordSource(
-        QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id"),
-        { name });
+    m_dataSearchPhrase.setRecordSource(GroupPhrasesSql, { name });
     StoreTable table;
     if (!m_dataSearchPhrase.refresh())
         return table;
-    const QVector<QSqlRecord>& rows = m_dataSearchPhrase.rows();
-    table.reserve(rows.size());
-    for (const QSqlRecord& r : rows) {
-        table.append(QStringList { r.value(QStringLiteral("phrase_id")).toString(),
-            r.value(QStringLiteral("phrase_1")).toString() });
+    table.reserve(m_dataSearchPhrase.recordCount());
+    for (const QSqlRecord& r : m_dataSearchPhrase.rows()) {
+        const SearchOptions o = phraseFromRecord(r);
+        table.append(QStringList { o.phrase_id, o.phrase_1 });
     }
     return table;
 }
 
 void Mod_bwn1_Database::DB_OpenGroupPhraseQuery(const QString& name)
 {
-    m_dataSearchQuery.setRecordSource(
-        QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id"),
-        { name });
+    m_dataSearchQuery.setRecordSource(GroupPhrasesSql, { name });
     m_dataSearchQuery.refresh();
-}
-
-namespace {
-
-QVariant idValue(const QString& text)
-{
-    bool ok = false;
-    const qlonglong id = text.trimmed().toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant(text);
-}
-
-QVariantList phraseColumns(const SearchOptions& o)
-{
-    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, notNull(o.text_exc),
-        notNull(o.web_site), o.buy_it_now, o.paypal, notNull(o.category), notNull(o.price_min),
-        notNull(o.price_max), notNull(o.region), notNull(o.country) };
-}
-
 }
 
 SearchOptions& Mod_bwn1_Database::DB_GetSearchPhrase(
     const QString& phraseId, SearchOptions& options)
 {
-    m_dataSearchQuery.setRecordSource(
-        QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"), { idValue(phraseId) });
+    m_dataSearchQuery.setRecordSource(PhraseSql, { idValue(phraseId) });
     if (!m_dataSearchQuery.refresh() || m_dataSearchQuery.isEmpty())
         return options;
-    const QSqlRecord r = m_dataSearchQuery.rows().first();
-    auto text = [&](const char* column) { return r.value(QLatin1String(column)).toString(); };
-    auto number = [&](const char* column) {
-        return static_cast<qint16>(r.value(QLatin1String(column)).toInt());
-    };
-    options.phrase_id = text("phrase_id");
-    options.phrase_1 = text("phrase_1");
-    options.word_option = number("word_option");
-    options.title_desc = number("title_desc");
-    options.text_exc = text("text_exc");
-    options.web_site = text("web_site");
-    options.buy_it_now = number("buy_it_now");
-    options.paypal = number("paypal");
-    options.category = text("category");
-    options.price_min = text("price_min");
-    options.price_max = text("price_max");
-    options.region = text("region");
-    options.country = text("country");
+    const SearchOptions stored = phraseFromRecord(m_dataSearchQuery.rows().first());
+    // The caller's group name and the fields the store does not hold stay.
+    const QString group = options.category_name;
+    const qint16 sortProperty = options.sort_property;
+    const qint16 searchCompleted = options.search_completed;
+    const QString recordsPerPage = options.records_per_page;
+    options = stored;
+    options.category_name = group;
+    options.sort_property = sortProperty;
+    options.search_completed = searchCompleted;
+    options.records_per_page = recordsPerPage;
     return options;
 }
 
 bool Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
 {
-    constexpr int Kind = 4;
-    QVariant id;
-    {
-        Transaction t(m_connectionName);
-        if (!t.active
-            || !t.exec(QStringLiteral("INSERT INTO search_Phrase (category_name, phrase_1, "
-                                      "word_option, title_desc, text_exc, web_site, buy_it_now, "
-                                      "paypal, category, price_min, price_max, region, country) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList { notNull(options.category_name) } + phraseColumns(options), nullptr,
-                &id)
-            || !t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
+    const StoreResult<qint32> id = addSearchPhrase(options);
+    if (!id) {
+        showError(id.error());
+        return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    q.prepare(QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"));
-    q.addBindValue(id);
+    q.prepare(PhraseSql);
+    q.addBindValue(id.value());
     if (q.exec() && q.next())
         m_dataSearchPhrase.appendCurrent(q.record());
     return true;
@@ -619,75 +845,37 @@ bool Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
 
 bool Mod_bwn1_Database::DB_UpdateSearchPhrase(const SearchOptions& options)
 {
-    constexpr int Kind = 5;
-    const QVariant id = idValue(options.phrase_id);
-    m_dataSearchPhrase.setRecordSource(
-        QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?"), { id });
-    {
-        Transaction t(m_connectionName);
-        if (!t.active) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            m_dataSearchPhrase.refresh();
-            return false;
-        }
-        if (!m_dataSearchPhrase.refresh()) {
-            DB_ReportError(errorNumber(m_dataSearchPhrase.lastError()), Kind);
-            return false;
-        }
-        if (m_dataSearchPhrase.isEmpty()) {
-            DB_ReportError(NoCurrentRecord, Kind);
-            return false;
-        }
-        if (!t.exec(QStringLiteral("UPDATE search_Phrase SET phrase_1 = ?, word_option = ?, "
-                                   "title_desc = ?, text_exc = ?, web_site = ?, buy_it_now = ?, "
-                                   "paypal = ?, category = ?, price_min = ?, price_max = ?, "
-                                   "region = ?, country = ? WHERE phrase_id = ?"),
-                phraseColumns(options) + QVariantList { id })
-            || !t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
-    }
+    const StoreResult<void> updated = updateSearchPhrase(options);
+    // The phrase view shows the one phrase, as it now is, either way.
+    m_dataSearchPhrase.setRecordSource(PhraseSql, { idValue(options.phrase_id) });
     m_dataSearchPhrase.refresh();
+    if (!updated) {
+        showError(updated.error());
+        return false;
+    }
     return true;
 }
 
-bool Mod_bwn1_Database::deleteByKey(
-    RecordView& view, const QString& table, const QString& keyColumn, qint32 key)
+int Mod_bwn1_Database::shownRow(const RecordView& view, const QString& keyColumn, qint32 key)
 {
-    constexpr int Kind = 6;
     // Only the rows the view shows are looked at.
     if (view.isEmpty()) {
-        DB_ReportError(NoCurrentRecord, Kind);
-        return false;
+        showError({ StoreError::NoCurrentRecord, StoreErrorKind::DeleteRecord });
+        return -1;
     }
-    int row = -1;
-    for (int i = 0; i < view.recordCount() && row < 0; ++i) {
+    for (int i = 0; i < view.recordCount(); ++i) {
         if (view.value(i, keyColumn).toLongLong() == key)
-            row = i;
+            return i;
     }
-    if (row < 0) {
-        Dialogs::message(QStringLiteral("No record found."));
+    showError({ 0, StoreErrorKind::NoRecordFound });
+    return -1;
+}
+
+bool Mod_bwn1_Database::viewDeleted(RecordView& view, const StoreResult<void>& result)
+{
+    if (!result) {
+        showError(result.error());
         return false;
-    }
-    {
-        Transaction t(m_connectionName);
-        int deleted = 0;
-        if (!t.active
-            || !t.exec(QStringLiteral("DELETE FROM ") % table % QStringLiteral(" WHERE ")
-                    % keyColumn % QStringLiteral(" = ?"),
-                { key }, &deleted)) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
-        if (deleted == 0) {
-            DB_ReportError(RecordDeleted, Kind);
-            return false;
-        }
-        if (!t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
     }
     view.refresh();
     return true;
@@ -695,32 +883,32 @@ bool Mod_bwn1_Database::deleteByKey(
 
 bool Mod_bwn1_Database::DB_DeleteSearchPhrase(qint32 phraseId)
 {
-    return deleteByKey(m_dataSearchPhrase, TablePhrase, QStringLiteral("phrase_id"), phraseId);
+    const int row = shownRow(m_dataSearchPhrase, QStringLiteral("phrase_id"), phraseId);
+    if (row < 0)
+        return false;
+    const QString group = m_dataSearchPhrase.value(row, QStringLiteral("category_name")).toString();
+    return viewDeleted(m_dataSearchPhrase, deleteSearchPhrase(group, phraseId));
 }
 
 StoreTable Mod_bwn1_Database::DB_GetTrackedAuctions()
 {
-    m_dataAuctionTrack.setRecordSource(
-        QStringLiteral("SELECT * FROM Auction_Track ORDER BY track_id DESC"));
+    m_dataAuctionTrack.setRecordSource(TrackedSql);
     StoreTable table;
-    if (!m_dataAuctionTrack.refresh())
+    if (!m_dataAuctionTrack.refresh() || m_dataAuctionTrack.isEmpty())
         return table;
     const QVector<QSqlRecord>& rows = m_dataAuctionTrack.rows();
-    if (rows.isEmpty())
-        return table;
-    const QSqlRecord& first = rows.first();
-    const int cId = first.indexOf(QStringLiteral("track_id"));
-    const int cTracked = first.indexOf(QStringLiteral("bookmark_date"));
-    const int cTitle = first.indexOf(QStringLiteral("Title"));
-    const int cUrl = first.indexOf(QStringLiteral("URL"));
-    const int cItem = first.indexOf(QStringLiteral("item_number"));
-    const int cEnd = first.indexOf(QStringLiteral("end_date"));
+    const TrackedColumns columns(rows.first());
     const GeneralDate dates;
+    // A date the store cannot read back is shown as it is stored.
+    auto dateText = [&](const QDateTime& dt, const QString& stored) {
+        return dt.isValid() ? dates.text(dt) : stored;
+    };
     table.reserve(rows.size());
     for (const QSqlRecord& r : rows) {
-        table.append(QStringList { r.value(cId).toString(), dates.fromStored(r.value(cTracked)),
-            r.value(cTitle).toString(), r.value(cUrl).toString(), r.value(cItem).toString(),
-            dates.fromStored(r.value(cEnd)) });
+        const TrackedAuction a = columns.row(r);
+        table.append(
+            QStringList { QString::number(a.trackId), dateText(a.tracked, columns.trackedText(r)),
+                a.title, a.url, a.itemNumber, dateText(a.endDate, columns.endText(r)) });
     }
     return table;
 }
@@ -728,24 +916,15 @@ StoreTable Mod_bwn1_Database::DB_GetTrackedAuctions()
 bool Mod_bwn1_Database::DB_AddTrackedAuction(const QDateTime& tracked, const QString& title,
     const QString& url, const QString& itemNumber, const QDateTime& endDate)
 {
-    constexpr int Kind = 4;
-    QVariant id;
-    {
-        Transaction t(m_connectionName);
-        if (!t.active
-            || !t.exec(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
-                                      "item_number, end_date) VALUES (?, ?, ?, ?, ?)"),
-                { storedDate(tracked), notNull(title), notNull(url), notNull(itemNumber),
-                    storedDate(endDate) },
-                nullptr, &id)
-            || !t.commit()) {
-            DB_ReportError(errorNumber(t.error), Kind);
-            return false;
-        }
+    const StoreResult<qint32> id
+        = addTrackedAuction({ 0, tracked, title, url, itemNumber, endDate });
+    if (!id) {
+        showError(id.error());
+        return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
     q.prepare(QStringLiteral("SELECT * FROM Auction_Track WHERE track_id = ?"));
-    q.addBindValue(id);
+    q.addBindValue(id.value());
     if (q.exec() && q.next())
         m_dataAuctionTrack.appendCurrent(q.record());
     return true;
@@ -753,41 +932,9 @@ bool Mod_bwn1_Database::DB_AddTrackedAuction(const QDateTime& tracked, const QSt
 
 bool Mod_bwn1_Database::DB_DeleteTrackedAuction(qint32 trackId)
 {
-    return deleteByKey(m_dataAuctionTrack, TableTrack, QStringLiteral("track_id"), trackId);
-}
-
-void Mod_bwn1_Database::DB_ReportError(int errorNumber, int kind)
-{
-    const QString notAdded = QStringLiteral("Error editing the record. The record was NOT added");
-    const QString notModified
-        = QStringLiteral("Error editing the record. The record was NOT modified");
-    const QString notDeleted
-        = QStringLiteral("Error editing the record. The record was NOT deleted");
-    QString text;
-    switch (kind) {
-    case 1:
-        text = errorNumber == DuplicateKey
-            ? QStringLiteral("This group name already exists. Name must be unique. Record was NOT "
-                             "added.")
-            : notAdded;
-        break;
-    case 2:
-        text = errorNumber == DuplicateKey
-            ? QStringLiteral("This group name already exists. Name must be unique. Record was NOT "
-                             "modified.")
-            : notModified;
-        break;
-    case 4:
-        text = notAdded;
-        break;
-    case 5:
-        text = notModified;
-        break;
-    default:
-        text = notDeleted;
-        break;
-    }
-    Dialogs::message(text, QStringLiteral("Database Error"), Dialogs::Icon::Warning);
+    if (shownRow(m_dataAuctionTrack, QStringLiteral("track_id"), trackId) < 0)
+        return false;
+    return viewDeleted(m_dataAuctionTrack, deleteTrackedAuction(trackId));
 }
 
 QString Mod_bwn1_Database::generalDateText(const QDateTime& dt)

@@ -3,7 +3,6 @@
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCoreApplication>
-#include <QSqlRecord>
 
 #include <cstdio>
 
@@ -22,14 +21,16 @@ int main(int argc, char** argv)
     for (int i = 0;; ++i) {
         if (i % 5 == 4) {
             const QString name = QStringLiteral("group %1").arg(i);
-            if (store.DB_AddSearchGroup(name))
+            const StoreResult<bool> added = store.addSearchGroup(name);
+            if (added && added.value())
                 std::printf("G %s\n", qPrintable(name));
-        } else if (store.DB_AddTrackedAuction(start.addSecs(i), QStringLiteral("Title %1").arg(i),
-                       QStringLiteral("http://ebay.localhost/%1").arg(i),
-                       QString::number(1000000 + i), start.addDays(7))) {
-            RecordView& view = store.DataAuctionTrack();
-            std::printf("T %s\n",
-                qPrintable(view.value(view.currentRow(), QStringLiteral("track_id")).toString()));
+        } else {
+            const StoreResult<qint32> id
+                = store.addTrackedAuction({ 0, start.addSecs(i), QStringLiteral("Title %1").arg(i),
+                    QStringLiteral("http://ebay.localhost/%1").arg(i), QString::number(1000000 + i),
+                    start.addDays(7) });
+            if (id)
+                std::printf("T %d\n", id.value());
         }
         std::fflush(stdout);
     }

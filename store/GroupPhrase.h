@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// One phrase of a search group, as the group's phrase list shows it.
+struct GroupPhrase {
+    qint32 phraseId = 0;
+    QString text;
+};
