@@ -1,16 +1,15 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
 #include "WebTestUtil.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CurrentCountry.h"
-#include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
-#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QClipboard>
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWebEngineScriptCollection>
 #include <QtTest>
 
@@ -43,7 +41,10 @@ private slots:
     void layoutKeepsMinimumSize();
 
 private:
-    // Starts the program if needed and opens the dialog from the main window for the country.
+    // Starts the program and its search editor.
+    bool startProgram();
+    // Starts the program if needed and opens the dialog by the main window's link for the
+    // country.
     frm_bwn1_CatLookup* openFromMainWindow(const QString& code = QStringLiteral("US"));
     // Waits until the left page and the instruction text are shown.
     bool waitForPages(frm_bwn1_CatLookup* dialog);
@@ -57,9 +58,8 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<QTemporaryDir> m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
-    frm_bwn2_NewMain* m_main = nullptr;
+    std::unique_ptr<TestProgram> m_program;
+    const MainControls* m_main = nullptr;
     frm_bwn1_DBedit* m_editor = nullptr;
 };
 
@@ -68,38 +68,43 @@ void tst_CatLookup::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_lockDir = std::make_unique<QTemporaryDir>();
-    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
 }
 
 void tst_CatLookup::cleanup()
 {
     if (m_main) {
-        for (auto* d : m_main->findChildren<frm_bwn1_CatLookup*>())
+        for (auto* d : m_main->window->findChildren<frm_bwn1_CatLookup*>())
             delete d;
         if (m_editor && m_editor->isVisible())
             m_editor->cmdCancel_Click();
-        m_main->close();
-        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
     }
+    if (m_program)
+        QVERIFY(m_program->stop());
+    m_program.reset();
     m_main = nullptr;
     m_editor = nullptr;
-    m_lock.reset();
-    m_lockDir.reset();
     m_dialogs.reset();
     m_folder.reset();
 }
 
+bool tst_CatLookup::startProgram()
+{
+    m_program = std::make_unique<TestProgram>();
+    if (!m_program->start())
+        return false;
+    m_main = m_program->operator->();
+    m_editor = m_program->app().searchEditor();
+    return m_editor;
+}
+
 frm_bwn1_CatLookup* tst_CatLookup::openFromMainWindow(const QString& code)
 {
-    if (!m_main) {
-        if (!Mod_bwn1_Program_Startup::Main(*m_lock))
-            return nullptr;
-        m_main = Mod_bwn1_Program_Startup::mainWindow();
-        m_editor = Mod_bwn1_Program_Startup::searchEditor();
-    }
+    if (!m_main && !startProgram())
+        return nullptr;
     CurrentCountry::setCode(code);
-    return frm_bwn1_CatLookup::open(m_main, m_editor, m_main);
+    QTest::mouseClick(m_main->lblCatLookup, Qt::LeftButton);
+    const QList<frm_bwn1_CatLookup*> open = m_main->window->findChildren<frm_bwn1_CatLookup*>();
+    return open.size() == 1 ? open.first() : nullptr;
 }
 
 QString tst_CatLookup::bodyText(WebBrowser* browser)
@@ -187,13 +192,11 @@ void tst_CatLookup::countryPicksItsPage()
     QFETCH(QString, page);
     QFETCH(QString, firstLink);
     CurrentCountry::setCode(code);
-    QVERIFY(Mod_bwn1_Program_Startup::Main(*m_lock));
-    m_main = Mod_bwn1_Program_Startup::mainWindow();
-    m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    QVERIFY(startProgram());
     CurrentCountry::setCode(code);
     // Opened by the main window's link, owned by the main window.
     QTest::mouseClick(m_main->lblCatLookup, Qt::LeftButton);
-    auto* dialog = m_main->findChild<frm_bwn1_CatLookup*>();
+    auto* dialog = m_main->window->findChild<frm_bwn1_CatLookup*>();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isModal());
@@ -277,9 +280,7 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
 
 void tst_CatLookup::okFromEditorKeepsTypedFields()
 {
-    QVERIFY(Mod_bwn1_Program_Startup::Main(*m_lock));
-    m_main = Mod_bwn1_Program_Startup::mainWindow();
-    m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    QVERIFY(startProgram());
     QVERIFY(m_editor->database()->DB_AddSearchGroup(QStringLiteral("Coins")));
     m_editor->setWindowMode(frm_bwn1_DBedit::AddPhrase);
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));

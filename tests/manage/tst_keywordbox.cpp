@@ -1,13 +1,13 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "manage/KeywordBox.h"
 #include "manage/frm_EditKeywords.h"
 #include "shell/KeywordList.h"
 #include "shell/LinkLabel.h"
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn2_NewMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MainWindowFixture> m_program;
-    frm_bwn2_NewMain* m_w = nullptr;
+    const MainControls* m_w = nullptr;
 };
 
 void tst_KeywordBox::init()
@@ -159,6 +159,12 @@ void tst_KeywordBox::growsWithEveryNewText()
 
 void tst_KeywordBox::editorShowsListAndPlacement()
 {
+    // Away from the screen's corner, so that the placement shows where it is measured from.
+    QWidget* main = m_w->window;
+    main->showNormal();
+    QTRY_VERIFY(!(main->windowState() & Qt::WindowMaximized));
+    main->move(120, 80);
+    QTRY_COMPARE(main->frameGeometry().topLeft(), QPoint(120, 80));
     QString shown;
     QString title;
     QString label;
@@ -182,11 +188,12 @@ void tst_KeywordBox::editorShowsListAndPlacement()
     QCOMPARE(title, QStringLiteral("Edit Search Keywords"));
     QCOMPARE(label, QStringLiteral("Keyword List:"));
     QVERIFY(fixedSize);
-    const QPoint origin = m_w->frameGeometry().topLeft();
+    QCOMPARE(keywordFile(), QByteArray("gold coin\r\nSilver Dollar\r\n\r\nstamps\r\n"));
+    // Placed from the main window's outer top-left corner.
+    const QPoint origin = main->frameGeometry().topLeft();
     QCOMPARE(position,
         QPoint(origin.x() + m_w->SSTabSearch->width() / 2 + Twips::toPixelsX(100),
             origin.y() + Twips::toPixelsY(400)));
-    QCOMPARE(keywordFile(), QByteArray("gold coin\r\nSilver Dollar\r\n\r\nstamps\r\n"));
 }
 
 void tst_KeywordBox::editorCancel()

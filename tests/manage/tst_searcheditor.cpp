@@ -1,10 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
 #include "WebTestUtil.h"
 #include "manage/frm_bwn1_DBedit.h"
-#include "shell/InstanceLock.h"
-#include "app/Mod_bwn1_Program_Startup.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
@@ -15,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -82,16 +79,15 @@ private slots:
 
 private:
     // Shows the editor in a mode, as the main window does, and waits until it is up.
-    void showEditor(qint16 mode);
+    void showEditor(frm_bwn1_DBedit::WindowMode mode);
     void fillControls(const SearchOptions& o);
     QString storedPhraseId(const QString& group, int row = 0);
     SearchOptions stored(const QString& id);
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<QTemporaryDir> m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
-    frm_bwn2_NewMain* m_main = nullptr;
+    std::unique_ptr<TestProgram> m_program;
+    const MainControls* m_main = nullptr;
     frm_bwn1_DBedit* m_editor = nullptr;
     Mod_bwn1_Database* m_db = nullptr;
 };
@@ -101,11 +97,10 @@ void tst_SearchEditor::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_lockDir = std::make_unique<QTemporaryDir>();
-    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
-    QVERIFY(Mod_bwn1_Program_Startup::Main(*m_lock));
-    m_main = Mod_bwn1_Program_Startup::mainWindow();
-    m_editor = Mod_bwn1_Program_Startup::searchEditor();
+    m_program = std::make_unique<TestProgram>();
+    QVERIFY(m_program->start());
+    m_main = m_program->operator->();
+    m_editor = m_program->app().searchEditor();
     QVERIFY(m_main && m_editor);
     m_db = m_editor->database();
     QVERIFY(m_db->DB_AddSearchGroup(QStringLiteral("Coins")));
@@ -120,19 +115,16 @@ void tst_SearchEditor::cleanup()
 {
     if (m_editor && m_editor->isVisible())
         m_editor->cmdCancel_Click();
-    if (m_main) {
-        m_main->close();
-        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
-    }
+    if (m_program)
+        QVERIFY(m_program->stop());
+    m_program.reset();
     m_main = nullptr;
     m_editor = nullptr;
-    m_lock.reset();
-    m_lockDir.reset();
     m_dialogs.reset();
     m_folder.reset();
 }
 
-void tst_SearchEditor::showEditor(qint16 mode)
+void tst_SearchEditor::showEditor(frm_bwn1_DBedit::WindowMode mode)
 {
     m_editor->setWindowMode(mode);
     m_editor->open();
@@ -251,8 +243,7 @@ void tst_SearchEditor::modesRoundTripEveryField()
 
     // Save quick search: the handed record shows, lands in the chosen group and in the main window.
     const SearchOptions& s = second;
-    m_editor->setEditSearchOptions(s.phrase_1, s.text_exc, s.title_desc, s.word_option, s.web_site,
-        s.category, s.buy_it_now, s.paypal, s.price_min, s.price_max, s.region, s.country);
+    m_editor->setEditSearchOptions(s);
     showEditor(frm_bwn1_DBedit::SaveQuickSearch);
     QVERIFY(m_editor->Combo1->isVisible());
     QVERIFY(!m_editor->txtSearchGroupName->isVisible());
@@ -261,18 +252,16 @@ void tst_SearchEditor::modesRoundTripEveryField()
     QVERIFY(m_dialogs->messages().isEmpty());
     const QString quickId = storedPhraseId(QStringLiteral("Stamps & \"Covers\""));
     QCOMPARE(fields(stored(quickId)), fields(second));
-    QCOMPARE(fields(m_main->m_singleSearchOptions), fields(second));
+    QCOMPARE(fields(m_main->singleSearchOptions()), fields(second));
 
     // Single search: shown from the record, handed back changed.
-    m_editor->setEditSearchOptions(first.phrase_1, first.text_exc, first.title_desc,
-        first.word_option, first.web_site, first.category, first.buy_it_now, first.paypal,
-        first.price_min, first.price_max, first.region, first.country);
+    m_editor->setEditSearchOptions(first);
     showEditor(frm_bwn1_DBedit::SingleSearch);
     m_editor->Sub_ReadFields();
     QCOMPARE(fields(m_editor->searchOptions()), fields(first));
     fillControls(second);
     m_editor->cmdSaveSearchOptions->click();
-    QCOMPARE(fields(m_main->m_singleSearchOptions), fields(second));
+    QCOMPARE(fields(m_main->singleSearchOptions()), fields(second));
     QCOMPARE(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).size(), 1);
 }
 
@@ -301,7 +290,7 @@ void tst_SearchEditor::captionsAndButtons()
     QFETCH(bool, groupBox);
     QFETCH(bool, picker);
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    showEditor(qint16(mode));
+    showEditor(frm_bwn1_DBedit::WindowMode(mode));
     QCOMPARE(m_editor->windowTitle(), caption);
     QCOMPARE(m_editor->cmdSaveSearchOptions->text(), button);
     QVERIFY(m_editor->cmdSaveSearchOptions->isDefault());
@@ -360,15 +349,20 @@ void tst_SearchEditor::saveChecksInOrder()
 
 void tst_SearchEditor::singleSearchAcceptsBlankText()
 {
-    m_editor->setEditSearchOptions(QString(), QString(), F, 1, QStringLiteral("ebay"), QString(), F,
-        F, QString(), QString(), QString(), QString());
-    m_main->m_singleSearchOptions.phrase_1 = QStringLiteral("old");
+    // The single search's record holds an earlier text.
+    SearchOptions earlier;
+    earlier.phrase_1 = QStringLiteral("old");
+    m_editor->setEditSearchOptions(earlier);
+    m_editor->updateMainSearchOptions();
+    QCOMPARE(m_main->singleSearchOptions().phrase_1, QStringLiteral("old"));
+    m_editor->setEditSearchOptions(phrase(QString(), 1, F, QString(), QStringLiteral("ebay"),
+        QString(), F, F, QString(), QString(), QString(), QString()));
     showEditor(frm_bwn1_DBedit::SingleSearch);
     m_editor->txtPhraseModify->setText(QStringLiteral("  "));
     m_editor->cmdSaveSearchOptions->click();
     QVERIFY(m_dialogs->messages().isEmpty());
     QVERIFY(!m_editor->isVisible());
-    QCOMPARE(m_main->m_singleSearchOptions.phrase_1, QStringLiteral("  "));
+    QCOMPARE(m_main->singleSearchOptions().phrase_1, QStringLiteral("  "));
 
     // Modes 1 and 2 refuse the same text.
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
@@ -624,7 +618,7 @@ void tst_SearchEditor::closeBoxActsAsCancel()
     QVERIFY(m_editor->close());
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_editor->result(), int(QDialog::Rejected));
-    QCOMPARE(Mod_bwn1_Program_Startup::searchEditor(), m_editor);
+    QCOMPARE(m_program->app().searchEditor(), m_editor);
     QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
     QCOMPARE(m_editor->txtPhraseModify->text(), QString());
     QVERIFY(m_editor->optRegion->isChecked());

@@ -8,7 +8,6 @@
 #include "search/SearchRunner.h"
 #include "shell/ResourceFile.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
@@ -88,14 +87,14 @@ private slots:
 private:
     // The window over a store seeded with the given groups, each with `phrases` phrases named
     // "<group> 1" ...
-    frm_bwn2_NewMain* startWith(const QStringList& groups, int phrases = 0);
+    const MainControls* startWith(const QStringList& groups, int phrases = 0);
     Mod_bwn1_Database* db() const;
     void addPhrases(const QString& group, const QStringList& texts);
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MainWindowFixture> m_program;
-    frm_bwn2_NewMain* m_w = nullptr;
+    const MainControls* m_w = nullptr;
 };
 
 void tst_SearchGroups::init()
@@ -131,7 +130,7 @@ void tst_SearchGroups::addPhrases(const QString& group, const QStringList& texts
     }
 }
 
-frm_bwn2_NewMain* tst_SearchGroups::startWith(const QStringList& groups, int phrases)
+const MainControls* tst_SearchGroups::startWith(const QStringList& groups, int phrases)
 {
     m_w = m_program->start();
     if (!m_w)
@@ -650,18 +649,33 @@ void tst_SearchGroups::viewAllSearchOptions()
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("ebay")));
     m_w->cboEbayCat->setCurrentIndex(m_w->cboEbayCat->findText(QStringLiteral("Coins")));
     m_w->cboKeywords->setEditText(QStringLiteral("silver \"dollar\""));
-    m_w->m_singleSearchOptions.text_exc = QStringLiteral("replica");
+    // What an earlier OK of the editor left in the single search's record.
+    SearchOptions earlier = m_w->singleSearchOptions();
+    earlier.text_exc = QStringLiteral("replica");
+    m_w->searchEditor()->setEditSearchOptions(earlier);
+    m_w->searchEditor()->updateMainSearchOptions();
+    QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("replica"));
 
     SearchOptions handed;
     ModalWatcher editor([&](QWidget* window) {
         QCOMPARE(window, static_cast<QWidget*>(m_w->searchEditor()));
-        handed = m_w->m_singleSearchOptions;
+        handed = m_w->searchEditor()->searchOptions();
         if (ok) {
             // What the editor's OK hands back.
-            m_w->searchRunner()->setMainSearchSettings(QStringLiteral("gold"),
-                QStringLiteral("fake"), -1, 3, QStringLiteral("half.com"), QStringLiteral("Music"),
-                -1, 0, QStringLiteral("1"), QStringLiteral("9"), QString(),
-                QStringLiteral("Canada"));
+            SearchOptions back;
+            back.phrase_1 = QStringLiteral("gold");
+            back.text_exc = QStringLiteral("fake");
+            back.title_desc = -1;
+            back.word_option = 3;
+            back.web_site = QStringLiteral("half.com");
+            back.category = QStringLiteral("Music");
+            back.buy_it_now = -1;
+            back.paypal = 0;
+            back.price_min = QStringLiteral("1");
+            back.price_max = QStringLiteral("9");
+            back.country = QStringLiteral("Canada");
+            m_w->searchEditor()->setEditSearchOptions(back);
+            m_w->searchEditor()->updateMainSearchOptions();
         }
         m_w->searchEditor()->reject();
     });
@@ -676,11 +690,13 @@ void tst_SearchGroups::viewAllSearchOptions()
         QCOMPARE(m_w->cboSite->currentText(), QStringLiteral("half.com"));
         QCOMPARE(entries(m_w->cboEbayCat), SearchGroupPanel::halfComCategories());
         QCOMPARE(m_w->cboEbayCat->currentText(), QStringLiteral("Music"));
-        QCOMPARE(m_w->m_singleSearchOptions.word_option, qint16(3));
+        QCOMPARE(m_w->singleSearchOptions().word_option, qint16(3));
+        QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("fake"));
     } else {
         QCOMPARE(m_w->cboKeywords->currentText(), QStringLiteral("silver \"dollar\""));
         QCOMPARE(m_w->cboSite->currentText(), QStringLiteral("ebay"));
         QCOMPARE(m_w->cboEbayCat->currentText(), QStringLiteral("Coins"));
+        QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("replica"));
     }
 }
 
@@ -693,7 +709,7 @@ void tst_SearchGroups::saveThisSearchBeyondLimit()
     ModalWatcher editor([&](QWidget*) {
         // The editor saves the single search into the group the user picked.
         QCOMPARE(m_w->searchEditor()->Combo1->count(), 2);
-        addPhrases(QStringLiteral("Full"), { m_w->m_singleSearchOptions.phrase_1 });
+        addPhrases(QStringLiteral("Full"), { m_w->searchEditor()->searchOptions().phrase_1 });
         m_w->searchEditor()->reject();
     });
     m_w->cmdSaveSingleSearch->click();

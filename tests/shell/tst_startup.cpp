@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "app/BidwrenApp.h"
 #include "shell/InstanceLock.h"
-#include "app/Mod_bwn1_Program_Startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,11 +25,14 @@ void tst_Startup::secondCopyRefused()
     QVERIFY(running.tryLock());
 
     InstanceLock second(lockPath);
-    QVERIFY(!Mod_bwn1_Program_Startup::Main(second));
+    BidwrenApp app(second);
+    QVERIFY(!app.Main());
+    QVERIFY(!app.mainWindow());
     QCOMPARE(dialogs.messages().size(), 1);
     const DialogMessage m = dialogs.lastMessage();
     QCOMPARE(m.text,
-        QStringLiteral("Bidwren is already running.\r\nOnly one version of the program can run at a time."));
+        QStringLiteral(
+            "Bidwren is already running.\r\nOnly one version of the program can run at a time."));
     QCOMPARE(m.title, QStringLiteral("Program Already Running"));
     QCOMPARE(m.icon, DialogMessage::Icon::Warning);
     QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
@@ -42,9 +45,11 @@ void tst_Startup::missingFilesStopStartup_data()
     QTest::addColumn<QByteArray>("replacement");
     QTest::addColumn<QString>("reason");
     QTest::newRow("resource file missing") << "bwn.rsc" << QByteArray() << "cannot be opened";
-    QTest::newRow("resource file without sections") << "bwn.rsc" << QByteArray("x\r\n") << "missing";
+    QTest::newRow("resource file without sections")
+        << "bwn.rsc" << QByteArray("x\r\n") << "missing";
     QTest::newRow("store missing") << "bwn_auct.mdb" << QByteArray() << "File not found";
-    QTest::newRow("keyword file missing") << "bwn2_keywords.txt" << QByteArray() << "File not found";
+    QTest::newRow("keyword file missing")
+        << "bwn2_keywords.txt" << QByteArray() << "File not found";
 }
 
 void tst_Startup::missingFilesStopStartup()
@@ -61,9 +66,12 @@ void tst_Startup::missingFilesStopStartup()
 
     QTemporaryDir lockDir;
     InstanceLock lock(lockDir.filePath(QStringLiteral("bidwren.lock")));
-    QVERIFY(!Mod_bwn1_Program_Startup::Main(lock));
+    BidwrenApp app(lock);
+    QVERIFY(!app.Main());
+    QVERIFY(!app.mainWindow());
     QCOMPARE(dialogs.messages().size(), 1);
-    QVERIFY2(dialogs.lastMessage().text.contains(folder.file(file)), qPrintable(dialogs.lastMessage().text));
+    QVERIFY2(dialogs.lastMessage().text.contains(folder.file(file)),
+        qPrintable(dialogs.lastMessage().text));
     QVERIFY2(dialogs.lastMessage().text.contains(reason), qPrintable(dialogs.lastMessage().text));
     QCOMPARE(dialogs.lastMessage().icon, DialogMessage::Icon::Critical);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,13 +1,12 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"
 #include "shell/AppSettings.h"
-#include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
-#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "tools/ToolsTab.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -53,7 +51,8 @@ private slots:
     void missingCompanionKeepsProgramOpen();
 
 private:
-    frm_bwn2_NewMain* start();
+    // Starts the program on its Tools tab; nullptr when it did not start.
+    const MainControls* start();
     static void addCompanionsData();
     QString readPage() const;
     // A script under the companion's name that records its arguments and working folder.
@@ -63,8 +62,7 @@ private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     UrlCatcher m_catcher;
-    std::unique_ptr<QTemporaryDir> m_lockDir;
-    std::unique_ptr<InstanceLock> m_lock;
+    std::unique_ptr<TestProgram> m_program;
 };
 
 void tst_ToolsTab::init()
@@ -80,30 +78,24 @@ void tst_ToolsTab::init()
 
 void tst_ToolsTab::cleanup()
 {
-    if (frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow()) {
-        w->close();
-        QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
-    }
+    if (m_program)
+        QVERIFY(m_program->stop());
+    m_program.reset();
     for (const char* scheme : { "http", "https", "file", "about" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     CurrentCountry::setCode(QStringLiteral("US"));
-    m_lock.reset();
-    m_lockDir.reset();
     m_dialogs.reset();
     m_folder.reset();
 }
 
-frm_bwn2_NewMain* tst_ToolsTab::start()
+const MainControls* tst_ToolsTab::start()
 {
-    m_lockDir = std::make_unique<QTemporaryDir>();
-    m_lock = std::make_unique<InstanceLock>(m_lockDir->filePath(QStringLiteral("lock")));
-    if (!Mod_bwn1_Program_Startup::Main(*m_lock))
+    m_program = std::make_unique<TestProgram>();
+    if (!m_program->start())
         return nullptr;
-    frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow();
-    if (w) {
-        w->showMainTab(frm_bwn2_NewMain::TabTools);
-        m_dialogs->clear();
-    }
+    const MainControls* w = m_program->operator->();
+    w->showMainTab(frm_bwn2_NewMain::TabTools);
+    m_dialogs->clear();
     return w;
 }
 
@@ -115,7 +107,7 @@ QString tst_ToolsTab::readPage() const
 
 void tst_ToolsTab::userCheckOpensWrittenPage()
 {
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     CurrentCountry::setFromCountryName(QStringLiteral("United Kingdom"));
     w->txtUserNameCheck->setText(QStringLiteral("jo.smith"));
@@ -137,7 +129,7 @@ void tst_ToolsTab::userCheckOpensWrittenPage()
 
 void tst_ToolsTab::secondCheckReplacesPage()
 {
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     w->txtUserNameCheck->setText(QStringLiteral("first_user_with_a_much_longer_name"));
     w->toolsTab()->Command16_Click();
@@ -162,9 +154,9 @@ void tst_ToolsTab::enterRunsCheckOnce_data()
 void tst_ToolsTab::enterRunsCheckOnce()
 {
     QFETCH(int, key);
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
-    w->activateWindow();
+    w->window->activateWindow();
     w->txtUserNameCheck->setFocus();
     QTest::keyClicks(w->txtUserNameCheck, QStringLiteral("bidder 7"));
     QTest::keyClick(w->txtUserNameCheck, Qt::Key(key));
@@ -178,7 +170,7 @@ void tst_ToolsTab::unwritablePageOpensNothing()
 {
     // A folder in the page's place cannot be replaced, not even by root.
     QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("bwn2_usercheck.htm"))));
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     w->txtUserNameCheck->setText(QStringLiteral("someone"));
     QTest::mouseClick(w->Command16, Qt::LeftButton);
@@ -190,7 +182,7 @@ void tst_ToolsTab::unwritablePageOpensNothing()
         qPrintable(message.text));
     QVERIFY(message.text.contains(QStringLiteral("bwn2_usercheck.htm")));
     QCOMPARE(message.icon, DialogMessage::Icon::Critical);
-    QVERIFY(w->isVisible());
+    QVERIFY(w->window->isVisible());
 }
 
 void tst_ToolsTab::shortcutsCanada_data()
@@ -211,7 +203,7 @@ void tst_ToolsTab::shortcutsCanada()
 {
     QFETCH(int, index);
     QFETCH(QUrl, address);
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     w->cboEbayCountry->setCurrentIndex(w->cboEbayCountry->findText(QStringLiteral("Canada")));
     CurrentCountry::setFromCountryName(QStringLiteral("Canada"));
@@ -226,7 +218,7 @@ void tst_ToolsTab::shortcutsCanada()
 
 void tst_ToolsTab::shortcutOrder()
 {
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     QTRY_VERIFY(w->lblAucShortcuts[3]->isVisible());
     const int order[] = { 4, 0, 1, 2, 3 };
@@ -276,7 +268,7 @@ void tst_ToolsTab::companionNoStartsNothing()
     QFETCH(QString, program);
     QFETCH(QString, title);
     QVERIFY(placeCompanion(program));
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     m_dialogs->answerNext(Dialogs::Answer::No);
     QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
@@ -288,14 +280,14 @@ void tst_ToolsTab::companionNoStartsNothing()
     QCOMPARE(question.title, title);
     QCOMPARE(question.icon, DialogMessage::Icon::None);
     QCOMPARE(question.buttons, DialogMessage::Buttons::YesNo);
-    QVERIFY(w->isVisible());
-    QCOMPARE(Mod_bwn1_Program_Startup::mainWindow(), w);
+    QVERIFY(w->window->isVisible());
+    QCOMPARE(m_program->window(), w->window);
 
     // A Yes afterwards starts it exactly once: the No started nothing.
     m_dialogs->answerNext(Dialogs::Answer::Yes);
     QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
     QTRY_COMPARE(companionRuns().size(), 1);
-    QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+    QTRY_VERIFY(!m_program->window());
 }
 
 void tst_ToolsTab::companionYesStartsAndCloses_data()
@@ -308,14 +300,14 @@ void tst_ToolsTab::companionYesStartsAndCloses()
     QFETCH(bool, import);
     QFETCH(QString, program);
     QVERIFY(placeCompanion(program));
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     w->cboEbayCountry->setCurrentIndex(w->cboEbayCountry->findText(QStringLiteral("Germany")));
     w->chkViewOther[0]->setChecked(false);
     m_dialogs->answerNext(Dialogs::Answer::Yes);
     QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
 
-    QTRY_VERIFY(!Mod_bwn1_Program_Startup::mainWindow());
+    QTRY_VERIFY(!m_program->window());
     QCOMPARE(m_dialogs->messages().size(), 1);
     QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("Germany"));
     QCOMPARE(AppSettings::viewSellersOtherItems(), 0);
@@ -335,7 +327,7 @@ void tst_ToolsTab::missingCompanionKeepsProgramOpen()
     QFETCH(bool, import);
     QFETCH(QString, program);
     QFile::remove(m_folder->file(program));
-    frm_bwn2_NewMain* w = start();
+    const MainControls* w = start();
     QVERIFY(w);
     m_dialogs->answerNext(Dialogs::Answer::Yes);
     QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
@@ -346,8 +338,8 @@ void tst_ToolsTab::missingCompanionKeepsProgramOpen()
         message.text.contains(QStringLiteral("could not be started")), qPrintable(message.text));
     QVERIFY(message.text.contains(program));
     QCOMPARE(message.icon, DialogMessage::Icon::Critical);
-    QCOMPARE(Mod_bwn1_Program_Startup::mainWindow(), w);
-    QVERIFY(w->isVisible());
+    QCOMPARE(m_program->window(), w->window);
+    QVERIFY(w->window->isVisible());
     QVERIFY(w->searchEditor());
 }
 
