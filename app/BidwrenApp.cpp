@@ -62,18 +62,18 @@ bool BidwrenApp::Main()
         reportStartupFailure(storePath, error);
         return false;
     }
-    m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store);
-    m_searchEditor->Form_Load();
-    m_searchEditor->setSiteList(ResourceFile::Func_GetSiteList());
-    m_searchEditor->setRegionList(ResourceFile::regionTable());
-    m_searchEditor->setCountryList(ResourceFile::countryTable());
-
     // Every picture is read before anything shows, so a missing one leaves no window behind.
     QString failedFile;
     if (!m_pictures.load(ProgramFolder::path(), &failedFile, &error)) {
         reportStartupFailure(failedFile, error);
         return false;
     }
+
+    m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store);
+    m_searchEditor->Form_Load();
+    m_searchEditor->setSiteList(ResourceFile::Func_GetSiteList());
+    m_searchEditor->setRegionList(ResourceFile::regionTable());
+    m_searchEditor->setCountryList(ResourceFile::countryTable());
 
     auto* window = new frm_bwn2_NewMain(*m_store, *m_searchEditor);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -47,7 +47,7 @@ void KeywordBox::Sub_AddKeywordToList()
 
 void KeywordBox::lblEditKeywords_Click()
 {
-    frm_EditKeywords editor(m_owner, m_editorWidth);
+    frm_EditKeywords editor(m_owner->window(), m_editorWidth);
     editor.exec();
     Sub_FillKeywordList();
 }
