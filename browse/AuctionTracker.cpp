@@ -7,13 +7,13 @@
 #include "shell/ShellResources.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
+#include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -25,30 +25,28 @@ namespace {
 constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
 
-// Days since 1899-12-30 with the time of day as the fraction, of a date as the store keeps it
-// ("yyyy-MM-ddTHH:mm:ss.zzz"); empty when it is none. Single precision would round to about a
-// quarter of an hour and put auctions ending close together out of order.
-QString serialDateText(const QString& stored)
+// Days since 1899-12-30 with the time of day as the fraction; empty for no date. Single
+// precision would round to about a quarter of an hour and put auctions ending close together
+// out of order.
+QString serialDateText(const QDateTime& dt)
 {
-    if (stored.size() < 19 || stored.at(4) != QLatin1Char('-') || stored.at(10) != QLatin1Char('T'))
+    if (!dt.isValid())
         return QString();
-    auto number = [&stored](int from, int count) {
-        int n = 0;
-        for (int i = from; i < from + count; ++i) {
-            const int d = stored.at(i).unicode() - '0';
-            if (d < 0 || d > 9)
-                return -1;
-            n = n * 10 + d;
-        }
-        return n;
-    };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    const int h = number(11, 2), m = number(14, 2), s = number(17, 2);
-    if (!date.isValid() || h < 0 || m < 0 || s < 0)
-        return QString();
-    static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
-    const double serial = double(date.toJulianDay() - zeroDay) + (h * 3600 + m * 60 + s) / 86400.0;
+    const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
+    const QTime t = dt.time();
+    const double serial = double(dt.date().toJulianDay() - zeroDay)
+        + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
     return QString::number(serial, 'f', 6);
+}
+
+QString dateText(const QDateTime& dt)
+{
+    return dt.isValid() ? Mod_bwn1_Database::generalDateText(dt) : QString();
+}
+
+void reportStoreError(const StoreError& error)
+{
+    Dialogs::instance().showMessage(storeErrorMessage(error));
 }
 
 bool isNumeric(const QString& text)
@@ -136,8 +134,10 @@ void AuctionTracker::cmdAddAuction_Click()
         QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
         title.truncate(MaxTextLength);
         itemNumber.truncate(MaxTextLength);
-        if (Mod_bwn1_Database* store = &m_store)
-            store->DB_AddTrackedAuction(trackDate, title, address, itemNumber, parsed.endTime);
+        const StoreResult<qint32> added = m_store.addTrackedAuction(
+            { 0, trackDate, title, address, itemNumber, parsed.endTime });
+        if (!added)
+            reportStoreError(added.error());
         GUI_updateTrackingList();
         selectRow(m_ui.flexGridAuctionTrack->rowCount() - 1);
     }
@@ -146,28 +146,15 @@ void AuctionTracker::cmdAddAuction_Click()
 
 void AuctionTracker::readTrackedAuctions()
 {
-    m_table.clear();
-    if (Mod_bwn1_Database* store = &m_store)
-        m_table = store->DB_GetTrackedAuctions();
+    m_table = m_store.trackedAuctions();
 }
 
 void AuctionTracker::makeSortKeys()
 {
     m_sortKeys.clear();
-    m_sortKeys.resize(m_table.size());
-    Mod_bwn1_Database* store = &m_store;
-    if (!store)
-        return;
-    // The view holds the rows just read, in the same order: the keys come from the stored
-    // dates rather than from reading their display text back.
-    const QVector<QSqlRecord>& rows = store->DataAuctionTrack().rows();
-    if (rows.size() != m_table.size() || rows.isEmpty())
-        return;
-    const int cTracked = rows.first().indexOf(QStringLiteral("bookmark_date"));
-    const int cEnd = rows.first().indexOf(QStringLiteral("end_date"));
-    for (int i = 0; i < rows.size(); ++i)
-        m_sortKeys[i] = { serialDateText(rows.at(i).value(cTracked).toString()),
-            serialDateText(rows.at(i).value(cEnd).toString()) };
+    m_sortKeys.reserve(m_table.size());
+    for (const TrackedAuction& a : std::as_const(m_table))
+        m_sortKeys.append({ serialDateText(a.tracked), serialDateText(a.endDate) });
 }
 
 void AuctionTracker::setColumnWidths()
@@ -199,9 +186,10 @@ void AuctionTracker::fillGrid()
         grid->setRowCount(m_table.size());
         const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
         for (int r = 0; r < m_table.size(); ++r) {
-            const QStringList& row = m_table.at(r);
-            const QString fields[ColumnCount] = { row.at(1), row.at(2), row.at(4), row.at(5),
-                m_sortKeys.at(r).first, m_sortKeys.at(r).second, row.at(3), row.at(0) };
+            const TrackedAuction& a = m_table.at(r);
+            const QString fields[ColumnCount] = { dateText(a.tracked), a.title, a.itemNumber,
+                dateText(a.endDate), m_sortKeys.at(r).first, m_sortKeys.at(r).second, a.url,
+                QString::number(a.trackId) };
             for (int c = 0; c < ColumnCount; ++c) {
                 auto* item = new QTableWidgetItem(fields[c]);
                 if (c <= ColEndDate)
@@ -219,17 +207,17 @@ QString AuctionTracker::trackingPageText() const
     html.reserve(256 + m_table.size() * 300);
     html += WrittenPage::linkStyle();
     html += QLatin1String("<hr><table>");
-    for (const QStringList& row : m_table) {
+    for (const TrackedAuction& a : m_table) {
         html += QLatin1String("<tr><td valign=top><a name=\"id");
-        WrittenPage::appendText(html, row.at(0));
+        html += QString::number(a.trackId);
         html += QLatin1String("\" href=\"");
-        WrittenPage::appendText(html, row.at(3));
+        WrittenPage::appendText(html, a.url);
         html += QLatin1String("\">");
-        WrittenPage::appendText(html, row.at(2));
+        WrittenPage::appendText(html, a.title);
         html += QLatin1String("</a><br><font face=arial size='2pt'><b>Ends: ");
-        WrittenPage::appendText(html, row.at(5));
+        WrittenPage::appendText(html, dateText(a.endDate));
         html += QLatin1String("<br></b>Found: ");
-        WrittenPage::appendText(html, row.at(1));
+        WrittenPage::appendText(html, dateText(a.tracked));
         html += QLatin1String("<br></td></tr>");
     }
     html += QLatin1String("</table><hr>");
@@ -280,8 +268,8 @@ void AuctionTracker::cmdDeleteTrkAuction_Click()
         const int trackId = document.activeName.mid(2).toInt(&ok);
         if (!ok)
             return;
-        if (Mod_bwn1_Database* store = &m_store)
-            store->DB_DeleteTrackedAuction(trackId);
+        if (const StoreResult<void> deleted = m_store.deleteTrackedAuction(trackId); !deleted)
+            reportStoreError(deleted.error());
         GUI_updateTrackingList();
     });
 }
@@ -385,8 +373,9 @@ void AuctionTracker::cmdDeleteAuction_Click()
     QTableWidgetItem* idItem = grid->item(row, ColTrackId);
     if (!idItem)
         return;
-    if (Mod_bwn1_Database* store = &m_store)
-        store->DB_DeleteTrackedAuction(idItem->text().toInt());
+    if (const StoreResult<void> deleted = m_store.deleteTrackedAuction(idItem->text().toInt());
+        !deleted)
+        reportStoreError(deleted.error());
     GUI_updateTrackingList();
     selectRow(row < grid->rowCount() ? row : grid->rowCount() - 1);
     // Two presses on the last sorted column: the order from before the deletion comes back.

@@ -40,8 +40,8 @@ public:
     void fillGrid();
     QString trackingPageText() const;
 
-    // Newest first: track_id, bookmark_date, title, url, item_number, end_date.
-    const StoreTable& table() const { return m_table; }
+    // Newest first.
+    const QVector<TrackedAuction>& table() const { return m_table; }
     // The picture "View Auction" shows: 1 a row picked, 2 a row viewed.
     int viewAuctionPicture() const { return m_viewPicture; }
 
@@ -76,7 +76,7 @@ private:
     ViewTrackControls& m_ui;
     Mod_bwn1_Database& m_store;
     PageWriter* m_writer;
-    StoreTable m_table;
+    QVector<TrackedAuction> m_table;
     // Serial dates of each table row (track date, end date), for the grid's sort keys.
     QVector<QPair<QString, QString>> m_sortKeys;
     short m_sortMemory[4] = { 0, 0, 0, 0 };

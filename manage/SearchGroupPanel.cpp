@@ -15,6 +15,11 @@
 
 namespace {
 
+void reportStoreError(const StoreError& error)
+{
+    Dialogs::instance().showMessage(storeErrorMessage(error));
+}
+
 const QString GroupInputTitle = QStringLiteral("Auction Search Group");
 
 bool isBlank(const QString& text)
@@ -46,11 +51,6 @@ SearchGroupPanel::SearchGroupPanel(
             const SearchOptions& options) { m_ui.singleSearchOptions.takeEditedFields(options); });
 }
 
-Mod_bwn1_Database* SearchGroupPanel::database() const
-{
-    return &m_store;
-}
-
 frm_bwn1_DBedit* SearchGroupPanel::editor() const
 {
     return &m_editor;
@@ -80,30 +80,17 @@ void SearchGroupPanel::Sub_LoadSearchGroups()
     QComboBox* list = m_ui.cboSearchCat;
     const QSignalBlocker quiet(list);
     list->clear();
-    Mod_bwn1_Database* db = database();
-    if (!db)
+    const QStringList names = m_store.searchGroups();
+    if (names.isEmpty())
         return;
-    RecordView& groups = db->DataSearchCat();
-    groups.refresh();
-    const int rows = groups.recordCount();
-    if (rows <= 0)
-        return;
-    for (int row = 0; row < rows; ++row)
-        list->addItem(groups.value(row, QStringLiteral("category_name")).toString());
+    list->addItems(names);
     list->setCurrentIndex(0);
     list->repaint();
 }
 
 QStringList SearchGroupPanel::refillGroupLists()
 {
-    QStringList names;
-    if (Mod_bwn1_Database* db = database()) {
-        RecordView& groups = db->DataSearchCat();
-        groups.setRecordSource(QStringLiteral("search_category"));
-        groups.refresh();
-        for (int row = 0; row < groups.recordCount(); ++row)
-            names << groups.value(row, QStringLiteral("category_name")).toString();
-    }
+    const QStringList names = m_store.searchGroups();
     QComboBox* list = m_ui.cboSearchCat;
     {
         const QSignalBlocker quiet(list);
@@ -148,13 +135,11 @@ void SearchGroupPanel::Sub_UpdateCategoryList(const QString& name)
 
 void SearchGroupPanel::Sub_FillPhraseList()
 {
-    m_phraseTable.clear();
-    if (Mod_bwn1_Database* db = database())
-        m_phraseTable = db->DB_GetGroupPhrases(m_ui.cboSearchCat->currentText());
+    m_phraseTable = m_store.groupPhrases(m_ui.cboSearchCat->currentText());
     QListWidget* list = m_ui.lstSearchPhrases;
     list->clear();
-    for (const QStringList& row : std::as_const(m_phraseTable))
-        list->addItem(row.value(1));
+    for (const GroupPhrase& phrase : std::as_const(m_phraseTable))
+        list->addItem(phrase.text);
 }
 
 int SearchGroupPanel::selectedPhraseRow() const
@@ -278,8 +263,8 @@ void SearchGroupPanel::cmdAddCategory_Click()
     const QString name = Dialogs::input(QStringLiteral("Add new Search Group"), GroupInputTitle);
     if (refuseGroupName(name))
         return;
-    if (Mod_bwn1_Database* db = database())
-        db->DB_AddSearchGroup(name);
+    if (const StoreResult<bool> added = m_store.addSearchGroup(name); !added)
+        reportStoreError(added.error());
     Sub_UpdateCategoryList(name);
 }
 
@@ -297,8 +282,8 @@ void SearchGroupPanel::cmdEditCategory_Click()
         = Dialogs::input(QStringLiteral("Edit Search Group"), GroupInputTitle, current);
     if (refuseGroupName(name))
         return;
-    if (Mod_bwn1_Database* db = database())
-        db->DB_RenameSearchGroup(current, name);
+    if (const StoreResult<void> renamed = m_store.renameSearchGroup(current, name); !renamed)
+        reportStoreError(renamed.error());
     Sub_UpdateCategoryList(name);
 }
 
@@ -322,8 +307,8 @@ void SearchGroupPanel::cmdDeleteCategory_Click()
     if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Group?"), Dialogs::Icon::Warning,
             Dialogs::Answer::No))
         return;
-    if (Mod_bwn1_Database* db = database())
-        db->DB_DeleteSearchGroup(name);
+    if (const StoreResult<bool> deleted = m_store.deleteSearchGroup(name); !deleted)
+        reportStoreError(deleted.error());
     m_ui.lstSearchPhrases->clear();
     m_phraseTable.clear();
     Sub_FillCategoryList();
@@ -355,8 +340,8 @@ void SearchGroupPanel::cmdEditPhrase_Click()
         e->SetCurrentSearchCategory(group);
         e->setWindowMode(frm_bwn1_DBedit::EditPhrase);
         if (row >= 0 && row < m_phraseTable.size()) {
-            e->SetCurrentSearchID(
-                m_phraseTable.at(row).value(0), m_ui.lstSearchPhrases->item(row)->text());
+            e->SetCurrentSearchID(QString::number(m_phraseTable.at(row).phraseId),
+                m_ui.lstSearchPhrases->item(row)->text());
             e->exec();
         }
     }
@@ -366,8 +351,7 @@ void SearchGroupPanel::cmdEditPhrase_Click()
 
 void SearchGroupPanel::cmdDeletePhrase_Click()
 {
-    Mod_bwn1_Database* db = database();
-    if (!db || db->DataSearchPhrase().isEmpty()) {
+    if (m_phraseTable.isEmpty()) {
         Dialogs::message(QStringLiteral("No search phrases to delete."),
             QStringLiteral("Record Count = 0"), Dialogs::Icon::Warning);
         return;
@@ -384,8 +368,11 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
     if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Phrase?"),
             Dialogs::Icon::Warning, Dialogs::Answer::No))
         return;
-    const qint32 id = row < m_phraseTable.size() ? m_phraseTable.at(row).value(0).toInt() : 0;
-    db->DB_DeleteSearchPhrase(id);
+    const qint32 id = row < m_phraseTable.size() ? m_phraseTable.at(row).phraseId : 0;
+    const StoreResult<void> deleted
+        = m_store.deleteSearchPhrase(m_ui.cboSearchCat->currentText(), id);
+    if (!deleted)
+        reportStoreError(deleted.error());
     cboSearchCat_Click();
 }
 

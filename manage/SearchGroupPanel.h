@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manage/CategoryLookupTarget.h"
+#include "store/GroupPhrase.h"
 
 #include <QObject>
 #include <QString>
@@ -28,9 +29,9 @@ public:
     void PopulateSite();
     void PopulateCategory(const QString& siteKey);
 
-    // The selected group's phrases: {phrase id, phrase text} per row of lstSearchPhrases. Empty
-    // when the group has no phrase.
-    QVector<QStringList> m_phraseTable;
+    // The selected group's phrases, one per row of lstSearchPhrases. Empty when the group has no
+    // phrase.
+    QVector<GroupPhrase> m_phraseTable;
 
     // The ten fixed entries of the Half.com category list.
     static const QStringList& halfComCategories();
@@ -50,7 +51,6 @@ public slots:
     void lblCatLookup_Click();
 
 private:
-    Mod_bwn1_Database* database() const;
     frm_bwn1_DBedit* editor() const;
     // Refills the main window's and the editor's group lists; returns the names.
     QStringList refillGroupLists();

@@ -433,7 +433,11 @@ void frm_bwn1_DBedit::Sub_LoadSearchPhrase()
     m_searchOptions.phrase_id = m_currentSearchID;
     m_searchOptions.phrase_1 = m_currentSearchText;
     m_searchOptions.category_name = m_currentSearchCategory;
-    m_database.DB_GetSearchPhrase(m_currentSearchID, m_searchOptions);
+    bool isNumber = false;
+    const qint32 id = m_currentSearchID.toInt(&isNumber);
+    if (const std::optional<SearchOptions> stored
+        = isNumber ? m_database.searchPhrase(id) : std::nullopt)
+        m_searchOptions.takeStoredFields(*stored);
     Sub_ShowFields();
 }
 
@@ -587,11 +591,15 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
             return;
         }
         Sub_ReadFields();
-        // A store error has been reported by the store; the editor closes all the same.
+        // A store error is told to the user; the editor closes all the same.
         if (m_windowMode == EditPhrase) {
-            m_database.DB_UpdateSearchPhrase(m_searchOptions);
+            if (const StoreResult<void> updated = m_database.updateSearchPhrase(m_searchOptions);
+                !updated)
+                Dialogs::instance().showMessage(storeErrorMessage(updated.error()));
         } else {
-            m_database.DB_AddSearchPhrase(m_searchOptions);
+            const StoreResult<qint32> added = m_database.addSearchPhrase(m_searchOptions);
+            if (!added)
+                Dialogs::instance().showMessage(storeErrorMessage(added.error()));
             if (m_windowMode == SaveQuickSearch)
                 updateMainSearchOptions();
         }

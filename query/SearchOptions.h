@@ -27,6 +27,18 @@ struct SearchOptions {
     static constexpr qint16 True = -1;
     static constexpr qint16 False = 0;
 
+    // Takes what the store keeps of a phrase; the group name and the search choices that are
+    // not stored (sort, completed, records per page) stay.
+    void takeStoredFields(const SearchOptions& stored)
+    {
+        const SearchOptions kept = *this;
+        *this = stored;
+        category_name = kept.category_name;
+        sort_property = kept.sort_property;
+        search_completed = kept.search_completed;
+        records_per_page = kept.records_per_page;
+    }
+
     // Takes the twelve fields a phrase's options are edited by (text, exclusions, title and
     // description, word option, site, category, Buy It Now, PayPal, price range, region,
     // country); the group, id, sort, record count and completed choice stay.

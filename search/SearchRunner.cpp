@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlRecord>
 
 SearchRunner::SearchRunner(
     SearchTabControls& ui, Mod_bwn1_Database& store, KeywordBox& keywords, QObject* parent)
@@ -126,23 +125,21 @@ void SearchRunner::Sub_RunSingleSearch(const SearchOptions& options)
 
 void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
 {
-    Mod_bwn1_Database* db = &m_store;
-    db->DB_OpenGroupPhraseQuery(options.category_name);
-    // A copy: reading each phrase below reuses the same record view.
-    const QVector<QSqlRecord> rows = db->DataSearchQuery().rows();
-    if (rows.isEmpty()) {
+    const QVector<GroupPhrase> phrases = m_store.groupPhrases(options.category_name);
+    if (phrases.isEmpty()) {
         Dialogs::message(QStringLiteral("This Category contains no Search Phrases"),
             QStringLiteral("No Search Phrases Found"), Dialogs::Icon::Warning);
         return;
     }
 
-    const int count = qMin(int(rows.size()), maxResultTabs);
+    const int count = qMin(int(phrases.size()), maxResultTabs);
     ResultSearches searches;
     for (int k = 0; k < count; ++k) {
-        const QSqlRecord& row = rows.at(k);
-        const QString caption = row.value(QStringLiteral("phrase_1")).toString();
-        db->DB_GetSearchPhrase(row.value(QStringLiteral("phrase_id")).toString(), options);
-        searches.append({ caption, Mod_bwn1_Search_ebay::Func_GetSearchURL(options) });
+        // The record keeps its group and the tab's completed, record-count and sort choices.
+        if (const std::optional<SearchOptions> stored
+            = m_store.searchPhrase(phrases.at(k).phraseId))
+            options.takeStoredFields(*stored);
+        searches.append({ phrases.at(k).text, Mod_bwn1_Search_ebay::Func_GetSearchURL(options) });
     }
     emit searchesReady(searches);
 }
