@@ -421,7 +421,7 @@ void tst_SearchGroups::addPhraseOpensEditorForGroup()
     QCOMPARE(m_w->cboSearchCat->currentText(), QStringLiteral("Beta"));
     QCOMPARE(entries(m_w->lstSearchPhrases), (QStringList { "Beta 1", "Beta 2", "new one" }));
     QCOMPARE(m_w->searchGroups()->m_phraseTable.size(), 3);
-    QCOMPARE(m_w->searchGroups()->m_phraseTable.last().value(1), QStringLiteral("new one"));
+    QCOMPARE(m_w->searchGroups()->m_phraseTable.last().text, QStringLiteral("new one"));
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
     if (title.isEmpty())
         QSKIP("The search editor does not show its mode yet.");
@@ -451,17 +451,16 @@ void tst_SearchGroups::editPhraseKeepsSelection()
         list->setCurrentRow(-1);
         list->clearSelection();
     }
-    const QString id = row >= 0 ? m_w->searchGroups()->m_phraseTable.at(row).first() : QString();
+    const qint32 id = row >= 0 ? m_w->searchGroups()->m_phraseTable.at(row).phraseId : 0;
 
     QString title;
     ModalWatcher editor([&](QWidget* window) {
         title = window->windowTitle();
         // Saving in the editor changes the phrase's text in the store.
-        SearchOptions o;
-        db()->DB_GetSearchPhrase(id, o);
-        o.phrase_id = id;
+        SearchOptions o = db()->searchPhrase(id).value_or(SearchOptions());
+        o.phrase_id = QString::number(id);
         o.phrase_1 = QStringLiteral("changed \"text\" <i>");
-        QVERIFY(db()->DB_UpdateSearchPhrase(o));
+        QVERIFY(db()->updateSearchPhrase(o).ok());
         m_w->searchEditor()->reject();
     });
     if (doubleClick)
@@ -476,7 +475,7 @@ void tst_SearchGroups::editPhraseKeepsSelection()
     if (row < 0)
         return;
     QCOMPARE(list->item(row)->text(), QStringLiteral("changed \"text\" <i>"));
-    QCOMPARE(m_w->searchGroups()->m_phraseTable.at(row).first(), id);
+    QCOMPARE(m_w->searchGroups()->m_phraseTable.at(row).phraseId, id);
     if (title.isEmpty())
         QSKIP("The search editor does not show its mode yet.");
     QCOMPARE(title, QStringLiteral("Search Manager - Multiple Search"));
