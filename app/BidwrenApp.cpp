@@ -17,6 +17,7 @@
 
 BidwrenApp::BidwrenApp(InstanceLock& lock)
     : m_lock(lock)
+    , m_settings(std::make_unique<AppSettings>())
     , m_store(std::make_unique<Mod_bwn1_Database>())
 {
 }
@@ -82,8 +83,8 @@ bool BidwrenApp::Main()
         writeSettings();
         m_searchEditor->close();
     });
-    window->Form_Load(m_pictures, AppSettings::ebayCountry(),
-        AppSettings::viewSellersOtherItems() != 0, AppSettings::viewSellersFeedback() != 0);
+    window->Form_Load(m_pictures, m_settings->ebayCountry(),
+        m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0);
 
     m_searchEditor->optTitle->setToolTip(QStringLiteral("Search auction title only "));
     m_searchEditor->optTitleDesc->setToolTip(
@@ -94,10 +95,10 @@ bool BidwrenApp::Main()
 void BidwrenApp::writeSettings()
 {
     const ViewTrackTab* viewTrack = m_mainWindow->viewTrackTab();
-    AppSettings::setViewSellersOtherItems(viewTrack->viewSellersOtherItems() ? 1 : 0);
-    AppSettings::setViewSellersFeedback(viewTrack->viewSellersFeedback() ? 1 : 0);
-    AppSettings::setEbayCountry(m_mainWindow->searchTab()->countryName());
-    AppSettings::sync();
+    m_settings->setViewSellersOtherItems(viewTrack->viewSellersOtherItems() ? 1 : 0);
+    m_settings->setViewSellersFeedback(viewTrack->viewSellersFeedback() ? 1 : 0);
+    m_settings->setEbayCountry(m_mainWindow->searchTab()->countryName());
+    m_settings->sync();
 }
 
 QString BidwrenApp::requiredFileProblem(const QString& path)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AppSettings;
 class InstanceLock;
 class Mod_bwn1_Database;
 class frm_bwn1_DBedit;
@@ -30,6 +31,7 @@ public:
     frm_bwn2_NewMain* mainWindow() const;
     frm_bwn1_DBedit* searchEditor() const { return m_searchEditor.get(); }
     Mod_bwn1_Database& store() const { return *m_store; }
+    AppSettings& settings() const { return *m_settings; }
 
     // A file that start-up needs and cannot read: the message that names it.
     static void reportStartupFailure(const QString& file, const QString& problem);
@@ -39,6 +41,7 @@ private:
     void writeSettings();
 
     InstanceLock& m_lock;
+    std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<Mod_bwn1_Database> m_store;
     std::unique_ptr<frm_bwn1_DBedit> m_searchEditor;
     SupportPictures m_pictures;

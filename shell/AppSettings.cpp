@@ -10,27 +10,30 @@ const QString keyCountry = QStringLiteral("ebaycountry");
 const QString keyOtherItems = QStringLiteral("ViewSellersOtherItems");
 const QString keyFeedback = QStringLiteral("ViewSellersFeedback");
 
-QString readValue(const QString& key)
-{
-    QSettings settings(QStringLiteral("Bidwren"), ProgramInfo::title());
-    settings.beginGroup(QStringLiteral("Settings"));
-    return settings.value(key).toString();
 }
 
-void writeValue(const QString& key, const QString& value)
+AppSettings::AppSettings()
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("Bidwren"), ProgramInfo::title()))
 {
-    QSettings settings(QStringLiteral("Bidwren"), ProgramInfo::title());
-    settings.beginGroup(QStringLiteral("Settings"));
-    settings.setValue(key, value);
+}
+
+AppSettings::~AppSettings() = default;
+
+QString AppSettings::readValue(const QString& key) const
+{
+    return m_settings->value(QStringLiteral("Settings/") + key).toString();
+}
+
+void AppSettings::writeValue(const QString& key, const QString& value)
+{
+    m_settings->setValue(QStringLiteral("Settings/") + key, value);
 }
 
 // Only "0" and "1" are ever written; anything else counts as missing.
-int readBox(const QString& key)
+int AppSettings::readBox(const QString& key) const
 {
     const QString value = readValue(key).trimmed();
     return value == QLatin1String("0") ? 0 : 1;
-}
-
 }
 
 const QStringList& AppSettings::countries()
@@ -41,7 +44,7 @@ const QStringList& AppSettings::countries()
     return list;
 }
 
-QString AppSettings::ebayCountry()
+QString AppSettings::ebayCountry() const
 {
     const QString value = readValue(keyCountry);
     return countries().contains(value) ? value : countries().first();
@@ -52,7 +55,7 @@ void AppSettings::setEbayCountry(const QString& country)
     writeValue(keyCountry, country);
 }
 
-int AppSettings::viewSellersOtherItems()
+int AppSettings::viewSellersOtherItems() const
 {
     return readBox(keyOtherItems);
 }
@@ -62,7 +65,7 @@ void AppSettings::setViewSellersOtherItems(int state)
     writeValue(keyOtherItems, QString::number(state ? 1 : 0));
 }
 
-int AppSettings::viewSellersFeedback()
+int AppSettings::viewSellersFeedback() const
 {
     return readBox(keyFeedback);
 }
@@ -74,6 +77,5 @@ void AppSettings::setViewSellersFeedback(int state)
 
 void AppSettings::sync()
 {
-    QSettings settings(QStringLiteral("Bidwren"), ProgramInfo::title());
-    settings.sync();
+    m_settings->sync();
 }

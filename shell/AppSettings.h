@@ -3,18 +3,34 @@
 #include <QString>
 #include <QStringList>
 
-// The three choices the program keeps between runs, per user, under the program title.
+#include <memory>
+
+class QSettings;
+
+// The three choices the program keeps between runs, per user, under the program title. The
+// program object holds one and hands it to whoever reads or writes a choice.
 class AppSettings {
 public:
+    AppSettings();
+    ~AppSettings();
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
     static const QStringList& countries();
 
-    static QString ebayCountry();
-    static void setEbayCountry(const QString& country);
+    QString ebayCountry() const;
+    void setEbayCountry(const QString& country);
     // Box states: 1 ticked, 0 clear.
-    static int viewSellersOtherItems();
-    static void setViewSellersOtherItems(int state);
-    static int viewSellersFeedback();
-    static void setViewSellersFeedback(int state);
+    int viewSellersOtherItems() const;
+    void setViewSellersOtherItems(int state);
+    int viewSellersFeedback() const;
+    void setViewSellersFeedback(int state);
+    void sync();
 
-    static void sync();
+private:
+    QString readValue(const QString& key) const;
+    void writeValue(const QString& key, const QString& value);
+    int readBox(const QString& key) const;
+
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -16,21 +16,21 @@ private slots:
 void tst_AppSettings::defaults()
 {
     TestFolder folder;
-    QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("United States"));
-    QCOMPARE(AppSettings::viewSellersOtherItems(), 1);
-    QCOMPARE(AppSettings::viewSellersFeedback(), 1);
+    QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("United States"));
+    QCOMPARE(AppSettings().viewSellersOtherItems(), 1);
+    QCOMPARE(AppSettings().viewSellersFeedback(), 1);
 }
 
 void tst_AppSettings::roundTrip()
 {
     TestFolder folder;
-    AppSettings::setEbayCountry(QStringLiteral("Germany"));
-    AppSettings::setViewSellersOtherItems(1);
-    AppSettings::setViewSellersFeedback(0);
-    AppSettings::sync();
-    QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("Germany"));
-    QCOMPARE(AppSettings::viewSellersOtherItems(), 1);
-    QCOMPARE(AppSettings::viewSellersFeedback(), 0);
+    AppSettings().setEbayCountry(QStringLiteral("Germany"));
+    AppSettings().setViewSellersOtherItems(1);
+    AppSettings().setViewSellersFeedback(0);
+    AppSettings().sync();
+    QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("Germany"));
+    QCOMPARE(AppSettings().viewSellersOtherItems(), 1);
+    QCOMPARE(AppSettings().viewSellersFeedback(), 0);
 
     // Stored per user under the program title, section "Settings", as decimal text.
     QSettings raw(QStringLiteral("Bidwren"), QStringLiteral("Bidwren 2.0"));
@@ -61,8 +61,8 @@ void tst_AppSettings::invalidValuesFallBack()
         raw.setValue(QStringLiteral("Settings/ebaycountry"), country);
         raw.setValue(QStringLiteral("Settings/ViewSellersOtherItems"), box);
     }
-    QTEST(AppSettings::ebayCountry(), "expectedCountry");
-    QTEST(AppSettings::viewSellersOtherItems(), "expectedBox");
+    QTEST(AppSettings().ebayCountry(), "expectedCountry");
+    QTEST(AppSettings().viewSellersOtherItems(), "expectedBox");
 }
 
 QTEST_GUILESS_MAIN(tst_AppSettings)

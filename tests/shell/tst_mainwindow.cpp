@@ -241,9 +241,9 @@ void tst_MainWindow::tabCaptions()
 
 void tst_MainWindow::savedCountryRestored()
 {
-    AppSettings::setEbayCountry(QStringLiteral("Italy"));
-    AppSettings::setViewSellersFeedback(0);
-    AppSettings::sync();
+    AppSettings().setEbayCountry(QStringLiteral("Italy"));
+    AppSettings().setViewSellersFeedback(0);
+    AppSettings().sync();
     const MainControls* p = start();
     QVERIFY(p);
     QCOMPARE(p->cboEbayCountry->currentText(), QStringLiteral("Italy"));
@@ -470,9 +470,9 @@ void tst_MainWindow::closingWritesSettings()
     // The editor closes with the window and goes with the program.
     QVERIFY(editor);
     QVERIFY(!editor->isVisible());
-    QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("Germany"));
-    QCOMPARE(AppSettings::viewSellersOtherItems(), 1);
-    QCOMPARE(AppSettings::viewSellersFeedback(), 0);
+    QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("Germany"));
+    QCOMPARE(AppSettings().viewSellersOtherItems(), 1);
+    QCOMPARE(AppSettings().viewSellersFeedback(), 0);
     QVERIFY(m_dialogs->messages().isEmpty());
     m_program.reset();
     QVERIFY(!editor);

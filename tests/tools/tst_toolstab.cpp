@@ -309,9 +309,9 @@ void tst_ToolsTab::companionYesStartsAndCloses()
 
     QTRY_VERIFY(!m_program->window());
     QCOMPARE(m_dialogs->messages().size(), 1);
-    QCOMPARE(AppSettings::ebayCountry(), QStringLiteral("Germany"));
-    QCOMPARE(AppSettings::viewSellersOtherItems(), 0);
-    QCOMPARE(AppSettings::viewSellersFeedback(), 1);
+    QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("Germany"));
+    QCOMPARE(AppSettings().viewSellersOtherItems(), 0);
+    QCOMPARE(AppSettings().viewSellersFeedback(), 1);
     // Started with no arguments, in the program folder.
     QTRY_COMPARE(companionRuns(),
         QStringList { QStringLiteral("0 ") + QDir(m_folder->file(QString())).canonicalPath() });
