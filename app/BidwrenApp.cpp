@@ -7,6 +7,7 @@
 #include "shell/AppSettings.h"
 #include "shell/Dialogs.h"
 #include "shell/InstanceLock.h"
+#include "shell/KeywordList.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ResourceFile.h"
@@ -19,6 +20,7 @@ BidwrenApp::BidwrenApp(InstanceLock& lock)
     : m_lock(lock)
     , m_settings(std::make_unique<AppSettings>())
     , m_store(std::make_unique<Mod_bwn1_Database>())
+    , m_keywords(std::make_unique<KeywordList>())
 {
 }
 
@@ -76,7 +78,7 @@ bool BidwrenApp::Main()
     m_searchEditor->setRegionList(ResourceFile::regionTable());
     m_searchEditor->setCountryList(ResourceFile::countryTable());
 
-    auto* window = new frm_bwn2_NewMain(*m_store, *m_searchEditor);
+    auto* window = new frm_bwn2_NewMain(*m_store, *m_keywords, *m_searchEditor);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_mainWindow = window;
     QObject::connect(window, &frm_bwn2_NewMain::unloading, window, [this] {

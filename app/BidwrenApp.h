@@ -9,6 +9,7 @@
 
 class AppSettings;
 class InstanceLock;
+class KeywordList;
 class Mod_bwn1_Database;
 class frm_bwn1_DBedit;
 class frm_bwn2_NewMain;
@@ -43,6 +44,7 @@ private:
     InstanceLock& m_lock;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<Mod_bwn1_Database> m_store;
+    std::unique_ptr<KeywordList> m_keywords;
     std::unique_ptr<frm_bwn1_DBedit> m_searchEditor;
     SupportPictures m_pictures;
     QPointer<frm_bwn2_NewMain> m_mainWindow;

@@ -38,7 +38,7 @@ int py(int twips)
 }
 
 frm_bwn2_NewMain::frm_bwn2_NewMain(
-    Mod_bwn1_Database& store, frm_bwn1_DBedit& searchEditor, QWidget* parent)
+    Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_bwn2_NewMain"));
@@ -47,7 +47,7 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTabMain"));
-    m_searchTab = new SearchTab(store, searchEditor);
+    m_searchTab = new SearchTab(store, keywords, searchEditor);
     m_browseTab = new BrowseTab;
     m_viewTrackTab = new ViewTrackTab(store);
     m_toolsTab = new ToolsTab;

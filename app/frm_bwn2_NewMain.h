@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class BrowseTab;
+class KeywordList;
 class LinkLabel;
 class Mod_bwn1_Database;
 class QFrame;
@@ -26,8 +27,8 @@ class frm_bwn2_NewMain : public QWidget {
 public:
     enum MainTab { TabSearch = 0, TabBrowse = 1, TabViewTrack = 2, TabTools = 3 };
 
-    frm_bwn2_NewMain(
-        Mod_bwn1_Database& store, frm_bwn1_DBedit& searchEditor, QWidget* parent = nullptr);
+    frm_bwn2_NewMain(Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor,
+        QWidget* parent = nullptr);
     ~frm_bwn2_NewMain() override;
 
     // Set-up at load: fills every list and shows the window maximized.

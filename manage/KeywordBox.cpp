@@ -5,8 +5,9 @@
 
 #include <QComboBox>
 
-KeywordBox::KeywordBox(QComboBox* box, QWidget* owner)
+KeywordBox::KeywordBox(KeywordList& keywords, QComboBox* box, QWidget* owner)
     : QObject(owner)
+    , m_keywords(keywords)
     , m_box(box)
     , m_owner(owner)
 {
@@ -14,8 +15,8 @@ KeywordBox::KeywordBox(QComboBox* box, QWidget* owner)
 
 void KeywordBox::Sub_FillKeywordList()
 {
-    KeywordList::Sub_ReadKeywordFile();
-    const QStringList table = KeywordList::Func_GetKeywordList();
+    m_keywords.Sub_ReadKeywordFile();
+    const QStringList table = m_keywords.Func_GetKeywordList();
     QComboBox* box = m_box;
     // Clearing the list must not take the typed text with it.
     const QString typed = box->currentText();
@@ -47,7 +48,7 @@ void KeywordBox::Sub_AddKeywordToList()
 
 void KeywordBox::lblEditKeywords_Click()
 {
-    frm_EditKeywords editor(m_owner->window(), m_editorWidth);
+    frm_EditKeywords editor(m_keywords, m_owner->window(), m_editorWidth);
     editor.exec();
     Sub_FillKeywordList();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class KeywordList;
 class QComboBox;
 class QWidget;
 
@@ -10,7 +11,7 @@ class KeywordBox : public QObject {
     Q_OBJECT
 public:
     // The editor of the list opens over `owner`.
-    KeywordBox(QComboBox* box, QWidget* owner);
+    KeywordBox(KeywordList& keywords, QComboBox* box, QWidget* owner);
     // Width of the list editor: that of the search tab set.
     void setEditorWidth(int width) { m_editorWidth = width; }
 
@@ -21,6 +22,7 @@ public slots:
     void lblEditKeywords_Click();
 
 private:
+    KeywordList& m_keywords;
     QComboBox* m_box;
     QWidget* m_owner;
     int m_editorWidth = 0;

@@ -9,10 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frm_EditKeywords::frm_EditKeywords(QWidget* mainWindow, int searchTabsWidth)
+frm_EditKeywords::frm_EditKeywords(KeywordList& keywords, QWidget* mainWindow, int searchTabsWidth)
     : QDialog(mainWindow,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , m_keywords(keywords)
 {
     setObjectName(QStringLiteral("frm_EditKeywords"));
     setWindowTitle(QStringLiteral("Edit Search Keywords"));
@@ -49,8 +50,8 @@ frm_EditKeywords::frm_EditKeywords(QWidget* mainWindow, int searchTabsWidth)
 
 void frm_EditKeywords::Form_Load(QWidget* mainWindow, int searchTabsWidth)
 {
-    KeywordList::Sub_ReadKeywordFile();
-    const QStringList table = KeywordList::Func_GetKeywordList();
+    m_keywords.Sub_ReadKeywordFile();
+    const QStringList table = m_keywords.Func_GetKeywordList();
     // Row 0 of the table is never a keyword.
     txtKeywords->setPlainText(table.mid(1).join(QLatin1Char('\n')));
 

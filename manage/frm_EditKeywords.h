@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class KeywordList;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -11,7 +12,7 @@ class frm_EditKeywords : public QDialog {
     Q_OBJECT
 public:
     // Reads the keyword file into the box and places the window over the main window.
-    explicit frm_EditKeywords(QWidget* mainWindow, int searchTabsWidth);
+    frm_EditKeywords(KeywordList& keywords, QWidget* mainWindow, int searchTabsWidth);
 
     QLabel* lblKeywords;
     QPlainTextEdit* txtKeywords;
@@ -22,4 +23,6 @@ public slots:
 
 private:
     void Form_Load(QWidget* mainWindow, int searchTabsWidth);
+
+    KeywordList& m_keywords;
 };

@@ -52,7 +52,8 @@ QPushButton* namedButton(const QString& text, const QString& name, QWidget* pare
 
 }
 
-SearchTab::SearchTab(Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QWidget* parent)
+SearchTab::SearchTab(
+    Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& editor, QWidget* parent)
     : QWidget(parent)
     , m_editor(editor)
 {
@@ -99,7 +100,7 @@ SearchTab::SearchTab(Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QWidget*
     top->setRowStretch(2, 1);
 
     m_groups = new SearchGroupPanel(m_ui, store, editor, this);
-    m_keywords = new KeywordBox(m_ui.cboKeywords, this);
+    m_keywords = new KeywordBox(keywords, m_ui.cboKeywords, this);
     m_keywords->setEditorWidth(m_ui.SSTabSearch->width());
     m_runner = new SearchRunner(m_ui, store, *m_keywords, this);
     connectParts();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class KeywordBox;
+class KeywordList;
 class LinkLabel;
 class Mod_bwn1_Database;
 class QGroupBox;
@@ -20,7 +21,8 @@ struct SupportPictures;
 class SearchTab : public QWidget {
     Q_OBJECT
 public:
-    SearchTab(Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QWidget* parent = nullptr);
+    SearchTab(Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& editor,
+        QWidget* parent = nullptr);
 
     // Set-up, in the order the main window runs it: the group list; the sort, record and
     // group choices with the first group's phrases; pictures and the saved country; the site

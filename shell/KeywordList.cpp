@@ -4,12 +4,6 @@
 #include "shell/ProgramFolder.h"
 #include "shell/TextLines.h"
 
-QStringList& KeywordList::table()
-{
-    static QStringList rows { QString() };
-    return rows;
-}
-
 QString KeywordList::filePath()
 {
     return ProgramFolder::file(QStringLiteral("bwn2_keywords.txt"));
@@ -30,13 +24,8 @@ bool KeywordList::Sub_ReadKeywordFile()
         if (!line.isEmpty())
             rows.append(line);
     }
-    table() = rows;
+    m_table = rows;
     return true;
-}
-
-QStringList KeywordList::Func_GetKeywordList()
-{
-    return table();
 }
 
 bool KeywordList::Sub_WriteKeywordFile(const QString& text)

@@ -153,8 +153,9 @@ void tst_KeywordBox::growsWithEveryNewText()
         expected.prepend(text);
     }
     QCOMPARE(entries(m_w->cboKeywords), expected);
-    KeywordList::Sub_ReadKeywordFile();
-    QCOMPARE(KeywordList::Func_GetKeywordList().mid(1), expected);
+    KeywordList keywords;
+    keywords.Sub_ReadKeywordFile();
+    QCOMPARE(keywords.Func_GetKeywordList().mid(1), expected);
 }
 
 void tst_KeywordBox::editorShowsListAndPlacement()

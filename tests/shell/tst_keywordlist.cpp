@@ -18,55 +18,58 @@ void tst_KeywordList::read_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("keywords");
 
-    QTest::newRow("empty line skipped") << QByteArray("coins\r\n\r\nstamps\r\n")
-                                        << QStringList { "coins", "stamps" };
+    QTest::newRow("empty line skipped")
+        << QByteArray("coins\r\n\r\nstamps\r\n") << QStringList { "coins", "stamps" };
     QTest::newRow("only empty lines") << QByteArray("\r\n\r\n") << QStringList {};
     QTest::newRow("empty file") << QByteArray() << QStringList {};
     QTest::newRow("lines not trimmed, spaces are a keyword")
         << QByteArray(" old coins \r\n   \r\n") << QStringList { " old coins ", "   " };
     QTest::newRow("LF line ends and no final line end")
         << QByteArray("a\nb") << QStringList { "a", "b" };
-    QTest::newRow("non-Latin text") << QByteArray("M\xc3\xbcnzen\r\n")
-                                    << QStringList { QString::fromUtf8("M\xc3\xbcnzen") };
+    QTest::newRow("non-Latin text")
+        << QByteArray("M\xc3\xbcnzen\r\n") << QStringList { QString::fromUtf8("M\xc3\xbcnzen") };
 }
 
 void tst_KeywordList::read()
 {
+    KeywordList keywords;
     QFETCH(QByteArray, content);
     QFETCH(QStringList, keywords);
     TestFolder folder;
     folder.writeFile(QStringLiteral("bwn2_keywords.txt"), content);
-    QVERIFY(KeywordList::Sub_ReadKeywordFile());
-    const QStringList table = KeywordList::Func_GetKeywordList();
+    QVERIFY(keywords.Sub_ReadKeywordFile());
+    const QStringList table = keywords.Func_GetKeywordList();
     QCOMPARE(table.first(), QString());
     QCOMPARE(table.mid(1), keywords);
 }
 
 void tst_KeywordList::roundTrip()
 {
+    KeywordList keywords;
     TestFolder folder;
     const QStringList words { "lionel trains", "  spaced  ", "Zinn & Blei" };
     QVERIFY(KeywordList::Sub_WriteKeywordFile(words.join(QStringLiteral("\r\n"))));
     QFile file(folder.file(QStringLiteral("bwn2_keywords.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("lionel trains\r\n  spaced  \r\nZinn & Blei\r\n"));
-    QVERIFY(KeywordList::Sub_ReadKeywordFile());
-    QCOMPARE(KeywordList::Func_GetKeywordList().mid(1), words);
+    QVERIFY(keywords.Sub_ReadKeywordFile());
+    QCOMPARE(keywords.Func_GetKeywordList().mid(1), words);
 }
 
 void tst_KeywordList::failuresKeepTheList()
 {
+    KeywordList keywords;
     TestFolder folder;
     ScriptedDialogs dialogs;
     folder.writeFile(QStringLiteral("bwn2_keywords.txt"), "kept\r\n");
-    QVERIFY(KeywordList::Sub_ReadKeywordFile());
+    QVERIFY(keywords.Sub_ReadKeywordFile());
 
     // A folder in place of the file can be neither read nor replaced, even as root.
     const QString path = folder.file(QStringLiteral("bwn2_keywords.txt"));
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path));
-    QVERIFY(!KeywordList::Sub_ReadKeywordFile());
-    QCOMPARE(KeywordList::Func_GetKeywordList().mid(1), QStringList { "kept" });
+    QVERIFY(!keywords.Sub_ReadKeywordFile());
+    QCOMPARE(keywords.Func_GetKeywordList().mid(1), QStringList { "kept" });
     QCOMPARE(dialogs.lastMessage().title, QStringLiteral("Keyword List Not Read"));
     QVERIFY(dialogs.lastMessage().text.contains(path));
 
