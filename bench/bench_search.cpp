@@ -6,15 +6,13 @@
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "manage/frm_bwn1_DBedit.h"
+#include "TestProgram.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
-#include "shell/InstanceLock.h"
-#include "app/Mod_bwn1_Program_Startup.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
@@ -22,7 +20,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -54,14 +52,11 @@ int main(int argc, char** argv)
     }
     HostSettings::reload();
     Mod_bwn1_Search_ebay::resetForTests();
-    QTemporaryDir lockDir;
-    InstanceLock lock(lockDir.filePath(QStringLiteral("lock")));
-    if (!Mod_bwn1_Program_Startup::Main(lock))
+    TestProgram program;
+    if (!program.start())
         return 1;
-    frm_bwn2_NewMain* w = Mod_bwn1_Program_Startup::mainWindow();
-    Mod_bwn1_Database* store = w->searchEditor()->database();
-    if (!store)
-        store = Mod_bwn1_Database::current();
+    const MainControls* w = program.operator->();
+    Mod_bwn1_Database* store = &program.store();
     const QString group = QStringLiteral("Ten phrases");
     store->DB_AddSearchGroup(group);
     for (int i = 1; i <= 10; ++i) {
@@ -127,8 +122,7 @@ int main(int argc, char** argv)
         (void)QTest::qWaitFor([w] { return !w->brwResultBrowser[0]->loading(); }, 10000);
         w->showMainTab(frm_bwn2_NewMain::TabBrowse);
         QApplication::processEvents();
-        w->screen()->grabWindow(w->winId()).save(screenshot);
+        w->window->screen()->grabWindow(w->window->winId()).save(screenshot);
     }
-    w->close();
-    return 0;
+    return program.stop() ? 0 : 1;
 }

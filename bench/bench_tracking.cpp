@@ -1,8 +1,8 @@
 // Times the refresh of the tracked-auction list with 10,000 tracked auctions: the store read, the
 // grid fill and the page text, apart from the page load. ./build/bench/bench_tracking
 #include "browse/AuctionTracker.h"
+#include "browse/ViewTrackTab.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
@@ -88,10 +88,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    frm_bwn2_NewMain window(nullptr);
-    window.resize(1280, 900);
-    window.flexGridAuctionTrack->resize(600, 400);
-    AuctionTracker* tracker = window.auctionTracker();
+    // The tab alone over the store: the refresh is the tab's.
+    ViewTrackTab tab(store);
+    tab.resize(1280, 900);
+    auto* trackGrid = tab.findChild<QTableWidget*>(QStringLiteral("flexGridAuctionTrack"));
+    if (!trackGrid) {
+        std::fprintf(stderr, "no tracking grid\n");
+        return 1;
+    }
+    trackGrid->resize(600, 400);
+    AuctionTracker* tracker = &tab.auctionTracker();
 
     Stats read, grid, text, whole;
     int length = 0;
@@ -117,6 +123,6 @@ int main(int argc, char** argv)
     text.print("  page text");
     grid.print("  grid fill (with sort keys)");
     whole.print("  whole refresh, page load apart");
-    std::printf("  grid rows: %d\n", window.flexGridAuctionTrack->rowCount());
+    std::printf("  grid rows: %d\n", trackGrid->rowCount());
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "BrowseTestWindow.h"
-#include "query/AuctionTitleParser.h"
 #include "browse/AuctionTracker.h"
+#include "query/AuctionTitleParser.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>

@@ -33,7 +33,7 @@ private:
 
     FixtureSite m_site;
     std::unique_ptr<BrowseTestWindow> m_t;
-    frm_bwn2_NewMain* w = nullptr;
+    const MainControls* w = nullptr;
 };
 
 void tst_BrowseList::initTestCase()
@@ -70,7 +70,7 @@ void tst_BrowseList::openAndWait(const QString& address, const QString& title)
     const int before = w->browseList()->entries().size();
     m_t->openAuction(address, title);
     QCOMPARE(w->browseList()->entries().size(), before + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->m_pendingImage, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(
         m_t->js(w->brwJustLooking, QStringLiteral("document.links.length")).toInt(), before + 1,
         30000);
@@ -176,9 +176,9 @@ void tst_BrowseList::justLookingLinkShowsAuctionAgain()
     m_t->js(w->brwJustLooking, QStringLiteral("document.links[1].click(); true"));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), first);
-    QCOMPARE(w->m_currentAuctionURL, first);
+    QCOMPARE(w->currentAuctionURL(), first);
     QCOMPARE(w->browseList()->entries().size(), 2);
-    QVERIFY(!w->m_pendingImage);
+    QVERIFY(!w->pendingImage());
     QCOMPARE(w->SSTab3->currentIndex(), 0);
     QCOMPARE(w->SSTab2->currentIndex(), 0);
     // The list page stayed where it was.
@@ -189,9 +189,8 @@ void tst_BrowseList::ownPagesNeverIntercepted()
 {
     for (const QString& address :
         { QStringLiteral("about:blank"), BrowseList::placeholderAddress() }) {
-        bool cancel = false;
-        w->browseList()->brwJustLooking_BeforeNavigate2(address, true, &cancel);
-        QVERIFY(!cancel);
+        QVERIFY(w->browseList()->brwJustLooking_BeforeNavigate2(address, true)
+            == NavigationDecision::Accept);
     }
 }
 
@@ -220,6 +219,9 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
     if (!sellerLink.isEmpty())
         address += QStringLiteral("&sellerlink=") + sellerLink;
     m_site.clear();
+    // The seller's pages are asked for while the auction page is read, before its photo step.
+    QSignalSpy otherAsked(w->brwAuctionItem[1], &WebBrowser::navigationDecided);
+    QSignalSpy feedbackAsked(w->brwAuctionItem[2], &WebBrowser::navigationDecided);
     openAndWait(address, QStringLiteral("Compass"));
 
     const QString seller = FixtureSite::catalogueSeller(QStringLiteral("1001"));
@@ -243,10 +245,14 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
         m_site.countRequests(QStringLiteral("ViewSellersOtherItems")), int(found && otherItems));
     QCOMPARE(m_site.countRequests(QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback")),
         int(found && feedback));
-    if (!(found && otherItems))
+    if (!(found && otherItems)) {
+        QCOMPARE(otherAsked.count(), 0);
         QCOMPARE(w->brwAuctionItem[1]->locationURL(), QStringLiteral("about:blank"));
-    if (!(found && feedback))
+    }
+    if (!(found && feedback)) {
+        QCOMPARE(feedbackAsked.count(), 0);
         QCOMPARE(w->brwAuctionItem[2]->locationURL(), QStringLiteral("about:blank"));
+    }
 }
 
 void tst_BrowseList::viewOtherBoxesShowTabs()

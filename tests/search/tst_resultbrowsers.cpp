@@ -1,6 +1,6 @@
 #include "SearchWindow.h"
 #include "WebTestUtil.h"
-#include "search/ResultBrowsers.h"
+#include "search/BrowseTab.h"
 #include "shell/LinkLabel.h"
 #include "shell/NavigationToolbar.h"
 
@@ -77,7 +77,7 @@ void tst_ResultBrowsers::init()
 
 void tst_ResultBrowsers::cleanup()
 {
-    for (WebBrowser* b : m_w->browsers())
+    for (WebBrowser* b : m_w.window()->browsers())
         QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
     QVERIFY(m_w.dialogs.messages().isEmpty());
 }
@@ -106,13 +106,36 @@ bool tst_ResultBrowsers::click(int browser, const QString& id)
 {
     m_w->showMainTab(frm_bwn2_NewMain::TabBrowse);
     m_w->SSTab1->setCurrentIndex(browser);
-    // A tab just brought forward lays its page out anew: click where the link is by then.
+    // A tab just brought forward lays its page out anew, and Chromium places a click by the last
+    // frame it drew: wait until a frame was drawn at the tab's size and the link stays where it
+    // is, then click once.
+    static const QString layout = QStringLiteral(
+        "(function() { var e = document.getElementById('%1'); if (!e) return null;"
+        " e.scrollIntoView({block: 'center'});"
+        " var size = innerWidth + 'x' + innerHeight;"
+        " if (window.testFramedSize !== size) {"
+        "   window.testFramedSize = size; window.testFramed = false;"
+        "   requestAnimationFrame(function() { requestAnimationFrame(function() {"
+        "     if (window.testFramedSize === size) window.testFramed = true; }); }); }"
+        " var r = e.getBoundingClientRect(); var x = r.left + r.width / 2;"
+        " var y = r.top + r.height / 2;"
+        " return [innerWidth, innerHeight, window.testFramed === true, x, y,"
+        "   r.width > 0 && r.height > 0 && x >= 0 && y >= 0 && x < innerWidth"
+        "   && y < innerHeight]; })()");
     WebBrowser* b = result(browser);
-    const bool laidOut = QTest::qWaitFor([b] {
-        return b->isVisible()
-            && WebTestUtil::runJavaScript(b->page(), QStringLiteral("window.innerWidth")).toInt()
-            == b->width();
-    });
+    QVariantList before;
+    const bool laidOut = QTest::qWaitFor(
+        [&] {
+            if (!b->isVisible() || b->loading())
+                return false;
+            const QVariantList now = WebTestUtil::runJavaScript(b->page(), layout.arg(id)).toList();
+            const bool settled = now.size() == 6 && now.at(0).toInt() == b->width()
+                && now.at(1).toInt() == b->height() && now.at(2).toBool() && now.at(5).toBool()
+                && now == before;
+            before = now;
+            return settled;
+        },
+        15000);
     return laidOut && WebTestUtil::clickElement(b->page(), b, id);
 }
 
@@ -154,19 +177,20 @@ void tst_ResultBrowsers::itemLinks()
     const QString address = href(0, id);
     QVERIFY(!address.isEmpty());
     m_w->chkOpenAuctionInBrowser->setChecked(boxTicked);
-    m_w->m_pendingImage = false;
-    const QString previousAuction = m_w->m_currentAuctionURL;
+    // The photo step of an auction opened before is over: the flag is this click's own.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w->pendingImage(), 30000);
+    const QString previousAuction = m_w->currentAuctionURL();
 
     UrlCatcher system;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &system, "openUrl");
     const auto unset
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
-    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
-    QSignalSpy justLooking(m_w->brwJustLooking, &WebBrowser::beforeNavigate2);
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
+    QSignalSpy justLooking(m_w->brwJustLooking, &WebBrowser::navigationDecided);
     // State at the moment the browse list is asked to open the page.
     bool pendingAtOpen = false;
-    const auto watch = connect(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened, this,
-        [&] { pendingAtOpen = m_w->m_pendingImage; });
+    const auto watch = connect(m_w->browseTab(), &BrowseTab::auctionRequested, this,
+        [&] { pendingAtOpen = m_w->pendingImage(); });
     const auto disconnectWatch = qScopeGuard([watch] { QObject::disconnect(watch); });
 
     m_site.clear();
@@ -180,7 +204,7 @@ void tst_ResultBrowsers::itemLinks()
         QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
         QCOMPARE(m_w->SSTab2->currentIndex(), 0);
         QCOMPARE(m_w->SSTab3->currentIndex(), 0);
-        QCOMPARE(m_w->m_currentAuctionURL, address);
+        QCOMPARE(m_w->currentAuctionURL(), address);
         QVERIFY(!justLooking.isEmpty());
         QCOMPARE(justLooking.first().at(0).toString(),
             QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>"));
@@ -190,8 +214,8 @@ void tst_ResultBrowsers::itemLinks()
         QTRY_COMPARE_WITH_TIMEOUT(system.urls.size(), 1, 15000);
         QCOMPARE(system.urls.first().toString(), address);
         QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
-        QCOMPARE(m_w->m_currentAuctionURL, previousAuction);
-        QVERIFY(!m_w->m_pendingImage);
+        QCOMPARE(m_w->currentAuctionURL(), previousAuction);
+        QVERIFY(!m_w->pendingImage());
         QVERIFY(justLooking.isEmpty());
     }
     // The item was never loaded in the result tab, which still shows its results.
@@ -214,18 +238,18 @@ void tst_ResultBrowsers::promotionLinkDoesNothing()
     const QString results = showResults();
     QVERIFY(!results.isEmpty());
     const QString address = href(0, id);
-    // The decision of the window's handler, read right after it ran.
+    // The decision of the result tab's policy, told right after it ran.
     QStringList asked;
     bool cancelled = false;
     const auto after = connect(
-        result(0), &WebBrowser::beforeNavigate2, this,
-        [&](const QString& a, bool, bool* cancel) {
+        result(0), &WebBrowser::navigationDecided, this,
+        [&](const QString& a, bool, NavigationDecision decision) {
             asked << a;
-            cancelled = *cancel;
+            cancelled = decision == NavigationDecision::Cancel;
         },
         Qt::DirectConnection);
     const auto disconnectAfter = qScopeGuard([after] { QObject::disconnect(after); });
-    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
     m_site.clear();
 
     QVERIFY(click(0, id));
@@ -258,7 +282,7 @@ void tst_ResultBrowsers::otherLinksFollowedInPlace()
     QFETCH(QString, id);
     QFETCH(QString, loaded);
     QVERIFY(!showResults().isEmpty());
-    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
     QVERIFY(click(0, id));
     QVERIFY(SearchWindow::waitForPage(result(0), loaded));
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
@@ -301,14 +325,7 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
     const QString vase = result(1)->locationURL();
     const QString bell = result(2)->locationURL();
 
-    // A mouse click can land while a freshly shown tab still lays its page out: try again then.
-    bool nextPage = false;
-    for (int attempt = 0; attempt < 3 && !nextPage; ++attempt) {
-        QVERIFY(click(1, QStringLiteral("next-page")));
-        nextPage = QTest::qWaitFor(
-            [&] { return result(1)->locationURL().contains(QStringLiteral("&pgn=2")); }, 10000);
-    }
-    QVERIFY(nextPage);
+    QVERIFY(click(1, QStringLiteral("next-page")));
     QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("&pgn=2")));
 
     // Tab 3 has shown one page only (no test before used its browser): Back does nothing and
@@ -344,7 +361,7 @@ void tst_ResultBrowsers::itemNumberSearchOpensAuction()
 {
     const QString results = showResults();
     QVERIFY(!results.isEmpty());
-    QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
     SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number"));
     m_w->cboKeywords->setEditText(QStringLiteral("1003"));
     m_site.clear();
@@ -355,7 +372,7 @@ void tst_ResultBrowsers::itemNumberSearchOpensAuction()
     const QString address = opened.first().at(0).toString();
     QVERIFY2(address.contains(QStringLiteral("ViewItem&item=1003")), qPrintable(address));
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
-    QCOMPARE(m_w->m_currentAuctionURL, address);
+    QCOMPARE(m_w->currentAuctionURL(), address);
     QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1003")));
     QCOMPARE(result(0)->locationURL(), results);
     QCOMPARE(m_site.countRequests(QStringLiteral("item=1003")), 1);

@@ -64,7 +64,6 @@ void tst_SearchRunner::cleanupTestCase()
 void tst_SearchRunner::init()
 {
     CurrentCountry::setCode(QStringLiteral("US"));
-    m_w->m_signInNoticeShown = false;
     for (QCheckBox* box : m_w->CheckSearchCompleted)
         box->setChecked(false);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
@@ -208,7 +207,7 @@ void tst_SearchRunner::singleSearchNonUsCategoryNumber()
     QCOMPARE(r.host, m_site.host(QStringLiteral("search"), QStringLiteral("UK")));
     QVERIFY2(r.query.contains(QStringLiteral("&sacat=") + table.at(3).code + QLatin1Char('&')),
         qPrintable(r.query));
-    QCOMPARE(m_w->m_singleSearchOptions.category, table.at(3).code);
+    QCOMPARE(m_w->singleSearchOptions().category, table.at(3).code);
 }
 
 void tst_SearchRunner::enterInKeywordBoxSearches()
@@ -239,6 +238,7 @@ void tst_SearchRunner::emptyKeywordRefused()
     QFETCH(QString, keywords);
     m_w->SSTab1->setTabText(0, QStringLiteral("before"));
     m_w->cboKeywords->setEditText(keywords);
+    QSignalSpy ready(m_w->searchRunner(), &SearchRunner::searchesReady);
 
     m_w->cmdQuickSearch->click();
 
@@ -249,7 +249,8 @@ void tst_SearchRunner::emptyKeywordRefused()
     QCOMPARE(m.icon, DialogMessage::Icon::Warning);
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
     QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("before"));
-    // Any load would have started by now: navigations begin inside the click.
+    // Any load would have started by now: the searches go out inside the click.
+    QCOMPARE(ready.count(), 0);
     QVERIFY(!m_w->brwResultBrowser[0]->loading());
     QVERIFY(m_site.pageRequests().isEmpty());
 }
@@ -334,6 +335,7 @@ void tst_SearchRunner::groupWithoutPhrasesRefused()
         chooseGroup(group);
     }
     m_w->SSTab1->setTabText(0, QStringLiteral("before"));
+    QSignalSpy ready(m_w->searchRunner(), &SearchRunner::searchesReady);
 
     m_w->cmdSearch->click();
 
@@ -345,6 +347,7 @@ void tst_SearchRunner::groupWithoutPhrasesRefused()
     // The Browse tab shows all the same; the result tabs are as they were.
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("before"));
+    QCOMPARE(ready.count(), 0);
     QVERIFY(m_site.pageRequests().isEmpty());
 }
 
@@ -370,6 +373,11 @@ void tst_SearchRunner::signInNotice()
     QFETCH(bool, multipleBox);
     QFETCH(QStringList, searches);
     QFETCH(int, notices);
+
+    // The notice shows once a run: each row is a run of its own.
+    QVERIFY(m_w.stop());
+    QVERIFY(m_w.start(m_site));
+    m_w.dialogs.clear();
 
     // Words of this row only, so that no load of another test counts here.
     const QString tag = QStringLiteral("row%1").arg(++m_rows);
@@ -413,14 +421,21 @@ void tst_SearchRunner::signInNotice()
         QCOMPARE(m.icon, DialogMessage::Icon::None);
         QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
     }
-    QCOMPARE(m_w->m_signInNoticeShown, singleBox);
-
     // Each search asked for completed auctions exactly as its own tab's box says.
     const QString completed = m_site.host(QStringLiteral("completed_search")) + QLatin1Char('/');
     for (const FixtureRequest& r : ofThisRow()) {
         const bool single = r.query.contains(QLatin1String("query=clock"));
         QCOMPARE(r.url.contains(completed), single ? singleBox : multipleBox);
     }
+
+    // Once shown, the notice stays away for the rest of the run; until then a single search
+    // with its box ticked brings it.
+    m_w.dialogs.clear();
+    m_w->CheckSearchCompleted[0]->setChecked(true);
+    m_w->cmdQuickSearch->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests + 1, 30000);
+    QCOMPARE(m_w.dialogs.messages().size(), singleBox ? 0 : 1);
+    m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_SearchRunner)
