@@ -98,12 +98,11 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     for (int i = 0; i < 2; ++i) {
         brwCatLookup[i] = new WebBrowser(this);
         brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
-        connect(
-            brwCatLookup[i], &WebBrowser::beforeNavigate2, this,
-            [this, i](const QString& address, bool topLevel, bool* cancel) {
-                brwCatLookup_BeforeNavigate2(i, address, topLevel, cancel);
-            },
-            Qt::DirectConnection);
+        brwCatLookup[i]->setNavigationPolicy([this, i](const QString& address, bool topLevel) {
+            bool cancel = false;
+            brwCatLookup_BeforeNavigate2(i, address, topLevel, &cancel);
+            return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+        });
     }
     brwCatLookup[0]->setAccessibleName(lblMajor->text());
     brwCatLookup[1]->setAccessibleName(lblSub->text());

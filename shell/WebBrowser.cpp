@@ -33,8 +33,8 @@ WebBrowser::WebBrowser(QWidget* parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    connect(m_page, &WebPage::navigationRequested, this, &WebBrowser::onNavigationRequested,
-        Qt::DirectConnection);
+    m_page->setRequestFilter(
+        [this](const QUrl& url, bool isMainFrame) { return acceptPageRequest(url, isMainFrame); });
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
     connect(m_page, &QWebEnginePage::loadProgress, this, &WebBrowser::onLoadProgress);
 }
@@ -62,9 +62,8 @@ void WebBrowser::navigate(const QString& address, int flags)
         return;
     }
     const bool isAbout = address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive);
-    bool cancel = false;
-    emit beforeNavigate2(isAbout ? address : urlFromAddress(address).toString(), true, &cancel);
-    if (cancel)
+    if (decide(isAbout ? address : urlFromAddress(address).toString(), true)
+        == NavigationDecision::Cancel)
         return;
 
     if (address.compare(aboutBlank, Qt::CaseInsensitive) == 0 && m_neverLoaded) {
@@ -160,13 +159,26 @@ QString WebBrowser::addressOf(const QUrl& url) const
     return url.toString();
 }
 
-void WebBrowser::onNavigationRequested(const QUrl& url, bool isMainFrame, bool* cancel)
+void WebBrowser::setNavigationPolicy(NavigationPolicy policy)
+{
+    m_navigationPolicy = std::move(policy);
+}
+
+NavigationDecision WebBrowser::decide(const QString& address, bool topLevel)
+{
+    const NavigationDecision decision
+        = m_navigationPolicy ? m_navigationPolicy(address, topLevel) : NavigationDecision::Accept;
+    emit navigationDecided(address, topLevel, decision);
+    return decision;
+}
+
+bool WebBrowser::acceptPageRequest(const QUrl& url, bool isMainFrame)
 {
     if (isMainFrame && url.scheme() != QLatin1String("data") && url.toString() != aboutBlank)
         m_aboutAddress.clear();
     m_neverLoaded = false;
-    emit beforeNavigate2(
-        url.isLocalFile() ? url.toLocalFile() : url.toString(), isMainFrame, cancel);
+    return decide(url.isLocalFile() ? url.toLocalFile() : url.toString(), isMainFrame)
+        == NavigationDecision::Accept;
 }
 
 void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)

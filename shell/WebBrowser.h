@@ -39,11 +39,17 @@ struct DocumentSnapshot {
     QString selection;
 };
 
+enum class NavigationDecision { Accept, Cancel };
+using NavigationPolicy = std::function<NavigationDecision(const QString& address, bool topLevel)>;
+
 // The embedded web browser of every window. Speaks the vocabulary the windows use: navigate,
-// back/forward/stop/refresh/print, location name and address, and the three navigation events.
+// back/forward/stop/refresh/print, location name and address, the navigation policy and the two
+// completion events.
 class WebBrowser : public QWebEngineView {
     Q_OBJECT
 public:
+    using NavigationDecision = ::NavigationDecision;
+    using NavigationPolicy = ::NavigationPolicy;
     enum NavigateFlag { OpenInNewWindow = 1 };
 
     explicit WebBrowser(QWidget* parent = nullptr);
@@ -74,17 +80,21 @@ public:
 
     WebPage* webPage() const { return m_page; }
 
+    // Asked synchronously before every navigation, the program's own included; topLevel is false
+    // for a frame of the page. An empty policy accepts everything.
+    void setNavigationPolicy(NavigationPolicy policy);
+
 signals:
-    // Before every navigation, the program's own included. Connect directly: setting *cancel
-    // stops the navigation. topLevel is false for a frame of the page.
-    void beforeNavigate2(const QString& address, bool topLevel, bool* cancel);
+    // Told after the policy has decided, for whoever watches the browser.
+    void navigationDecided(const QString& address, bool topLevel, NavigationDecision decision);
     void navigateComplete2(const QString& address);
     void documentComplete(const QString& address);
     void loadingChanged(bool loading);
     void loadProgress(int percent);
 
 private:
-    void onNavigationRequested(const QUrl& url, bool isMainFrame, bool* cancel);
+    NavigationDecision decide(const QString& address, bool topLevel);
+    bool acceptPageRequest(const QUrl& url, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void onLoadProgress(int percent);
     void setLoading(bool loading);
@@ -93,6 +103,7 @@ private:
     static QUrl urlFromAddress(const QString& address);
 
     WebPage* m_page = nullptr;
+    NavigationPolicy m_navigationPolicy;
     // The "about:" address shown through setHtml, reported as the page's address.
     QString m_aboutAddress;
     // about:blank before the first real load needs no renderer: nothing is loaded for it.

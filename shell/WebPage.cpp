@@ -8,16 +8,19 @@ WebPage::WebPage(QObject* parent)
 {
 }
 
+void WebPage::setRequestFilter(RequestFilter filter)
+{
+    m_requestFilter = std::move(filter);
+}
+
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    // A load the wrapper started has been announced to the program already.
+    // A load the wrapper started has been decided already.
     if (isMainFrame && m_ownLoadPending && type == NavigationTypeTyped) {
         m_ownLoadPending = false;
         return true;
     }
-    bool cancel = false;
-    emit navigationRequested(url, isMainFrame, &cancel);
-    if (cancel)
+    if (m_requestFilter && !m_requestFilter(url, isMainFrame))
         return false;
     // Mail links belong to the system's mail program, never to the page.
     if (url.scheme() == QLatin1String("mailto")) {

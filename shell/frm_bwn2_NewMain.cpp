@@ -662,12 +662,11 @@ void frm_bwn2_NewMain::connectControls()
     // Result browsers.
     for (int i = 0; i < 10; ++i) {
         WebBrowser* b = brwResultBrowser[i];
-        connect(
-            b, &WebBrowser::beforeNavigate2, m_resultBrowsers,
-            [this, i](const QString& address, bool topLevel, bool* cancel) {
-                m_resultBrowsers->brwResultBrowser_BeforeNavigate2(i, address, topLevel, cancel);
-            },
-            Qt::DirectConnection);
+        b->setNavigationPolicy([this, i](const QString& address, bool topLevel) {
+            bool cancel = false;
+            m_resultBrowsers->brwResultBrowser_BeforeNavigate2(i, address, topLevel, &cancel);
+            return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+        });
         connect(
             b, &WebBrowser::navigateComplete2, m_resultBrowsers, [this, i](const QString& address) {
                 m_resultBrowsers->brwResultBrowser_NavigateComplete2(i, address);
@@ -681,8 +680,11 @@ void frm_bwn2_NewMain::connectControls()
         &ResultBrowsers::tbrTabSearch_ButtonClick);
 
     // Browse list, auction view, tracker.
-    connect(brwJustLooking, &WebBrowser::beforeNavigate2, m_browseList,
-        &BrowseList::brwJustLooking_BeforeNavigate2, Qt::DirectConnection);
+    brwJustLooking->setNavigationPolicy([this](const QString& address, bool topLevel) {
+        bool cancel = false;
+        m_browseList->brwJustLooking_BeforeNavigate2(address, topLevel, &cancel);
+        return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+    });
     for (int i = 0; i < 3; ++i) {
         connect(brwAuctionItem[i], &WebBrowser::documentComplete, m_auctionView,
             [this, i](const QString& address) {
@@ -712,8 +714,11 @@ void frm_bwn2_NewMain::connectControls()
     connect(cmdViewAuction, &QToolButton::clicked, tracker, &AuctionTracker::cmdViewAuction_Click);
     connect(cmdDeleteTrkAuction, &QPushButton::clicked, tracker,
         &AuctionTracker::cmdDeleteTrkAuction_Click);
-    connect(brwTracking, &WebBrowser::beforeNavigate2, tracker,
-        &AuctionTracker::brwTracking_BeforeNavigate2, Qt::DirectConnection);
+    brwTracking->setNavigationPolicy([tracker](const QString& address, bool topLevel) {
+        bool cancel = false;
+        tracker->brwTracking_BeforeNavigate2(address, topLevel, &cancel);
+        return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+    });
     connect(flexGridAuctionTrack, &QTableWidget::cellClicked, tracker,
         &AuctionTracker::flexGridAuctionTrack_Click);
     connect(flexGridAuctionTrack, &QTableWidget::cellDoubleClicked, tracker,

@@ -162,7 +162,7 @@ void tst_ResultBrowsers::itemLinks()
     const auto unset
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
     QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
-    QSignalSpy justLooking(m_w->brwJustLooking, &WebBrowser::beforeNavigate2);
+    QSignalSpy justLooking(m_w->brwJustLooking, &WebBrowser::navigationDecided);
     // State at the moment the browse list is asked to open the page.
     bool pendingAtOpen = false;
     const auto watch = connect(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened, this,
@@ -217,13 +217,11 @@ void tst_ResultBrowsers::promotionLinkDoesNothing()
     // The decision of the window's handler, read right after it ran.
     QStringList asked;
     bool cancelled = false;
-    const auto after = connect(
-        result(0), &WebBrowser::beforeNavigate2, this,
-        [&](const QString& a, bool, bool* cancel) {
+    const auto after = connect(result(0), &WebBrowser::navigationDecided, this,
+        [&](const QString& a, bool, NavigationDecision decision) {
             asked << a;
-            cancelled = *cancel;
-        },
-        Qt::DirectConnection);
+            cancelled = decision == NavigationDecision::Cancel;
+        });
     const auto disconnectAfter = qScopeGuard([after] { QObject::disconnect(after); });
     QSignalSpy opened(m_w->resultBrowsers(), &ResultBrowsers::auctionOpened);
     m_site.clear();
