@@ -30,6 +30,23 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
+// Reads the name/value keys the way the first search does; returns the key whose value line
+// would be read past the end of the file, or an empty text.
+QString scanKeys(const QStringList& lines, QHash<QString, QString>* keys)
+{
+    const QStringList& names = ResourceFile::keyNames();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!names.contains(lines.at(i)))
+            continue;
+        if (i + 1 >= lines.size())
+            return lines.at(i);
+        if (keys)
+            keys->insert(lines.at(i), lines.at(i + 1));
+        ++i;
+    }
+    return QString();
+}
+
 }
 
 ResourceLists& ResourceFile::lists()
@@ -38,7 +55,10 @@ ResourceLists& ResourceFile::lists()
     return loaded;
 }
 
-QString ResourceFile::filePath() { return ProgramFolder::file(QStringLiteral("bwn.rsc")); }
+QString ResourceFile::filePath()
+{
+    return ProgramFolder::file(QStringLiteral("bwn.rsc"));
+}
 
 bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString* error)
 {
@@ -118,8 +138,8 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
 
     for (const SectionTag& t : sectionTags) {
         if (!seen[int(t.section)])
-            return fail(error,
-                QStringLiteral("The section %1 is missing.").arg(QLatin1String(t.open)));
+            return fail(
+                error, QStringLiteral("The section %1 is missing.").arg(QLatin1String(t.open)));
     }
     if (out.sites.isEmpty())
         return fail(error, QStringLiteral("The site list <site> has no entry."));
@@ -127,6 +147,13 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
         return fail(error, QStringLiteral("The category list <ebay_cat> has no entry."));
     if (out.regions.isEmpty())
         return fail(error, QStringLiteral("The region list <ebay_region> has no entry."));
+    // The keys are read at the first search; a key without its value line is found now.
+    const QString lastKey = scanKeys(lines, nullptr);
+    if (!lastKey.isEmpty())
+        return fail(error,
+            QStringLiteral("The key %1 is the last line: its value is read past the end of the "
+                           "file.")
+                .arg(lastKey));
 
     result = out;
     return true;
@@ -136,26 +163,50 @@ const QStringList& ResourceFile::keyNames()
 {
     static const QStringList names {
         // URL keys
-        QStringLiteral("query"), QStringLiteral("max_records_per_page"),
-        QStringLiteral("min_price"), QStringLiteral("max_price"),
-        QStringLiteral("sort_prop_end_date"), QStringLiteral("sort_prop_start_date"),
-        QStringLiteral("sort_prop_low_price"), QStringLiteral("sort_prop_high_price"),
-        QStringLiteral("title_and_description"), QStringLiteral("category"),
-        QStringLiteral("region"), QStringLiteral("country"),
+        QStringLiteral("query"),
+        QStringLiteral("max_records_per_page"),
+        QStringLiteral("min_price"),
+        QStringLiteral("max_price"),
+        QStringLiteral("sort_prop_end_date"),
+        QStringLiteral("sort_prop_start_date"),
+        QStringLiteral("sort_prop_low_price"),
+        QStringLiteral("sort_prop_high_price"),
+        QStringLiteral("title_and_description"),
+        QStringLiteral("category"),
+        QStringLiteral("region"),
+        QStringLiteral("country"),
         // character keys
-        QStringLiteral("Ampersand"), QStringLiteral("Quotes"), QStringLiteral("Exclaimation"),
-        QStringLiteral("Carrot_Symbol"), QStringLiteral("Left_Paren"),
-        QStringLiteral("Right_Paren"), QStringLiteral("Plus_Sign"), QStringLiteral("Equal_Sign"),
-        QStringLiteral("Tilda"), QStringLiteral("Left_Bracket"), QStringLiteral("Right_Bracket"),
-        QStringLiteral("Left_SquareBracket"), QStringLiteral("Right_SquareBracket"),
-        QStringLiteral("Pipe_Symbol"), QStringLiteral("BackSlash"), QStringLiteral("Colon"),
-        QStringLiteral("SemiColon"), QStringLiteral("Apostrophe"), QStringLiteral("LessThan"),
-        QStringLiteral("GreaterThan"), QStringLiteral("Comma"), QStringLiteral("QuestionMark"),
-        QStringLiteral("Backwords_Single_Quote"), QStringLiteral("Dollar_Sign"),
+        QStringLiteral("Ampersand"),
+        QStringLiteral("Quotes"),
+        QStringLiteral("Exclaimation"),
+        QStringLiteral("Carrot_Symbol"),
+        QStringLiteral("Left_Paren"),
+        QStringLiteral("Right_Paren"),
+        QStringLiteral("Plus_Sign"),
+        QStringLiteral("Equal_Sign"),
+        QStringLiteral("Tilda"),
+        QStringLiteral("Left_Bracket"),
+        QStringLiteral("Right_Bracket"),
+        QStringLiteral("Left_SquareBracket"),
+        QStringLiteral("Right_SquareBracket"),
+        QStringLiteral("Pipe_Symbol"),
+        QStringLiteral("BackSlash"),
+        QStringLiteral("Colon"),
+        QStringLiteral("SemiColon"),
+        QStringLiteral("Apostrophe"),
+        QStringLiteral("LessThan"),
+        QStringLiteral("GreaterThan"),
+        QStringLiteral("Comma"),
+        QStringLiteral("QuestionMark"),
+        QStringLiteral("Backwords_Single_Quote"),
+        QStringLiteral("Dollar_Sign"),
         // known but unused: their value lines must not be read as keys
-        QStringLiteral("base"), QStringLiteral("search_completed_base"),
-        QStringLiteral("max_records"), QStringLiteral("exclude"),
-        QStringLiteral("<ebaytablestart>"), QStringLiteral("<ebaytableend>"),
+        QStringLiteral("base"),
+        QStringLiteral("search_completed_base"),
+        QStringLiteral("max_records"),
+        QStringLiteral("exclude"),
+        QStringLiteral("<ebaytablestart>"),
+        QStringLiteral("<ebaytableend>"),
     };
     return names;
 }
@@ -164,16 +215,8 @@ QHash<QString, QString> ResourceFile::readKeys(const QString& path)
 {
     QHash<QString, QString> keys;
     QStringList lines;
-    if (!TextLines::read(path, lines))
-        return keys;
-    const QStringList& names = keyNames();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!names.contains(lines.at(i)))
-            continue;
-        const QString& key = lines.at(i);
-        keys.insert(key, i + 1 < lines.size() ? lines.at(i + 1) : QString());
-        ++i;
-    }
+    if (TextLines::read(path, lines))
+        scanKeys(lines, &keys);
     return keys;
 }
 
@@ -186,9 +229,15 @@ bool ResourceFile::Sub_LoadResourceLists(QString* error)
     return true;
 }
 
-QHash<QString, QString> ResourceFile::Sub_LoadResourceKeys() { return readKeys(filePath()); }
+QHash<QString, QString> ResourceFile::Sub_LoadResourceKeys()
+{
+    return readKeys(filePath());
+}
 
-QStringList ResourceFile::Func_GetSiteList() { return lists().sites; }
+QStringList ResourceFile::Func_GetSiteList()
+{
+    return lists().sites;
+}
 
 QVector<CodeName> ResourceFile::Func_GetSiteCategories(const QString& siteKey)
 {
@@ -196,8 +245,17 @@ QVector<CodeName> ResourceFile::Func_GetSiteCategories(const QString& siteKey)
     return lists().categories;
 }
 
-QVector<CodeName> ResourceFile::regionTable() { return lists().regions; }
+QVector<CodeName> ResourceFile::regionTable()
+{
+    return lists().regions;
+}
 
-QVector<CodeName> ResourceFile::countryTable() { return lists().countries; }
+QVector<CodeName> ResourceFile::countryTable()
+{
+    return lists().countries;
+}
 
-void ResourceFile::setLists(const ResourceLists& loaded) { lists() = loaded; }
+void ResourceFile::setLists(const ResourceLists& loaded)
+{
+    lists() = loaded;
+}
