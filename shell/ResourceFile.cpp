@@ -30,6 +30,23 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
+// Reads the name/value keys the way the first search does; returns the key whose value line
+// would be read past the end of the file, or an empty text.
+QString scanKeys(const QStringList& lines, QHash<QString, QString>* keys)
+{
+    const QStringList& names = ResourceFile::keyNames();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!names.contains(lines.at(i)))
+            continue;
+        if (i + 1 >= lines.size())
+            return lines.at(i);
+        if (keys)
+            keys->insert(lines.at(i), lines.at(i + 1));
+        ++i;
+    }
+    return QString();
+}
+
 }
 
 ResourceLists& ResourceFile::lists()
@@ -130,6 +147,13 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
         return fail(error, QStringLiteral("The category list <ebay_cat> has no entry."));
     if (out.regions.isEmpty())
         return fail(error, QStringLiteral("The region list <ebay_region> has no entry."));
+    // The keys are read at the first search; a key without its value line is found now.
+    const QString lastKey = scanKeys(lines, nullptr);
+    if (!lastKey.isEmpty())
+        return fail(error,
+            QStringLiteral("The key %1 is the last line: its value is read past the end of the "
+                           "file.")
+                .arg(lastKey));
 
     result = out;
     return true;
@@ -191,16 +215,8 @@ QHash<QString, QString> ResourceFile::readKeys(const QString& path)
 {
     QHash<QString, QString> keys;
     QStringList lines;
-    if (!TextLines::read(path, lines))
-        return keys;
-    const QStringList& names = keyNames();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!names.contains(lines.at(i)))
-            continue;
-        const QString& key = lines.at(i);
-        keys.insert(key, i + 1 < lines.size() ? lines.at(i + 1) : QString());
-        ++i;
-    }
+    if (TextLines::read(path, lines))
+        scanKeys(lines, &keys);
     return keys;
 }
 

@@ -28,10 +28,11 @@ class ResourceFile {
 public:
     static QString filePath();
 
-    // Reads the tagged sections of the file; false with the reason when the file breaks a rule.
+    // Reads the tagged sections of the file; false with the reason when the file breaks a rule,
+    // among them a key whose value line would be read past the end of the file.
     static bool readLists(const QString& path, ResourceLists& lists, QString* error);
-    // Reads every name/value key of the file. A missing key is absent; a key on the last line
-    // has the empty value.
+    // Reads every name/value key of the file. A missing key is absent, and so is a key on the
+    // last line, which start-up refuses.
     static QHash<QString, QString> readKeys(const QString& path);
     static const QStringList& keyNames();
 

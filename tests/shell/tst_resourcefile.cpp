@@ -5,17 +5,20 @@
 
 namespace {
 
-QByteArray crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"; }
+QByteArray crlf(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
 
 // A valid file around one section under test; the other sections are minimal.
 QStringList withSections(const QStringList& regionSection)
 {
     return QStringList { QStringLiteral("<site>"), QStringLiteral("1"), QStringLiteral("ebay"),
-               QStringLiteral("</site>"), QStringLiteral("<ebay_cat>"), QStringLiteral("1"),
-               QStringLiteral("267,Books"), QStringLiteral("</ebay_cat>"),
-               QStringLiteral("<ebay_country>"), QStringLiteral("1"),
-               QStringLiteral("1,United States"), QStringLiteral("</ebay_country>") }
-        + regionSection;
+        QStringLiteral("</site>"), QStringLiteral("<ebay_cat>"), QStringLiteral("1"),
+        QStringLiteral("267,Books"), QStringLiteral("</ebay_cat>"),
+        QStringLiteral("<ebay_country>"), QStringLiteral("1"), QStringLiteral("1,United States"),
+        QStringLiteral("</ebay_country>") }
+    + regionSection;
 }
 
 }
@@ -53,13 +56,18 @@ void tst_ResourceFile::lists_data()
     QTest::newRow("spaces around the count, parts not trimmed")
         << QStringList { "<ebay_region>", "  1 ", " 7 , Far West ", "</ebay_region>" }
         << QStringList { " 7 " } << QStringList { " Far West " };
-    QTest::newRow("second section replaces the first")
-        << QStringList { "<ebay_region>", "1", "1,Old", "</ebay_region>", "<ebay_region>", "1",
-               "2,New", "</ebay_region>" }
-        << QStringList { "2" } << QStringList { "New" };
+    QTest::newRow("second section replaces the first") << QStringList { "<ebay_region>", "1",
+        "1,Old", "</ebay_region>", "<ebay_region>", "1", "2,New",
+        "</ebay_region>" } << QStringList { "2" } << QStringList { "New" };
     QTest::newRow("line without comma repeats the last pair")
         << QStringList { "<ebay_region>", "2", "3,West", "nocomma", "</ebay_region>" }
         << QStringList { "3", "3" } << QStringList { "West", "West" };
+    QTest::newRow("key name as the last line is a value line")
+        << QStringList { "<ebay_region>", "1", "1,A", "</ebay_region>", "exclude", "query" }
+        << QStringList { "1" } << QStringList { "A" };
+    QTest::newRow("key with an empty value line at the end")
+        << QStringList { "<ebay_region>", "1", "1,A", "</ebay_region>", "Comma", "" }
+        << QStringList { "1" } << QStringList { "A" };
 }
 
 void tst_ResourceFile::lists()
@@ -104,6 +112,17 @@ void tst_ResourceFile::brokenFiles_data()
     QTest::newRow("count runs past the end")
         << crlf(withSections({ "<ebay_region>", "5", "1,A" })) << "file ends";
     QTest::newRow("empty file") << QByteArray() << "<site> is missing";
+    QTest::newRow("key on the last line")
+        << crlf(withSections({ "<ebay_region>", "1", "1,A", "</ebay_region>", "query" }))
+        << "query is the last line: its value is read past the end";
+    QTest::newRow("key on the last line without a line end")
+        << withSections({ "<ebay_region>", "1", "1,A", "</ebay_region>", "x", "Comma" })
+               .join(QStringLiteral("\r\n"))
+               .toUtf8()
+        << "Comma is the last line: its value is read past the end";
+    QTest::newRow("key on the last line inside a section")
+        << crlf(withSections({ "<ebay_region>", "2", "1,A", "Dollar_Sign" }))
+        << "Dollar_Sign is the last line";
 }
 
 void tst_ResourceFile::brokenFiles()
@@ -126,15 +145,17 @@ void tst_ResourceFile::shippedFileIsValid()
     QVERIFY(error.contains(QStringLiteral("cannot be opened")));
 
     ResourceLists lists;
-    QVERIFY2(ResourceFile::readLists(TestFolder::sourceDir() + QStringLiteral("/data/bwn.rsc"),
-                 lists, &error),
+    QVERIFY2(ResourceFile::readLists(
+                 TestFolder::sourceDir() + QStringLiteral("/data/bwn.rsc"), lists, &error),
         qPrintable(error));
-    for (const char* key : { "ebay", "ebay - stores", "ebay - seller", "ebay - buyer",
-             "ebay - item number", "half.com", "amazon - auctions", "amazon - zshops",
-             "yahoo - auctions" })
+    for (const char* key :
+        { "ebay", "ebay - stores", "ebay - seller", "ebay - buyer", "ebay - item number",
+            "half.com", "amazon - auctions", "amazon - zshops", "yahoo - auctions" })
         QVERIFY2(lists.sites.contains(QLatin1String(key)), key);
-    QVERIFY(lists.categories.contains(CodeName { QStringLiteral("11116"), QStringLiteral("Coins") }));
-    const auto keys = ResourceFile::readKeys(TestFolder::sourceDir() + QStringLiteral("/data/bwn.rsc"));
+    QVERIFY(
+        lists.categories.contains(CodeName { QStringLiteral("11116"), QStringLiteral("Coins") }));
+    const auto keys
+        = ResourceFile::readKeys(TestFolder::sourceDir() + QStringLiteral("/data/bwn.rsc"));
     for (const QString& name : ResourceFile::keyNames())
         QVERIFY2(keys.contains(name), qPrintable(name));
     QCOMPARE(keys.value(QStringLiteral("Ampersand")), QStringLiteral("%26"));
@@ -148,15 +169,20 @@ void tst_ResourceFile::keys_data()
     QTest::addColumn<bool>("present");
 
     QTest::newRow("later occurrence wins")
-        << QStringList { "query", "&a=", "x", "query", "&b=" } << "query" << "&b=" << true;
-    QTest::newRow("empty value line") << QStringList { "min_price", "", "max_price", "&hi=" }
-                                      << "min_price" << "" << true;
+        << QStringList { "query", "&a=", "x", "query", "&b=" } << "query"
+        << "&b=" << true;
+    QTest::newRow("empty value line")
+        << QStringList { "min_price", "", "max_price", "&hi=" } << "min_price"
+        << "" << true;
     QTest::newRow("value line is never a key")
-        << QStringList { "exclude", "query", "category", "&cat=" } << "query" << "" << false;
-    QTest::newRow("key on the last line has the empty value")
-        << QStringList { "x", "Comma" } << "Comma" << "" << true;
-    QTest::newRow("exact case only") << QStringList { "Query", "&q=" } << "query" << "" << false;
-    QTest::newRow("missing key") << QStringList { "nothing" } << "region" << "" << false;
+        << QStringList { "exclude", "query", "category", "&cat=" } << "query"
+        << "" << false;
+    QTest::newRow("key on the last line has no value") << QStringList { "x", "Comma" } << "Comma"
+                                                       << "" << false;
+    QTest::newRow("exact case only") << QStringList { "Query", "&q=" } << "query"
+                                     << "" << false;
+    QTest::newRow("missing key") << QStringList { "nothing" } << "region"
+                                 << "" << false;
 }
 
 void tst_ResourceFile::keys()

@@ -79,10 +79,10 @@ void tst_WebBrowser::navigateWebAddress()
     browser.resize(400, 300);
     browser.show();
     QList<Navigation> seen;
-    connect(
-        &browser, &WebBrowser::beforeNavigate2, this, [&seen](const QString& a, bool top, bool*) {
-            seen.append({ a, top });
-        });
+    browser.setNavigationPolicy([&seen](const QString& a, bool top) {
+        seen.append({ a, top });
+        return NavigationDecision::Accept;
+    });
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     QSignalSpy navigated(&browser, &WebBrowser::navigateComplete2);
     QSignalSpy loading(&browser, &WebBrowser::loadingChanged);
@@ -109,8 +109,10 @@ void tst_WebBrowser::navigateAboutHtmlAndBlank()
     WebBrowser browser;
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     QStringList seen;
-    connect(&browser, &WebBrowser::beforeNavigate2, this,
-        [&seen](const QString& a, bool, bool*) { seen << a; });
+    browser.setNavigationPolicy([&seen](const QString& a, bool) {
+        seen << a;
+        return NavigationDecision::Accept;
+    });
 
     browser.navigate(QStringLiteral("about:blank"));
     QTRY_COMPARE(complete.size(), 1);
@@ -160,18 +162,22 @@ void tst_WebBrowser::cancelStopsNavigation()
 {
     WebBrowser browser;
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
+    QSignalSpy decided(&browser, &WebBrowser::navigationDecided);
     QStringList cancelled;
-    connect(&browser, &WebBrowser::beforeNavigate2, this,
-        [&cancelled](const QString& a, bool top, bool* cancel) {
-            if (a.contains(QLatin1String("blocked")) || a.contains(QLatin1String("/two"))) {
-                QVERIFY(top);
-                *cancel = true;
-                cancelled << a;
-            }
-        });
+    bool allTopLevel = true;
+    browser.setNavigationPolicy([&cancelled, &allTopLevel](const QString& a, bool top) {
+        if (!a.contains(QLatin1String("blocked")) && !a.contains(QLatin1String("/two")))
+            return NavigationDecision::Accept;
+        allTopLevel = allTopLevel && top;
+        cancelled << a;
+        return NavigationDecision::Cancel;
+    });
     // The program's own navigation can be cancelled: nothing loads.
     browser.navigate(url(QStringLiteral("/two")));
     QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(decided.size(), 1);
+    QCOMPARE(decided.first().at(0).toString(), url(QStringLiteral("/two")));
+    QCOMPARE(decided.first().at(2).value<NavigationDecision>(), NavigationDecision::Cancel);
     browser.navigate(url(QStringLiteral("/one")));
     QTRY_COMPARE(complete.size(), 1);
     QCOMPARE(browser.locationName(), QStringLiteral("Page One"));
@@ -189,16 +195,27 @@ void tst_WebBrowser::cancelStopsNavigation()
     QTRY_COMPARE(title, QStringLiteral("Page One"));
     QCOMPARE(complete.size(), 1);
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/one")));
+    QVERIFY(allTopLevel);
+    QCOMPARE(decided.last().at(0).toString(), url(QStringLiteral("/two")));
+    QCOMPARE(decided.last().at(2).value<NavigationDecision>(), NavigationDecision::Cancel);
+
+    // An empty policy lets everything through again.
+    browser.setNavigationPolicy({});
+    browser.runScript(QStringLiteral("document.getElementById('next').click()"));
+    QTRY_COMPARE(complete.size(), 2);
+    QCOMPARE(browser.locationName(), QStringLiteral("Page Two"));
+    QCOMPARE(cancelled.size(), 3);
+    QCOMPARE(decided.last().at(2).value<NavigationDecision>(), NavigationDecision::Accept);
 }
 
 void tst_WebBrowser::framesToldFromTopLevel()
 {
     WebBrowser browser;
     QList<Navigation> seen;
-    connect(
-        &browser, &WebBrowser::beforeNavigate2, this, [&seen](const QString& a, bool top, bool*) {
-            seen.append({ a, top });
-        });
+    browser.setNavigationPolicy([&seen](const QString& a, bool top) {
+        seen.append({ a, top });
+        return NavigationDecision::Accept;
+    });
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.navigate(url(QStringLiteral("/frames")));
     QTRY_COMPARE(complete.size(), 1);
@@ -314,7 +331,7 @@ void tst_WebBrowser::systemBrowserAndMail()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     WebBrowser browser;
-    QSignalSpy before(&browser, &WebBrowser::beforeNavigate2);
+    QSignalSpy before(&browser, &WebBrowser::navigationDecided);
     browser.navigate(url(QStringLiteral("/two")), WebBrowser::OpenInNewWindow);
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toString(), url(QStringLiteral("/two")));

@@ -1,0 +1,219 @@
+#include "TestFolder.h"
+#include "query/HostSettings.h"
+#include "search/ResultBrowsers.h"
+
+#include <QtTest>
+
+using Rule = ResultBrowsers::Rule;
+
+Q_DECLARE_METATYPE(ResultBrowsers::Rule)
+
+// Names the rule in a failure message.
+char* toString(ResultBrowsers::Rule rule)
+{
+    switch (rule) {
+    case Rule::Promotion:
+        return qstrdup("Promotion");
+    case Rule::EbayItem:
+        return qstrdup("EbayItem");
+    case Rule::HalfItem:
+        return qstrdup("HalfItem");
+    case Rule::OtherSiteItem:
+        return qstrdup("OtherSiteItem");
+    case Rule::Follow:
+        return qstrdup("Follow");
+    }
+    return qstrdup("?");
+}
+
+namespace {
+
+// The hosts file of the program folder for a row.
+enum class Hosts {
+    Shipped, // the file as it ships
+    Missing, // no file: the built-in values
+    EmptyValues, // every fragment key present but empty: the built-in values stay
+    Fixture, // the *.localhost names the browser tests use
+    Custom, // other promotion fragments, Half.com host and Yahoo domain
+};
+
+QByteArray hostsFile(Hosts hosts)
+{
+    switch (hosts) {
+    case Hosts::Shipped:
+    case Hosts::Missing:
+        return QByteArray();
+    case Hosts::EmptyValues:
+        return "[Hosts]\r\npromo_hub=\r\npromo_host=\r\nhalf=\r\nyahoo_domain=\r\n";
+    case Hosts::Fixture:
+        return "[Domains]\r\nUS=ebay.localhost:8123\r\n[Hosts]\r\nhalf=half.ebay.localhost:8123\r\n"
+               "promo_hub=hub.ebay.\r\npromo_host=pages.ebay.\r\n"
+               "yahoo_domain=auctions.yahoo.localhost:8123\r\n";
+    case Hosts::Custom:
+        return "[Hosts]\r\npromo_hub=Deals.Example.\r\npromo_host=offers.example.\r\n"
+               "half=books.ebay.example\r\nyahoo_domain=bids.yahoo.example\r\n";
+    }
+    return QByteArray();
+}
+
+}
+
+class tst_ResultLinkRules : public QObject {
+    Q_OBJECT
+private slots:
+    void classify_data();
+    void classify();
+
+private:
+    // One program folder for every row; each row puts its own hosts file there.
+    TestFolder m_folder;
+};
+
+void tst_ResultLinkRules::classify_data()
+{
+    QTest::addColumn<int>("hosts");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<Rule>("rule");
+
+    const auto row = [](const char* name, Hosts hosts, const char* address, Rule rule) {
+        QTest::newRow(name) << int(hosts) << QString::fromLatin1(address) << rule;
+    };
+    const Hosts S = Hosts::Shipped;
+
+    // Promotion links are dropped before any other rule is asked.
+    row("hub host", S, "http://hub.ebay.com/deals/spring.html", Rule::Promotion);
+    row("promotion host", S, "http://pages.ebay.com/promo/index.html", Rule::Promotion);
+    row("/sfpromo/ on a store", S, "http://stores.ebay.com/sfpromo/deals.html", Rule::Promotion);
+    row("/sfpromo/ on any site", S, "http://www.example.com/sfpromo/x", Rule::Promotion);
+    row("/SFPROMO/ in capitals", S, "http://stores.ebay.com/SFPromo/x", Rule::Promotion);
+    row("HUB host in capitals", S, "HTTP://HUB.EBAY.CO.UK/x", Rule::Promotion);
+    row("fragment anywhere in the address", S, "http://search.ebay.com/search?ref=pages.ebay.com",
+        Rule::Promotion);
+    row("promotion before item", S, "http://pages.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1",
+        Rule::Promotion);
+    row("hub without its dot is no promotion", S, "http://hub.ebay/x", Rule::Follow);
+
+    // eBay items.
+    row("eBay ViewItem", S, "http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=1003",
+        Rule::EbayItem);
+    row("viewitem in lower case", S, "http://cgi.ebay.com/ws/ebayisapi.dll?viewitem&item=7",
+        Rule::EbayItem);
+    row("VIEWITEM and EBAY in capitals", S, "HTTP://CGI.EBAY.DE/WS/EBAYISAPI.DLL?VIEWITEM&ITEM=9",
+        Rule::EbayItem);
+    row("another country's domain", S, "http://cgi.ebay.co.uk/ws/eBayISAPI.dll?ViewItem&item=2",
+        Rule::EbayItem);
+    row("item-number search address", S,
+        "http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=123456", Rule::EbayItem);
+    row("viewitem without ebay", S, "http://www.example.com/viewitem?item=1", Rule::Follow);
+    row("next page of results", S, "http://search.ebay.com/search/search.dll?query=lamp&pgn=2",
+        Rule::Follow);
+    row("sorting link", S, "http://search.ebay.com/search/search.dll?query=lamp&SortProperty=1",
+        Rule::Follow);
+    row("sign-in page", S, "http://signin.ebay.com/ws/eBayISAPI.dll?SignIn", Rule::Follow);
+
+    // Half.com: its host takes an address out of the eBay item rule.
+    row("Half.com product", S, "http://search.half.ebay.com/products/index.cfm?cpid=31415",
+        Rule::HalfItem);
+    row("Half.com CPID= in capitals", S,
+        "HTTP://SEARCH.HALF.EBAY.COM/PRODUCTS/INDEX.CFM?CPID=27182", Rule::HalfItem);
+    row("Half.com without cpid=", S, "http://search.half.ebay.com/search/search.jsp?query=dune",
+        Rule::Follow);
+    row("Half.com viewitem without cpid=", S, "http://search.half.ebay.com/ViewItem?x=1",
+        Rule::Follow);
+    row("Half.com viewitem with cpid=", S, "http://search.half.ebay.com/ViewItem?cpid=1",
+        Rule::HalfItem);
+    row("cpid= on an ordinary eBay host", S, "http://search.ebay.com/x?cpid=5", Rule::Follow);
+    row("cpid= and viewitem on an ordinary eBay host", S, "http://cgi.ebay.com/ViewItem?cpid=5",
+        Rule::EbayItem);
+
+    // Amazon and Yahoo.
+    row("Amazon exchange-glance", S,
+        "http://s1.amazon.com/exec/varzea/dp/-/exchange-glance/Y04Y123/", Rule::OtherSiteItem);
+    row("Amazon in capitals", S, "HTTP://S1.AMAZON.COM/EXEC/VARZEA/DP/-/EXCHANGE-GLANCE/Y1",
+        Rule::OtherSiteItem);
+    row("Amazon search", S, "http://s1.amazon.com/exec/varzea/search-handle-url/?query=lamp",
+        Rule::Follow);
+    row("exchange-glance without amazon", S, "http://www.example.com/exchange-glance/1",
+        Rule::Follow);
+    row("Yahoo auction page", S, "http://auctions.yahoo.com/auction/a12345678",
+        Rule::OtherSiteItem);
+    row("Yahoo auction page in capitals", S, "http://AUCTIONS.YAHOO.COM/AUCTION/b87654321",
+        Rule::OtherSiteItem);
+    row("Yahoo search", S, "http://search.auctions.yahoo.com/search/auc?p=lamp", Rule::Follow);
+    row("/auction/ on another Yahoo host", S, "http://shopping.yahoo.com/auction/a1", Rule::Follow);
+
+    // Everything else stays in the result browser.
+    row("empty page", S, "about:blank", Rule::Follow);
+    row("empty address", S, "", Rule::Follow);
+    row("other site", S, "http://www.example.com/", Rule::Follow);
+
+    // The fragments and hosts are settings.
+    row("no hosts file: built-in hub", Hosts::Missing, "http://hub.ebay.com/x", Rule::Promotion);
+    row("no hosts file: built-in Half.com", Hosts::Missing,
+        "http://search.half.ebay.com/products/index.cfm?cpid=1", Rule::HalfItem);
+    row("no hosts file: built-in Yahoo domain", Hosts::Missing,
+        "http://auctions.yahoo.com/auction/a1", Rule::OtherSiteItem);
+    row("empty values: built-in hub", Hosts::EmptyValues, "http://hub.ebay.com/x", Rule::Promotion);
+    row("empty values: built-in promotion host", Hosts::EmptyValues, "http://pages.ebay.com/x",
+        Rule::Promotion);
+    row("empty values: built-in Half.com", Hosts::EmptyValues,
+        "http://search.half.ebay.com/products/index.cfm?cpid=1", Rule::HalfItem);
+    row("empty values: built-in Yahoo domain", Hosts::EmptyValues,
+        "http://auctions.yahoo.com/auction/a1", Rule::OtherSiteItem);
+    row("empty values: ordinary eBay page", Hosts::EmptyValues,
+        "http://search.ebay.com/search/search.dll?query=lamp", Rule::Follow);
+    row("fixture hub", Hosts::Fixture, "http://hub.ebay.localhost:8123/promo/spring.html",
+        Rule::Promotion);
+    row("fixture item", Hosts::Fixture,
+        "http://cgi.ebay.localhost:8123/ws/eBayISAPI.dll?ViewItem&item=1003", Rule::EbayItem);
+    row("fixture Half.com product", Hosts::Fixture,
+        "http://half.ebay.localhost:8123/products/index.cfm?cpid=31415", Rule::HalfItem);
+    row("fixture Half.com viewitem", Hosts::Fixture, "http://half.ebay.localhost:8123/ViewItem?x=1",
+        Rule::Follow);
+    row("fixture Yahoo auction", Hosts::Fixture,
+        "http://auctions.yahoo.localhost:8123/auction/a12345678", Rule::OtherSiteItem);
+    row("shipped hosts: fixture Half.com is plain eBay", S,
+        "http://half.ebay.localhost:8123/products/index.cfm?cpid=31415", Rule::Follow);
+    row("shipped hosts: fixture Yahoo auction is followed", S,
+        "http://auctions.yahoo.localhost:8123/auction/a12345678", Rule::Follow);
+    row("custom hub, matched without regard to case", Hosts::Custom, "http://deals.example.org/x",
+        Rule::Promotion);
+    row("custom promotion host", Hosts::Custom, "http://OFFERS.EXAMPLE.net/x", Rule::Promotion);
+    row("custom hosts: shipped hub no longer drops", Hosts::Custom, "http://hub.ebay.com/x",
+        Rule::Follow);
+    row("custom Half.com host", Hosts::Custom,
+        "http://books.ebay.example/products/index.cfm?cpid=3", Rule::HalfItem);
+    row("custom hosts: shipped Half.com host is plain eBay", Hosts::Custom,
+        "http://search.half.ebay.com/products/index.cfm?cpid=3", Rule::Follow);
+    row("custom Yahoo domain", Hosts::Custom, "http://bids.yahoo.example/auction/a1",
+        Rule::OtherSiteItem);
+    row("custom hosts: shipped Yahoo domain is followed", Hosts::Custom,
+        "http://auctions.yahoo.com/auction/a1", Rule::Follow);
+}
+
+void tst_ResultLinkRules::classify()
+{
+    QFETCH(int, hosts);
+    QFETCH(QString, address);
+    QFETCH(Rule, rule);
+
+    QVERIFY(m_folder.isValid());
+    const QString file = m_folder.file(QStringLiteral("bwn_hosts.ini"));
+    QFile::remove(file);
+    switch (Hosts(hosts)) {
+    case Hosts::Shipped:
+        QVERIFY(QFile::copy(TestFolder::templateDir() + QStringLiteral("/bwn_hosts.ini"), file));
+        break;
+    case Hosts::Missing:
+        break;
+    default:
+        m_folder.writeFile(QStringLiteral("bwn_hosts.ini"), hostsFile(Hosts(hosts)));
+        break;
+    }
+    HostSettings::reload();
+
+    QCOMPARE(ResultBrowsers::Func_ClassifyAddress(address), rule);
+}
+
+QTEST_GUILESS_MAIN(tst_ResultLinkRules)
+#include "tst_resultlinkrules.moc"
