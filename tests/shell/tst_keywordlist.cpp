@@ -32,13 +32,13 @@ void tst_KeywordList::read_data()
 
 void tst_KeywordList::read()
 {
-    KeywordList keywords;
+    KeywordList list;
     QFETCH(QByteArray, content);
     QFETCH(QStringList, keywords);
     TestFolder folder;
     folder.writeFile(QStringLiteral("bwn2_keywords.txt"), content);
-    QVERIFY(keywords.Sub_ReadKeywordFile());
-    const QStringList table = keywords.Func_GetKeywordList();
+    QVERIFY(list.Sub_ReadKeywordFile());
+    const QStringList table = list.Func_GetKeywordList();
     QCOMPARE(table.first(), QString());
     QCOMPARE(table.mid(1), keywords);
 }
