@@ -2,6 +2,7 @@
 
 #include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
+#include "shell/WebAddress.h"
 #include "shell/WebBrowser.h"
 
 namespace {
@@ -96,6 +97,8 @@ NavigationDecision BrowseList::brwJustLooking_BeforeNavigate2(const QString& add
     // for is a clicked entry.
     if (address == QLatin1String("about:blank") || isOwnPage(address))
         return NavigationDecision::Accept;
+    if (!WebAddress::acceptOnlyWebPage(address, this))
+        return NavigationDecision::Cancel;
     m_ui.brwAuctionItem[0]->navigate(address);
     m_ui.currentAuctionURL = address;
     return NavigationDecision::Cancel;

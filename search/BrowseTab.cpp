@@ -5,6 +5,7 @@
 #include "shell/SupportPictures.h"
 #include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
+#include "shell/WebAddress.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -113,20 +114,17 @@ void BrowseTab::showResultTabs(int count)
 // in the result page.
 NavigationDecision BrowseTab::brwResultBrowser_BeforeNavigate2(int index, const QString& address)
 {
-    switch (ResultBrowsers::Func_ClassifyAddress(address)) {
-    case ResultBrowsers::Rule::Follow:
+    const ResultBrowsers::Rule rule = ResultBrowsers::Func_ClassifyAddress(address);
+    if (rule == ResultBrowsers::Rule::Follow)
         return NavigationDecision::Accept;
-    case ResultBrowsers::Rule::Promotion:
+    if (rule == ResultBrowsers::Rule::Promotion)
         return NavigationDecision::Cancel;
-    case ResultBrowsers::Rule::EbayItem:
-        if (m_openInSystemBrowser->isChecked()) {
-            m_browsers[index]->navigate(address, WebBrowser::OpenInNewWindow);
-            return NavigationDecision::Cancel;
-        }
-        break;
-    case ResultBrowsers::Rule::HalfItem:
-    case ResultBrowsers::Rule::OtherSiteItem:
-        break;
+    // Item pages open only as web pages: a result page's link may carry anything.
+    if (!WebAddress::acceptOnlyWebPage(address, this))
+        return NavigationDecision::Cancel;
+    if (rule == ResultBrowsers::Rule::EbayItem && m_openInSystemBrowser->isChecked()) {
+        m_browsers[index]->navigate(address, WebBrowser::OpenInNewWindow);
+        return NavigationDecision::Cancel;
     }
     // No event processing here: this runs inside the engine's navigation request, and the tab
     // switch paints as soon as the request is answered.
