@@ -24,18 +24,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-int px(int twips)
-{
-    return Twips::toPixelsX(twips);
-}
-int py(int twips)
-{
-    return Twips::toPixelsY(twips);
-}
-
-}
+using Twips::px;
+using Twips::py;
 
 frm_bwn2_NewMain::frm_bwn2_NewMain(
     Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)

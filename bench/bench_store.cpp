@@ -1,4 +1,5 @@
 // Times the search store on a copy of the empty template store and prints the figures.
+#include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCoreApplication>
@@ -64,20 +65,27 @@ int main(int argc, char** argv)
         double(addMs) / Auctions);
 
     Stats reads;
-    Stats oldReads;
+    Stats dateTexts;
     int rows = 0;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;
         t.start();
-        rows = store.trackedAuctions().size();
+        const QVector<TrackedAuction> auctions = store.trackedAuctions();
         reads.ns.append(t.nsecsElapsed());
+        rows = auctions.size();
+        // Both dates of every row as the tracking list shows them.
         t.start();
-        store.DB_GetTrackedAuctions();
-        oldReads.ns.append(t.nsecsElapsed());
+        const GeneralDate dates;
+        qsizetype length = 0;
+        for (const TrackedAuction& a : auctions)
+            length += dates.text(a.tracked).size() + dates.text(a.endDate).size();
+        dateTexts.ns.append(t.nsecsElapsed());
+        if (length == 0 && rows > 0)
+            return 1;
     }
     std::printf("tracked auctions over %d rows (5 runs):\n", rows);
     reads.print("  typed rows");
-    oldReads.print("  rows as text (old interface)");
+    dateTexts.print("  their dates as text");
     if (readOnly)
         return 0;
 

@@ -2,6 +2,7 @@
 
 #include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
+#include "query/GeneralDate.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/Dialogs.h"
 #include "shell/ShellResources.h"
@@ -37,11 +38,6 @@ QString serialDateText(const QDateTime& dt)
     const double serial = double(dt.date().toJulianDay() - zeroDay)
         + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
     return QString::number(serial, 'f', 6);
-}
-
-QString dateText(const QDateTime& dt)
-{
-    return dt.isValid() ? Mod_bwn1_Database::generalDateText(dt) : QString();
 }
 
 void reportStoreError(const StoreError& error)
@@ -185,10 +181,11 @@ void AuctionTracker::fillGrid()
         // The old grid's empty first row goes once the rows are in, so row k is auction k.
         grid->setRowCount(m_table.size());
         const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+        const GeneralDate dates;
         for (int r = 0; r < m_table.size(); ++r) {
             const TrackedAuction& a = m_table.at(r);
-            const QString fields[ColumnCount] = { dateText(a.tracked), a.title, a.itemNumber,
-                dateText(a.endDate), m_sortKeys.at(r).first, m_sortKeys.at(r).second, a.url,
+            const QString fields[ColumnCount] = { dates.text(a.tracked), a.title, a.itemNumber,
+                dates.text(a.endDate), m_sortKeys.at(r).first, m_sortKeys.at(r).second, a.url,
                 QString::number(a.trackId) };
             for (int c = 0; c < ColumnCount; ++c) {
                 auto* item = new QTableWidgetItem(fields[c]);
@@ -207,6 +204,7 @@ QString AuctionTracker::trackingPageText() const
     html.reserve(256 + m_table.size() * 300);
     html += WrittenPage::linkStyle();
     html += QLatin1String("<hr><table>");
+    const GeneralDate dates;
     for (const TrackedAuction& a : m_table) {
         html += QLatin1String("<tr><td valign=top><a name=\"id");
         html += QString::number(a.trackId);
@@ -215,9 +213,9 @@ QString AuctionTracker::trackingPageText() const
         html += QLatin1String("\">");
         WrittenPage::appendText(html, a.title);
         html += QLatin1String("</a><br><font face=arial size='2pt'><b>Ends: ");
-        WrittenPage::appendText(html, dateText(a.endDate));
+        WrittenPage::appendText(html, dates.text(a.endDate));
         html += QLatin1String("<br></b>Found: ");
-        WrittenPage::appendText(html, dateText(a.tracked));
+        WrittenPage::appendText(html, dates.text(a.tracked));
         html += QLatin1String("<br></td></tr>");
     }
     html += QLatin1String("</table><hr>");

@@ -27,14 +27,8 @@
 
 namespace {
 
-int px(int twips)
-{
-    return Twips::toPixelsX(twips);
-}
-int py(int twips)
-{
-    return Twips::toPixelsY(twips);
-}
+using Twips::px;
+using Twips::py;
 
 // Width of the side panel as designed, in twips.
 constexpr int sidePanelWidth = 3900;

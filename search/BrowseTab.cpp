@@ -15,14 +15,8 @@
 
 namespace {
 
-int px(int twips)
-{
-    return Twips::toPixelsX(twips);
-}
-int py(int twips)
-{
-    return Twips::toPixelsY(twips);
-}
+using Twips::px;
+using Twips::py;
 
 // A tab caption shows the text as typed: a lone "&" would turn into a mnemonic.
 QString tabCaption(const QString& text)

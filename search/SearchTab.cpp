@@ -27,14 +27,8 @@
 
 namespace {
 
-int px(int twips)
-{
-    return Twips::toPixelsX(twips);
-}
-int py(int twips)
-{
-    return Twips::toPixelsY(twips);
-}
+using Twips::px;
+using Twips::py;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {

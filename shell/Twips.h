@@ -8,4 +8,13 @@ int toPixelsY(int twips);
 int fromPixelsX(int pixels);
 int fromPixelsY(int pixels);
 
+// Shorthands for layouts that keep a design distance.
+inline int px(int twips)
+{
+    return toPixelsX(twips);
+}
+inline int py(int twips)
+{
+    return toPixelsY(twips);
+}
 }

@@ -1,20 +1,15 @@
 #include "store/Mod_bwn1_Database.h"
 
-#include "shell/Dialogs.h"
-
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
-
-Mod_bwn1_Database* s_current = nullptr;
 
 const QString TableCategory = QStringLiteral("search_category");
 const QString TablePhrase = QStringLiteral("search_Phrase");
@@ -65,170 +60,6 @@ bool parseStored(const QString& s, QDate& date, QTime& time)
     time = QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
     return date.isValid() && time.isValid();
 }
-
-// The long time format without its time zone part.
-QString timeFormatWithoutZone(const QLocale& locale)
-{
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (!quoted && c == QLatin1Char('t'))
-            continue;
-        out.append(c);
-    }
-    return out.simplified();
-}
-
-// Formats a time by a locale's time format. The common tokens are done here, since the locale's
-// own formatting, parsing the format each time, is too slow for long lists; a format with other
-// tokens goes to the locale.
-class TimeFormat {
-public:
-    TimeFormat(const QLocale& locale, const QString& format)
-        : m_locale(locale)
-        , m_format(format)
-    {
-        m_simple = parse();
-    }
-    QString text(const QTime& t) const
-    {
-        if (!m_simple)
-            return m_locale.toString(t, m_format);
-        QString out;
-        out.reserve(16);
-        for (const Token& k : m_tokens) {
-            switch (k.kind) {
-            case Literal:
-                out += k.literal;
-                break;
-            case Hour24:
-                appendNumber(out, t.hour(), k.width);
-                break;
-            case Hour12:
-                appendNumber(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12, k.width);
-                break;
-            case Minute:
-                appendNumber(out, t.minute(), k.width);
-                break;
-            case Second:
-                appendNumber(out, t.second(), k.width);
-                break;
-            case AmPm:
-                out += t.hour() < 12 ? m_am : m_pm;
-                break;
-            }
-        }
-        return out;
-    }
-
-private:
-    enum Kind { Literal, Hour24, Hour12, Minute, Second, AmPm };
-    struct Token {
-        Kind kind;
-        int width;
-        QString literal;
-    };
-
-    static void appendNumber(QString& out, int n, int width)
-    {
-        if (width == 2 && n < 10)
-            out += QLatin1Char('0');
-        out += QString::number(n);
-    }
-    bool parse()
-    {
-        bool twelveHour = false;
-        bool hasAmPm = false;
-        const QString& f = m_format;
-        for (int i = 0; i < f.size();) {
-            const QChar c = f.at(i);
-            int run = 1;
-            while (i + run < f.size() && f.at(i + run) == c)
-                ++run;
-            if (c == QLatin1Char('\'')) {
-                const int close = f.indexOf(QLatin1Char('\''), i + 1);
-                if (close < 0 || close == i + 1)
-                    return false;
-                m_tokens.append({ Literal, 0, f.mid(i + 1, close - i - 1) });
-                i = close + 1;
-                continue;
-            }
-            if (c == QLatin1Char('H') || c == QLatin1Char('h') || c == QLatin1Char('m')
-                || c == QLatin1Char('s')) {
-                if (run > 2)
-                    return false;
-                const Kind kind = c == QLatin1Char('H') ? Hour24
-                    : c == QLatin1Char('h')             ? Hour12
-                    : c == QLatin1Char('m')             ? Minute
-                                                        : Second;
-                twelveHour |= kind == Hour12;
-                m_tokens.append({ kind, run, QString() });
-            } else if ((c == QLatin1Char('A') || c == QLatin1Char('a')) && i + 1 < f.size()
-                && (f.at(i + 1) == QLatin1Char('P') || f.at(i + 1) == QLatin1Char('p'))) {
-                hasAmPm = true;
-                const bool upper = c == QLatin1Char('A');
-                m_am = upper ? m_locale.amText().toUpper() : m_locale.amText().toLower();
-                m_pm = upper ? m_locale.pmText().toUpper() : m_locale.pmText().toLower();
-                m_tokens.append({ AmPm, 2, QString() });
-                run = 2;
-            } else if (c.isLetter()) {
-                return false;
-            } else {
-                m_tokens.append({ Literal, 0, QString(run, c) });
-            }
-            i += run;
-        }
-        // "h" without AM/PM means the 24-hour clock to the locale.
-        if (twelveHour && !hasAmPm) {
-            for (Token& k : m_tokens) {
-                if (k.kind == Hour12)
-                    k.kind = Hour24;
-            }
-        }
-        return true;
-    }
-
-    QLocale m_locale;
-    QString m_format;
-    QVector<Token> m_tokens;
-    QString m_am;
-    QString m_pm;
-    bool m_simple = false;
-};
-
-class GeneralDate {
-public:
-    GeneralDate()
-        : m_locale(QLocale::system())
-        , m_dateFormat(m_locale.dateFormat(QLocale::ShortFormat))
-        , m_time(m_locale, timeFormatWithoutZone(m_locale))
-    {
-    }
-    QString text(const QDateTime& dt) const
-    {
-        if (!dt.isValid())
-            return QString();
-        return text(dt.date(), dt.time());
-    }
-
-private:
-    QString text(const QDate& date, const QTime& time) const
-    {
-        QString& day = m_days[date.toJulianDay()];
-        if (day.isNull())
-            day = m_locale.toString(date, m_dateFormat);
-        if (time == QTime(0, 0))
-            return day;
-        return day % QLatin1Char(' ') % m_time.text(time);
-    }
-    QLocale m_locale;
-    QString m_dateFormat;
-    TimeFormat m_time;
-    mutable QHash<qint64, QString> m_days;
-};
 
 QString nextConnectionName()
 {
@@ -301,15 +132,11 @@ public:
         return { r.value(m_id).toInt(), fromStored(r.value(m_tracked)), r.value(m_title).toString(),
             r.value(m_url).toString(), r.value(m_item).toString(), fromStored(r.value(m_end)) };
     }
-    QString trackedText(const QSqlRecord& r) const { return r.value(m_tracked).toString(); }
-    QString endText(const QSqlRecord& r) const { return r.value(m_end).toString(); }
 
 private:
     int m_id, m_tracked, m_title, m_url, m_item, m_end;
 };
 
-const QString GroupPhrasesSql
-    = QStringLiteral("SELECT * FROM search_Phrase WHERE category_name = ? ORDER BY phrase_id");
 const QString PhraseSql = QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?");
 const QString TrackedSql = QStringLiteral("SELECT * FROM Auction_Track ORDER BY track_id DESC");
 
@@ -377,18 +204,12 @@ struct Mod_bwn1_Database::Transaction {
 
 Mod_bwn1_Database::Mod_bwn1_Database()
     : m_connectionName(nextConnectionName())
-    , m_dataSearchCat(m_connectionName)
-    , m_dataSearchPhrase(m_connectionName)
-    , m_dataSearchQuery(m_connectionName)
-    , m_dataAuctionTrack(m_connectionName)
 {
 }
 
 Mod_bwn1_Database::~Mod_bwn1_Database()
 {
     close();
-    if (s_current == this)
-        s_current = nullptr;
 }
 
 bool Mod_bwn1_Database::open(const QString& path, QString* error)
@@ -437,33 +258,25 @@ bool Mod_bwn1_Database::open(const QString& path, QString* error)
         QStringList tables;
         while (q.next())
             tables.append(q.value(0).toString().toLower());
+        // Every row is read once, so that a damaged table stops the start.
+        q.setForwardOnly(true);
         for (const QString& table : { TableCategory, TablePhrase, TableTrack }) {
             if (!tables.contains(table.toLower()))
                 return fail(QStringLiteral("The search store file \"%1\" has no table \"%2\".")
                                 .arg(shown, table));
+            bool read = q.exec(QStringLiteral("SELECT * FROM ") % table);
+            while (read && q.next()) { }
+            if (!read || q.lastError().isValid())
+                return fail(QStringLiteral("The table \"%1\" of the search store file \"%2\" "
+                                           "cannot be read: %3")
+                                .arg(table, shown, q.lastError().text()));
         }
     }
-
-    const std::pair<RecordView*, QString> views[] = { { &m_dataSearchCat, TableCategory },
-        { &m_dataSearchPhrase, TablePhrase }, { &m_dataAuctionTrack, TableTrack } };
-    for (const auto& [view, table] : views) {
-        view->setRecordSource(table);
-        if (!view->refresh())
-            return fail(QStringLiteral("The table \"%1\" of the search store file \"%2\" cannot "
-                                       "be read: %3")
-                            .arg(table, shown, view->lastError().text()));
-    }
-    s_current = this;
     return true;
 }
 
 void Mod_bwn1_Database::close()
 {
-    for (RecordView* view :
-        { &m_dataSearchCat, &m_dataSearchPhrase, &m_dataSearchQuery, &m_dataAuctionTrack }) {
-        view->clear();
-        view->setRecordSource(QString());
-    }
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     QSqlDatabase::database(m_connectionName, false).close();
@@ -713,231 +526,4 @@ StoreResult<void> Mod_bwn1_Database::deleteTrackedAuction(qint32 trackId)
 {
     return deleteAmong(QStringLiteral("SELECT track_id FROM Auction_Track"), {}, TableTrack,
         QStringLiteral("track_id"), trackId);
-}
-
-// --- Old interface: goes when callers move. The record views show what they always showed; the
-// rows they read are turned into text by way of the typed rows.
-
-Mod_bwn1_Database* Mod_bwn1_Database::current()
-{
-    return s_current;
-}
-
-void Mod_bwn1_Database::showError(const StoreError& error)
-{
-    const DialogMessage m = storeErrorMessage(error);
-    Dialogs::message(m.text, m.title, m.icon);
-}
-
-void Mod_bwn1_Database::DB_ReportError(int errorNumber, int kind)
-{
-    const StoreErrorKind k
-        = kind >= 1 && kind <= 6 ? StoreErrorKind(kind) : StoreErrorKind::DeleteRecord;
-    showError({ errorNumber, k });
-}
-
-bool Mod_bwn1_Database::DB_AddSearchGroup(const QString& name)
-{
-    const StoreResult<bool> added = addSearchGroup(name);
-    if (!added) {
-        showError(added.error());
-        return false;
-    }
-    m_dataSearchCat.refresh();
-    if (added.value()) {
-        const QString trimmed = trimSpaces(name);
-        for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
-            if (m_dataSearchCat.value(i, QStringLiteral("category_name"))
-                    .toString()
-                    .compare(trimmed, Qt::CaseInsensitive)
-                == 0)
-                m_dataSearchCat.setCurrentRow(i);
-        }
-    }
-    return added.value();
-}
-
-bool Mod_bwn1_Database::DB_RenameSearchGroup(const QString& currentName, const QString& newName)
-{
-    const StoreResult<void> renamed = renameSearchGroup(currentName, newName);
-    if (!renamed) {
-        showError(renamed.error());
-        if (renamed.error().kind == StoreErrorKind::NoCategoryEntered)
-            m_dataSearchCat.refresh();
-        else if (renamed.error().kind == StoreErrorKind::CategoryNotFound)
-            m_dataSearchCat.setCurrentRow(0);
-        return false;
-    }
-    m_dataSearchCat.refresh();
-    for (int i = 0; i < m_dataSearchCat.recordCount(); ++i) {
-        if (m_dataSearchCat.value(i, QStringLiteral("category_name")).toString() == newName)
-            m_dataSearchCat.setCurrentRow(i);
-    }
-    return true;
-}
-
-bool Mod_bwn1_Database::DB_DeleteSearchGroup(const QString& name)
-{
-    const StoreResult<bool> deleted = deleteSearchGroup(name);
-    if (!deleted) {
-        showError(deleted.error());
-        return false;
-    }
-    m_dataSearchCat.refresh();
-    m_dataSearchPhrase.refresh();
-    return deleted.value();
-}
-
-StoreTable Mod_bwn1_Database::DB_GetGroupPhrases(const QString& name)
-{
-    m_dataSearchPhrase.setRecordSource(GroupPhrasesSql, { name });
-    StoreTable table;
-    if (!m_dataSearchPhrase.refresh())
-        return table;
-    table.reserve(m_dataSearchPhrase.recordCount());
-    for (const QSqlRecord& r : m_dataSearchPhrase.rows()) {
-        const SearchOptions o = phraseFromRecord(r);
-        table.append(QStringList { o.phrase_id, o.phrase_1 });
-    }
-    return table;
-}
-
-void Mod_bwn1_Database::DB_OpenGroupPhraseQuery(const QString& name)
-{
-    m_dataSearchQuery.setRecordSource(GroupPhrasesSql, { name });
-    m_dataSearchQuery.refresh();
-}
-
-SearchOptions& Mod_bwn1_Database::DB_GetSearchPhrase(
-    const QString& phraseId, SearchOptions& options)
-{
-    m_dataSearchQuery.setRecordSource(PhraseSql, { idValue(phraseId) });
-    if (!m_dataSearchQuery.refresh() || m_dataSearchQuery.isEmpty())
-        return options;
-    const SearchOptions stored = phraseFromRecord(m_dataSearchQuery.rows().first());
-    // The caller's group name and the fields the store does not hold stay.
-    const QString group = options.category_name;
-    const qint16 sortProperty = options.sort_property;
-    const qint16 searchCompleted = options.search_completed;
-    const QString recordsPerPage = options.records_per_page;
-    options = stored;
-    options.category_name = group;
-    options.sort_property = sortProperty;
-    options.search_completed = searchCompleted;
-    options.records_per_page = recordsPerPage;
-    return options;
-}
-
-bool Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
-{
-    const StoreResult<qint32> id = addSearchPhrase(options);
-    if (!id) {
-        showError(id.error());
-        return false;
-    }
-    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    q.prepare(PhraseSql);
-    q.addBindValue(id.value());
-    if (q.exec() && q.next())
-        m_dataSearchPhrase.appendCurrent(q.record());
-    return true;
-}
-
-bool Mod_bwn1_Database::DB_UpdateSearchPhrase(const SearchOptions& options)
-{
-    const StoreResult<void> updated = updateSearchPhrase(options);
-    // The phrase view shows the one phrase, as it now is, either way.
-    m_dataSearchPhrase.setRecordSource(PhraseSql, { idValue(options.phrase_id) });
-    m_dataSearchPhrase.refresh();
-    if (!updated) {
-        showError(updated.error());
-        return false;
-    }
-    return true;
-}
-
-int Mod_bwn1_Database::shownRow(const RecordView& view, const QString& keyColumn, qint32 key)
-{
-    // Only the rows the view shows are looked at.
-    if (view.isEmpty()) {
-        showError({ StoreError::NoCurrentRecord, StoreErrorKind::DeleteRecord });
-        return -1;
-    }
-    for (int i = 0; i < view.recordCount(); ++i) {
-        if (view.value(i, keyColumn).toLongLong() == key)
-            return i;
-    }
-    showError({ 0, StoreErrorKind::NoRecordFound });
-    return -1;
-}
-
-bool Mod_bwn1_Database::viewDeleted(RecordView& view, const StoreResult<void>& result)
-{
-    if (!result) {
-        showError(result.error());
-        return false;
-    }
-    view.refresh();
-    return true;
-}
-
-bool Mod_bwn1_Database::DB_DeleteSearchPhrase(qint32 phraseId)
-{
-    const int row = shownRow(m_dataSearchPhrase, QStringLiteral("phrase_id"), phraseId);
-    if (row < 0)
-        return false;
-    const QString group = m_dataSearchPhrase.value(row, QStringLiteral("category_name")).toString();
-    return viewDeleted(m_dataSearchPhrase, deleteSearchPhrase(group, phraseId));
-}
-
-StoreTable Mod_bwn1_Database::DB_GetTrackedAuctions()
-{
-    m_dataAuctionTrack.setRecordSource(TrackedSql);
-    StoreTable table;
-    if (!m_dataAuctionTrack.refresh() || m_dataAuctionTrack.isEmpty())
-        return table;
-    const QVector<QSqlRecord>& rows = m_dataAuctionTrack.rows();
-    const TrackedColumns columns(rows.first());
-    const GeneralDate dates;
-    // A date the store cannot read back is shown as it is stored.
-    auto dateText = [&](const QDateTime& dt, const QString& stored) {
-        return dt.isValid() ? dates.text(dt) : stored;
-    };
-    table.reserve(rows.size());
-    for (const QSqlRecord& r : rows) {
-        const TrackedAuction a = columns.row(r);
-        table.append(
-            QStringList { QString::number(a.trackId), dateText(a.tracked, columns.trackedText(r)),
-                a.title, a.url, a.itemNumber, dateText(a.endDate, columns.endText(r)) });
-    }
-    return table;
-}
-
-bool Mod_bwn1_Database::DB_AddTrackedAuction(const QDateTime& tracked, const QString& title,
-    const QString& url, const QString& itemNumber, const QDateTime& endDate)
-{
-    const StoreResult<qint32> id
-        = addTrackedAuction({ 0, tracked, title, url, itemNumber, endDate });
-    if (!id) {
-        showError(id.error());
-        return false;
-    }
-    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    q.prepare(QStringLiteral("SELECT * FROM Auction_Track WHERE track_id = ?"));
-    q.addBindValue(id.value());
-    if (q.exec() && q.next())
-        m_dataAuctionTrack.appendCurrent(q.record());
-    return true;
-}
-
-bool Mod_bwn1_Database::DB_DeleteTrackedAuction(qint32 trackId)
-{
-    if (shownRow(m_dataAuctionTrack, QStringLiteral("track_id"), trackId) < 0)
-        return false;
-    return viewDeleted(m_dataAuctionTrack, deleteTrackedAuction(trackId));
-}
-
-QString Mod_bwn1_Database::generalDateText(const QDateTime& dt)
-{
-    return GeneralDate().text(dt);
 }

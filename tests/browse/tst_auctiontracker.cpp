@@ -1,6 +1,7 @@
 #include "BrowseTestWindow.h"
 #include "browse/AuctionTracker.h"
 #include "query/AuctionTitleParser.h"
+#include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
@@ -110,9 +111,9 @@ void tst_AuctionTracker::track(int auctionTab, DialogMessage::Answer answer)
 void tst_AuctionTracker::addStored(
     const QString& title, const QDateTime& tracked, const QDateTime& end, const QString& url)
 {
-    m_t->program.store().DB_AddTrackedAuction(tracked, title,
+    QVERIFY(m_t->program.store().addTrackedAuction({ 0, tracked, title,
         url.isEmpty() ? QStringLiteral("http://cgi.example.localhost/") + title : url, QString(),
-        end);
+        end }));
 }
 
 QStringList tst_AuctionTracker::trackingLinkTexts()
@@ -327,10 +328,9 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     QCOMPARE(gridColumn(AuctionTracker::ColTitle), newestFirst);
     const QString text
         = m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString();
-    QVERIFY2(text.contains(
-                 QStringLiteral("Ends: ") + Mod_bwn1_Database::generalDateText(day.addDays(3))),
+    QVERIFY2(text.contains(QStringLiteral("Ends: ") + GeneralDate().text(day.addDays(3))),
         qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Found: ") + Mod_bwn1_Database::generalDateText(day)));
+    QVERIFY(text.contains(QStringLiteral("Found: ") + GeneralDate().text(day)));
 
     // A link of the page opens its auction on the "Auction" tab.
     w->SSTab2->setCurrentIndex(1);

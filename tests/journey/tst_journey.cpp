@@ -8,6 +8,7 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "WebTestUtil.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "backup/frm_bwn2_ExportData.h"
 #include "browse/AuctionTracker.h"
 #include "browse/AuctionView.h"
@@ -22,7 +23,6 @@
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
@@ -196,18 +196,19 @@ QList<SearchOptions> tst_Journey::expectedSearches(const MainControls* w)
 {
     // Each phrase as stored, with the Multiple Search tab's completed, count and sort choices.
     QList<SearchOptions> searches;
-    Mod_bwn1_Database* db = Mod_bwn1_Database::current();
-    if (!db)
+    if (!m_program || !m_program->running())
         return searches;
+    Mod_bwn1_Database& db = m_program->store();
     const QString group = w->cboSearchCat->currentText();
-    for (const QStringList& row : db->DB_GetGroupPhrases(group)) {
+    for (const GroupPhrase& row : db.groupPhrases(group)) {
         SearchOptions o;
         o.category_name = group;
         o.search_completed
             = w->CheckSearchCompleted[1]->isChecked() ? SearchOptions::True : SearchOptions::False;
         o.records_per_page = w->cboRecordsPerPage[1]->currentText();
         o.sort_property = static_cast<qint16>(w->cboSortProperty[1]->currentIndex());
-        db->DB_GetSearchPhrase(row.value(0), o);
+        if (const std::optional<SearchOptions> stored = db.searchPhrase(row.phraseId))
+            o.takeStoredFields(*stored);
         searches << o;
     }
     return searches;

@@ -48,12 +48,7 @@ int selectedRow(const QListWidget* list)
 
 QStringList storedGroups(Mod_bwn1_Database* db)
 {
-    RecordView& groups = db->DataSearchCat();
-    groups.refresh();
-    QStringList names;
-    for (int i = 0; i < groups.recordCount(); ++i)
-        names << groups.value(i, QStringLiteral("category_name")).toString();
-    return names;
+    return db->searchGroups();
 }
 
 }
@@ -126,7 +121,7 @@ void tst_SearchGroups::addPhrases(const QString& group, const QStringList& texts
         o.category_name = group;
         o.phrase_1 = text;
         o.web_site = QStringLiteral("ebay");
-        QVERIFY(db()->DB_AddSearchPhrase(o));
+        QVERIFY(db()->addSearchPhrase(o));
     }
 }
 
@@ -136,7 +131,7 @@ const MainControls* tst_SearchGroups::startWith(const QStringList& groups, int p
     if (!m_w)
         return nullptr;
     for (const QString& g : groups) {
-        if (!db()->DB_AddSearchGroup(g))
+        if (const StoreResult<bool> added = db()->addSearchGroup(g); !added || !added.value())
             return nullptr;
         QStringList texts;
         for (int i = 1; i <= phrases; ++i)
@@ -325,7 +320,7 @@ void tst_SearchGroups::renameGroup()
     if (!message.isEmpty() || typed.isEmpty())
         return;
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
-    QCOMPARE(db()->DB_GetGroupPhrases(typed).size(), 3);
+    QCOMPARE(db()->groupPhrases(typed).size(), 3);
 }
 
 void tst_SearchGroups::deleteGroup()
@@ -357,7 +352,7 @@ void tst_SearchGroups::deleteGroup()
     QCOMPARE(entries(m_w->searchEditor()->Combo1), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->lstSearchPhrases), (QStringList { "a1", "a2" }));
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
-    QVERIFY(db()->DB_GetGroupPhrases(QStringLiteral("Beta")).isEmpty());
+    QVERIFY(db()->groupPhrases(QStringLiteral("Beta")).isEmpty());
 
     m_dialogs->answerNext(Answer::Yes);
     m_w->cmdDeleteCategory->click();
@@ -389,8 +384,8 @@ void tst_SearchGroups::phraseLimit()
     QCOMPARE(m.icon, Icon::None);
     QCOMPARE(m.buttons, Buttons::Ok);
 
-    QVERIFY(db()->DB_DeleteSearchPhrase(
-        db()->DB_GetGroupPhrases(QStringLiteral("Nine")).last().first().toInt()));
+    QVERIFY(db()->deleteSearchPhrase(
+        QStringLiteral("Nine"), db()->groupPhrases(QStringLiteral("Nine")).last().phraseId));
     m_w->cboSearchCat->setCurrentIndex(1);
     QCOMPARE(m_w->lstSearchPhrases->count(), 9);
     m_dialogs->clear();
@@ -518,7 +513,7 @@ void tst_SearchGroups::deletePhrase()
     m_w->cmdDeletePhrase->click();
     QCOMPARE(entries(list), (QStringList { "one", "three" }));
     QCOMPARE(selectedRow(list), 0);
-    QCOMPARE(db()->DB_GetGroupPhrases(QStringLiteral("Alpha")).size(), 2);
+    QCOMPARE(db()->groupPhrases(QStringLiteral("Alpha")).size(), 2);
     QCOMPARE(m_dialogs->messages().size(), 2);
 }
 

@@ -83,7 +83,10 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
 {
     Mod_bwn1_Database* store = m_w.store();
     QList<SearchOptions> added;
-    if (!store || !store->DB_AddSearchGroup(group))
+    if (!store)
+        return added;
+    if (const StoreResult<bool> written = store->addSearchGroup(group);
+        !written || !written.value())
         return added;
     for (int i = 1; i <= count; ++i) {
         SearchOptions o;
@@ -101,7 +104,7 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
             o.category = QStringLiteral("Antiques");
         if (i == 7)
             o.buy_it_now = SearchOptions::True;
-        if (!store->DB_AddSearchPhrase(o))
+        if (!store->addSearchPhrase(o))
             return {};
         added << o;
     }
@@ -331,7 +334,8 @@ void tst_SearchRunner::groupWithoutPhrasesRefused()
     if (group.isEmpty()) {
         m_w->cboSearchCat->setCurrentIndex(-1);
     } else {
-        QVERIFY(m_w.store()->DB_AddSearchGroup(group));
+        const StoreResult<bool> added = m_w.store()->addSearchGroup(group);
+        QVERIFY(added && added.value());
         chooseGroup(group);
     }
     m_w->SSTab1->setTabText(0, QStringLiteral("before"));

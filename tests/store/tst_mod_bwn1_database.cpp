@@ -1,13 +1,16 @@
 #include "ScriptedDialogs.h"
 #include "StoreCheck.h"
 #include "TestFolder.h"
+#include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCryptographicHash>
-#include <QSqlRecord>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
+
+// The store gives back what stopped a write and shows nothing; the message a caller shows for it
+// comes from storeErrorMessage().
 
 namespace {
 
@@ -18,6 +21,7 @@ const QString DuplicateAdded
     = QStringLiteral("This group name already exists. Name must be unique. Record was NOT added.");
 const QString DuplicateModified = QStringLiteral(
     "This group name already exists. Name must be unique. Record was NOT modified.");
+const QString DatabaseError = QStringLiteral("Database Error");
 
 // A store opened on a private copy of the program folder, with the dialogs recorded.
 struct Fixture {
@@ -34,31 +38,64 @@ struct Fixture {
             qWarning() << error;
     }
     QString storePath() const { return folder.file(QStringLiteral("bwn_auct.mdb")); }
-    QStringList groupNames()
+    // True when the group was written.
+    bool addGroup(const QString& name)
     {
-        QStringList names;
-        for (const QSqlRecord& r : store.DataSearchCat().rows())
-            names.append(r.value(QStringLiteral("category_name")).toString());
-        return names;
+        const StoreResult<bool> added = store.addSearchGroup(name);
+        return added && added.value();
     }
-    QString addPhrase(const QString& group, const QString& text)
+    // The new phrase's id, or -1.
+    qint32 addPhrase(const QString& group, const QString& text)
     {
         SearchOptions o;
         o.category_name = group;
         o.phrase_1 = text;
-        if (!store.DB_AddSearchPhrase(o))
-            return QString();
-        RecordView& v = store.DataSearchPhrase();
-        return v.value(v.currentRow(), QStringLiteral("phrase_id")).toString();
+        const StoreResult<qint32> id = store.addSearchPhrase(o);
+        return id ? id.value() : -1;
     }
 };
 
-QStringList column(const StoreTable& table, int c)
+// What stopped a write, or nothing when it went through.
+template <typename T> std::optional<StoreError> failure(const StoreResult<T>& result)
 {
-    QStringList out;
-    for (const QStringList& row : table)
-        out.append(row.at(c));
-    return out;
+    if (result)
+        return std::nullopt;
+    return result.error();
+}
+
+// The message box a caller shows for the error.
+void compareMessage(
+    const StoreError& error, const QString& text, const QString& title, DialogMessage::Icon icon)
+{
+    const DialogMessage m = storeErrorMessage(error);
+    QCOMPARE(m.text, text);
+    QCOMPARE(m.title, title);
+    QCOMPARE(m.icon, icon);
+    QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
+}
+
+QList<qint32> idsOf(const QVector<GroupPhrase>& phrases)
+{
+    QList<qint32> ids;
+    for (const GroupPhrase& p : phrases)
+        ids.append(p.phraseId);
+    return ids;
+}
+
+QStringList textsOf(const QVector<GroupPhrase>& phrases)
+{
+    QStringList texts;
+    for (const GroupPhrase& p : phrases)
+        texts.append(p.text);
+    return texts;
+}
+
+QStringList titlesOf(const QVector<TrackedAuction>& auctions)
+{
+    QStringList titles;
+    for (const TrackedAuction& a : auctions)
+        titles.append(a.title);
+    return titles;
 }
 
 QByteArray fileHash(const QString& path)
@@ -159,24 +196,23 @@ void tst_Mod_bwn1_Database::openShowsTablesAndBecomesCurrent()
     Fixture f;
     QVERIFY(f.opened);
     QVERIFY(f.store.isOpen());
-    QCOMPARE(Mod_bwn1_Database::current(), &f.store);
-    QCOMPARE(f.store.DataSearchCat().recordSource(), QStringLiteral("search_category"));
-    QCOMPARE(f.store.DataSearchPhrase().recordSource(), QStringLiteral("search_Phrase"));
-    QCOMPARE(f.store.DataAuctionTrack().recordSource(), QStringLiteral("Auction_Track"));
-    QVERIFY(f.store.DataSearchQuery().recordSource().isEmpty());
-    QVERIFY(f.store.DataSearchCat().isEmpty());
-    QCOMPARE(f.store.DataSearchCat().currentRow(), -1);
+    // The three tables are there, empty.
+    QVERIFY(f.store.searchGroups().isEmpty());
+    QVERIFY(f.store.groupPhrases(QStringLiteral("Coins")).isEmpty());
+    QVERIFY(f.store.trackedAuctions().isEmpty());
 
     // Two stores at once each have their own connection.
     Mod_bwn1_Database second;
     QString error;
     QVERIFY(second.open(f.storePath(), &error));
-    QCOMPARE(Mod_bwn1_Database::current(), &second);
-    QVERIFY(second.DB_AddSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.DataSearchCat().refresh());
-    QCOMPARE(f.groupNames(), QStringList { QStringLiteral("Coins") });
+    const StoreResult<bool> added = second.addSearchGroup(QStringLiteral("Coins"));
+    QVERIFY(added && added.value());
+    QCOMPARE(f.store.searchGroups(), QStringList { QStringLiteral("Coins") });
     second.close();
+    QVERIFY(!second.isOpen());
     QVERIFY(f.store.isOpen());
+    QCOMPARE(f.store.searchGroups(), QStringList { QStringLiteral("Coins") });
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::addGroup_data()
@@ -215,20 +251,20 @@ void tst_Mod_bwn1_Database::addGroup()
     Fixture f;
     QVERIFY(f.opened);
     for (const QString& e : qAsConst(existing))
-        QVERIFY(f.store.DB_AddSearchGroup(e));
-    const bool written = f.store.DB_AddSearchGroup(name);
-    QCOMPARE(written, expected.size() > existing.size());
-    QCOMPARE(f.groupNames(), expected);
+        QVERIFY(f.addGroup(e));
+    const StoreResult<bool> added = f.store.addSearchGroup(name);
+    QCOMPARE(added.ok(), message.isEmpty());
+    if (added) {
+        QCOMPARE(added.value(), expected.size() > existing.size());
+    } else {
+        QCOMPARE(added.error().kind, StoreErrorKind::AddGroup);
+        QCOMPARE(added.error().number, StoreError::DuplicateKey);
+        compareMessage(added.error(), message, DatabaseError, DialogMessage::Icon::Warning);
+    }
+    QCOMPARE(f.store.searchGroups(), expected);
     StoreCheck check(f.storePath());
     QCOMPARE(check.column(QStringLiteral("SELECT category_name FROM search_category")), expected);
-    if (message.isEmpty()) {
-        QVERIFY(f.dialogs.messages().isEmpty());
-    } else {
-        QCOMPARE(f.dialogs.texts(), QStringList { message });
-        QCOMPARE(f.dialogs.lastMessage().title, QStringLiteral("Database Error"));
-        QCOMPARE(f.dialogs.lastMessage().icon, DialogMessage::Icon::Warning);
-        QCOMPARE(f.dialogs.lastMessage().buttons, DialogMessage::Buttons::Ok);
-    }
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::groupsInOrderOfAdding()
@@ -237,16 +273,14 @@ void tst_Mod_bwn1_Database::groupsInOrderOfAdding()
     QVERIFY(f.opened);
     const QStringList names { "zebra", "Apple", "mango", "banana" };
     for (const QString& n : names) {
-        QVERIFY(f.store.DB_AddSearchGroup(n));
-        RecordView& v = f.store.DataSearchCat();
-        QCOMPARE(v.value(v.currentRow(), QStringLiteral("CATEGORY_NAME")).toString(), n);
+        QVERIFY(f.addGroup(n));
+        QCOMPARE(f.store.searchGroups().last(), n);
     }
-    QCOMPARE(f.groupNames(), names);
-    // The query the group lists use keeps the same order.
-    f.store.DataSearchCat().setRecordSource(QStringLiteral("SELECT * FROM search_category"));
-    QVERIFY(f.store.DataSearchCat().refresh());
-    QCOMPARE(f.groupNames(), names);
-    QCOMPARE(f.store.DataSearchCat().recordCount(), 4);
+    QCOMPARE(f.store.searchGroups(), names);
+    QCOMPARE(f.store.searchGroups().size(), 4);
+    // A plain query of the table, without an order, keeps the same order.
+    StoreCheck check(f.storePath());
+    QCOMPARE(check.column(QStringLiteral("SELECT category_name FROM search_category")), names);
 }
 
 void tst_Mod_bwn1_Database::renameGroup_data()
@@ -259,7 +293,6 @@ void tst_Mod_bwn1_Database::renameGroup_data()
 
     const QString stamps = QStringLiteral("Stamps");
     const QStringList unchanged { QStringLiteral("Coins"), stamps };
-    const QString dbError = QStringLiteral("Database Error");
     const QString noCategory = QStringLiteral("No Category");
 
     QTest::newRow("rename") << "Coins"
@@ -276,8 +309,9 @@ void tst_Mod_bwn1_Database::renameGroup_data()
     QTest::newRow("new name kept as given")
         << "Coins"
         << " Coins 2 " << QStringList { " Coins 2 ", stamps } << QString() << QString();
-    QTest::newRow("name of another group") << "Coins"
-                                           << "STAMPS" << unchanged << DuplicateModified << dbError;
+    QTest::newRow("name of another group")
+        << "Coins"
+        << "STAMPS" << unchanged << DuplicateModified << DatabaseError;
     QTest::newRow("empty new name")
         << "Coins"
         << "" << unchanged << QStringLiteral("No Category Entered !") << noCategory;
@@ -296,29 +330,32 @@ void tst_Mod_bwn1_Database::renameGroup()
 
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Stamps")));
-    QCOMPARE(f.store.DB_RenameSearchGroup(current, newName), message.isEmpty());
-    QCOMPARE(f.groupNames(), expected);
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addGroup(QStringLiteral("Stamps")));
+    const StoreResult<void> renamed = f.store.renameSearchGroup(current, newName);
+    QCOMPARE(renamed.ok(), message.isEmpty());
+    QCOMPARE(f.store.searchGroups(), expected);
     StoreCheck check(f.storePath());
     QCOMPARE(check.column(QStringLiteral("SELECT category_name FROM search_category")), expected);
-    if (message.isEmpty()) {
-        QVERIFY(f.dialogs.messages().isEmpty());
-        RecordView& v = f.store.DataSearchCat();
-        QCOMPARE(v.value(v.currentRow(), QStringLiteral("category_name")).toString(), newName);
+    if (renamed) {
+        // The renamed group keeps its place.
+        QCOMPARE(f.store.searchGroups().value(0), newName);
     } else {
-        QCOMPARE(f.dialogs.texts(), QStringList { message });
-        QCOMPARE(f.dialogs.lastMessage().title, title);
-        QCOMPARE(f.dialogs.lastMessage().icon, DialogMessage::Icon::Warning);
+        compareMessage(renamed.error(), message, title, DialogMessage::Icon::Warning);
     }
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::renameWithNoGroups()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(!f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals")));
-    QCOMPARE(f.dialogs.texts(), QStringList { NotModified });
+    const StoreResult<void> renamed
+        = f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals"));
+    QVERIFY(!renamed);
+    QCOMPARE(renamed.error().kind, StoreErrorKind::RenameGroup);
+    compareMessage(renamed.error(), NotModified, DatabaseError, DialogMessage::Icon::Warning);
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::deleteGroup()
@@ -326,12 +363,16 @@ void tst_Mod_bwn1_Database::deleteGroup()
     Fixture f;
     QVERIFY(f.opened);
     for (const char* n : { "Coins", "Stamps", "Bells" })
-        QVERIFY(f.store.DB_AddSearchGroup(QLatin1String(n)));
-    QVERIFY(f.store.DB_DeleteSearchGroup(QStringLiteral("sTAMPS")));
-    QCOMPARE(f.groupNames(), (QStringList { "Coins", "Bells" }));
-    QVERIFY(!f.store.DB_DeleteSearchGroup(QStringLiteral("Nothing")));
-    QVERIFY(!f.store.DB_DeleteSearchGroup(QStringLiteral("' OR '1'='1")));
-    QCOMPARE(f.groupNames(), (QStringList { "Coins", "Bells" }));
+        QVERIFY(f.addGroup(QLatin1String(n)));
+    const StoreResult<bool> deleted = f.store.deleteSearchGroup(QStringLiteral("sTAMPS"));
+    QVERIFY(deleted && deleted.value());
+    QCOMPARE(f.store.searchGroups(), (QStringList { "Coins", "Bells" }));
+    for (const QString& name : { QStringLiteral("Nothing"), QStringLiteral("' OR '1'='1") }) {
+        const StoreResult<bool> none = f.store.deleteSearchGroup(name);
+        QVERIFY(none);
+        QVERIFY(!none.value());
+    }
+    QCOMPARE(f.store.searchGroups(), (QStringList { "Coins", "Bells" }));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -339,23 +380,27 @@ void tst_Mod_bwn1_Database::phrasesFollowTheirGroup()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Stamps")));
-    QVERIFY(!f.addPhrase(QStringLiteral("Coins"), QStringLiteral("silver dollar")).isEmpty());
-    QVERIFY(!f.addPhrase(QStringLiteral("coins"), QStringLiteral("gold sovereign")).isEmpty());
-    QVERIFY(!f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("penny black")).isEmpty());
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addGroup(QStringLiteral("Stamps")));
+    const qint32 silver = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("silver dollar"));
+    const qint32 gold = f.addPhrase(QStringLiteral("coins"), QStringLiteral("gold sovereign"));
+    QVERIFY(silver > 0);
+    QVERIFY(gold > 0);
+    QVERIFY(f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("penny black")) > 0);
 
-    QVERIFY(f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
-    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
-    QCOMPARE(column(f.store.DB_GetGroupPhrases(QStringLiteral("OLD COINS")), 1),
+    QVERIFY(f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
+    QVERIFY(f.store.groupPhrases(QStringLiteral("Coins")).isEmpty());
+    QCOMPARE(textsOf(f.store.groupPhrases(QStringLiteral("OLD COINS"))),
         (QStringList { "silver dollar", "gold sovereign" }));
 
-    QVERIFY(f.store.DB_DeleteSearchGroup(QStringLiteral("Old Coins")));
-    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).isEmpty());
-    QVERIFY(f.store.DataSearchPhrase().isEmpty());
+    const StoreResult<bool> deleted = f.store.deleteSearchGroup(QStringLiteral("Old Coins"));
+    QVERIFY(deleted && deleted.value());
+    QVERIFY(f.store.groupPhrases(QStringLiteral("Old Coins")).isEmpty());
+    QVERIFY(!f.store.searchPhrase(silver));
+    QVERIFY(!f.store.searchPhrase(gold));
     // A group added again under the old name starts without phrases.
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Old Coins")));
-    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).isEmpty());
+    QVERIFY(f.addGroup(QStringLiteral("Old Coins")));
+    QVERIFY(f.store.groupPhrases(QStringLiteral("Old Coins")).isEmpty());
     StoreCheck check(f.storePath());
     QCOMPARE(check.column(QStringLiteral("SELECT phrase_1 FROM search_Phrase")),
         QStringList { "penny black" });
@@ -366,27 +411,26 @@ void tst_Mod_bwn1_Database::phrasesInOrderOfAdding()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Empty")));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addGroup(QStringLiteral("Empty")));
     const QStringList texts { "zinc cent", "  Buffalo nickel  ", "aureus" };
-    QStringList ids;
+    QList<qint32> ids;
     for (const QString& t : texts)
         ids.append(f.addPhrase(QStringLiteral("Coins"), t));
+    QVERIFY(!ids.contains(-1));
 
-    const StoreTable table = f.store.DB_GetGroupPhrases(QStringLiteral("coins"));
-    QCOMPARE(table.size(), 3);
-    QCOMPARE(column(table, 0), ids);
-    QCOMPARE(column(table, 1), (QStringList { "zinc cent", "Buffalo nickel", "aureus" }));
-    QCOMPARE(f.store.DataSearchPhrase().recordCount(), 3);
-    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Empty")).isEmpty());
-    QVERIFY(f.store.DataSearchPhrase().isEmpty());
+    const QVector<GroupPhrase> phrases = f.store.groupPhrases(QStringLiteral("coins"));
+    QCOMPARE(phrases.size(), 3);
+    QCOMPARE(idsOf(phrases), ids);
+    QCOMPARE(textsOf(phrases), (QStringList { "zinc cent", "Buffalo nickel", "aureus" }));
+    QVERIFY(f.store.groupPhrases(QStringLiteral("Empty")).isEmpty());
 }
 
 void tst_Mod_bwn1_Database::getSearchPhrase()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
     SearchOptions in;
     in.category_name = QStringLiteral("Coins");
     in.phrase_1 = QStringLiteral(" morgan dollar ");
@@ -401,8 +445,18 @@ void tst_Mod_bwn1_Database::getSearchPhrase()
     in.price_max = QStringLiteral("99.50");
     in.region = QStringLiteral("");
     in.country = QStringLiteral("United States");
-    QVERIFY(f.store.DB_AddSearchPhrase(in));
-    const QString id = f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).first().first();
+    const StoreResult<qint32> added = f.store.addSearchPhrase(in);
+    QVERIFY(added);
+    const qint32 id = f.store.groupPhrases(QStringLiteral("Coins")).first().phraseId;
+    QCOMPARE(id, added.value());
+
+    const std::optional<SearchOptions> stored = f.store.searchPhrase(id);
+    QVERIFY(stored);
+    QCOMPARE(stored->category_name, QStringLiteral("Coins"));
+    // The store holds no sort, completed choice or record count.
+    QCOMPARE(stored->sort_property, qint16(0));
+    QCOMPARE(stored->search_completed, SearchOptions::False);
+    QVERIFY(stored->records_per_page.isEmpty());
 
     SearchOptions out;
     out.category_name = QStringLiteral("Chosen group");
@@ -410,9 +464,8 @@ void tst_Mod_bwn1_Database::getSearchPhrase()
     out.search_completed = SearchOptions::True;
     out.records_per_page = QStringLiteral("50");
     out.region = QStringLiteral("old region");
-    SearchOptions& result = f.store.DB_GetSearchPhrase(id, out);
-    QCOMPARE(&result, &out);
-    QCOMPARE(out.phrase_id, id);
+    out.takeStoredFields(*stored);
+    QCOMPARE(out.phrase_id, QString::number(id));
     QCOMPARE(out.phrase_1, QStringLiteral("morgan dollar"));
     QCOMPARE(out.word_option, qint16(3));
     QCOMPARE(out.title_desc, SearchOptions::True);
@@ -431,11 +484,8 @@ void tst_Mod_bwn1_Database::getSearchPhrase()
     QCOMPARE(out.search_completed, SearchOptions::True);
     QCOMPARE(out.records_per_page, QStringLiteral("50"));
 
-    SearchOptions untouched;
-    untouched.phrase_1 = QStringLiteral("kept");
-    f.store.DB_GetSearchPhrase(QStringLiteral("999"), untouched);
-    f.store.DB_GetSearchPhrase(QStringLiteral("1 OR 1=1"), untouched);
-    QCOMPARE(untouched.phrase_1, QStringLiteral("kept"));
+    for (const qint32 missing : { 999, 0, -1 })
+        QVERIFY(!f.store.searchPhrase(missing));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -443,31 +493,30 @@ void tst_Mod_bwn1_Database::updateSearchPhrase()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    const QString first = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("one"));
-    const QString second = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("two"));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    const qint32 first = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("one"));
+    const qint32 second = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("two"));
 
-    SearchOptions o;
-    f.store.DB_GetSearchPhrase(second, o);
+    const std::optional<SearchOptions> before = f.store.searchPhrase(second);
+    QVERIFY(before);
+    SearchOptions o = *before;
     o.category_name = QStringLiteral("Elsewhere"); // the group never changes here
     o.phrase_1 = QStringLiteral("   two changed ");
     o.word_option = 2;
     o.paypal = SearchOptions::True;
     o.country = QStringLiteral("Italy");
-    QVERIFY(f.store.DB_UpdateSearchPhrase(o));
-    QCOMPARE(f.store.DataSearchPhrase().recordCount(), 1);
-    QCOMPARE(f.store.DataSearchPhrase().currentRow(), 0);
-    QCOMPARE(f.store.DataSearchPhrase().value(0, QStringLiteral("phrase_1")).toString(),
-        QStringLiteral("two changed"));
+    QVERIFY(f.store.updateSearchPhrase(o));
 
-    const StoreTable table = f.store.DB_GetGroupPhrases(QStringLiteral("Coins"));
-    QCOMPARE(column(table, 0), (QStringList { first, second }));
-    QCOMPARE(column(table, 1), (QStringList { "one", "two changed" }));
-    SearchOptions back;
-    f.store.DB_GetSearchPhrase(second, back);
-    QCOMPARE(back.word_option, qint16(2));
-    QCOMPARE(back.paypal, SearchOptions::True);
-    QCOMPARE(back.country, QStringLiteral("Italy"));
+    const QVector<GroupPhrase> phrases = f.store.groupPhrases(QStringLiteral("Coins"));
+    QCOMPARE(idsOf(phrases), (QList<qint32> { first, second }));
+    QCOMPARE(textsOf(phrases), (QStringList { "one", "two changed" }));
+    const std::optional<SearchOptions> back = f.store.searchPhrase(second);
+    QVERIFY(back);
+    QCOMPARE(back->phrase_1, QStringLiteral("two changed"));
+    QCOMPARE(back->category_name, QStringLiteral("Coins"));
+    QCOMPARE(back->word_option, qint16(2));
+    QCOMPARE(back->paypal, SearchOptions::True);
+    QCOMPARE(back->country, QStringLiteral("Italy"));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -475,80 +524,84 @@ void tst_Mod_bwn1_Database::deleteSearchPhrase()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Stamps")));
-    const QString a = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
-    const QString b = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("b"));
-    const QString c = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("c"));
-    const QString stamp = f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("s"));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addGroup(QStringLiteral("Stamps")));
+    const qint32 a = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
+    const qint32 b = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("b"));
+    const qint32 c = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("c"));
+    const qint32 stamp = f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("s"));
 
-    f.store.DB_GetGroupPhrases(QStringLiteral("Coins"));
-    QVERIFY(f.store.DB_DeleteSearchPhrase(b.toInt()));
-    QCOMPARE(
-        column(f.store.DB_GetGroupPhrases(QStringLiteral("Coins")), 0), (QStringList { a, c }));
+    QVERIFY(f.store.deleteSearchPhrase(QStringLiteral("Coins"), b));
+    QCOMPARE(idsOf(f.store.groupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
 
-    // Only the phrases the view shows can be deleted.
-    for (const qint32 id : { stamp.toInt(), b.toInt(), 9999 }) {
-        f.dialogs.clear();
-        QVERIFY(!f.store.DB_DeleteSearchPhrase(id));
-        QCOMPARE(f.dialogs.texts(), QStringList { "No record found." });
-        QCOMPARE(f.dialogs.lastMessage().title, QStringLiteral("Bidwren 2.0"));
-        QCOMPARE(f.dialogs.lastMessage().icon, DialogMessage::Icon::None);
-        QCOMPARE(f.dialogs.lastMessage().buttons, DialogMessage::Buttons::Ok);
+    // Only the phrases of the group the list shows can be deleted.
+    for (const qint32 id : { stamp, b, 9999 }) {
+        const StoreResult<void> deleted = f.store.deleteSearchPhrase(QStringLiteral("Coins"), id);
+        QVERIFY(!deleted);
+        QCOMPARE(deleted.error().kind, StoreErrorKind::NoRecordFound);
+        compareMessage(deleted.error(), QStringLiteral("No record found."),
+            QStringLiteral("Bidwren 2.0"), DialogMessage::Icon::None);
     }
     StoreCheck check(f.storePath());
     QCOMPARE(check.column(QStringLiteral("SELECT phrase_1 FROM search_Phrase ORDER BY phrase_id")),
         (QStringList { "a", "c", "s" }));
 
-    f.store.DB_GetGroupPhrases(QStringLiteral("no such group"));
-    f.dialogs.clear();
-    QVERIFY(!f.store.DB_DeleteSearchPhrase(a.toInt()));
-    QCOMPARE(f.dialogs.texts(), QStringList { NotDeleted });
+    // A group without phrases gives nothing to delete from: an error of the store.
+    const StoreResult<void> deleted
+        = f.store.deleteSearchPhrase(QStringLiteral("no such group"), a);
+    QVERIFY(!deleted);
+    compareMessage(deleted.error(), NotDeleted, DatabaseError, DialogMessage::Icon::Warning);
+    QCOMPARE(idsOf(f.store.groupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::groupPhraseQuerySurvivesRepointing()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    const QString a = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
-    const QString b = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("b"));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    const qint32 a = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
+    const qint32 b = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("b"));
 
-    f.store.DB_OpenGroupPhraseQuery(QStringLiteral("COINS"));
-    QCOMPARE(f.store.DataSearchQuery().recordCount(), 2);
-    const QVector<QSqlRecord> rows = f.store.DataSearchQuery().rows();
+    // A group search reads each phrase of the list it took; the list stays whole meanwhile.
+    const QVector<GroupPhrase> rows = f.store.groupPhrases(QStringLiteral("COINS"));
+    QCOMPARE(rows.size(), 2);
     QStringList texts;
-    for (const QSqlRecord& r : rows) {
-        SearchOptions o;
-        f.store.DB_GetSearchPhrase(r.value(QStringLiteral("phrase_id")).toString(), o);
-        texts.append(o.phrase_1);
+    for (const GroupPhrase& row : rows) {
+        const std::optional<SearchOptions> o = f.store.searchPhrase(row.phraseId);
+        QVERIFY(o);
+        texts.append(o->phrase_1);
     }
     QCOMPARE(texts, (QStringList { "a", "b" }));
-    QCOMPARE(f.store.DataSearchQuery().recordCount(), 1);
+    QCOMPARE(idsOf(rows), (QList<qint32> { a, b }));
 
-    f.store.DB_OpenGroupPhraseQuery(QStringLiteral("nothing"));
-    QCOMPARE(f.store.DataSearchQuery().recordCount(), 0);
+    QVERIFY(f.store.groupPhrases(QStringLiteral("nothing")).isEmpty());
 }
 
 void tst_Mod_bwn1_Database::trackedAuctionsNewestFirst()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_GetTrackedAuctions().isEmpty());
+    QVERIFY(f.store.trackedAuctions().isEmpty());
     const QDateTime day(QDate(2024, 3, 9), QTime(0, 0));
     for (int i = 1; i <= 3; ++i) {
-        QVERIFY(f.store.DB_AddTrackedAuction(day, QStringLiteral("Item %1").arg(i),
+        QVERIFY(f.store.addTrackedAuction({ 0, day, QStringLiteral("Item %1").arg(i),
             QStringLiteral("http://ebay.localhost/ws/%1").arg(i), QString::number(100 + i),
-            day.addDays(i).addSecs(3600)));
+            day.addDays(i).addSecs(3600) }));
     }
-    const StoreTable table = f.store.DB_GetTrackedAuctions();
-    QCOMPARE(table.size(), 3);
-    QCOMPARE(column(table, 2), (QStringList { "Item 3", "Item 2", "Item 1" }));
-    QCOMPARE(column(table, 3).first(), QStringLiteral("http://ebay.localhost/ws/3"));
-    QCOMPARE(column(table, 4), (QStringList { "103", "102", "101" }));
-    QVERIFY(table.at(0).at(0).toInt() > table.at(1).at(0).toInt());
-    for (const QStringList& row : table)
-        QCOMPARE(row.size(), 6);
+    const QVector<TrackedAuction> rows = f.store.trackedAuctions();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(titlesOf(rows), (QStringList { "Item 3", "Item 2", "Item 1" }));
+    QCOMPARE(rows.first().url, QStringLiteral("http://ebay.localhost/ws/3"));
+    QStringList items;
+    for (const TrackedAuction& a : rows)
+        items.append(a.itemNumber);
+    QCOMPARE(items, (QStringList { "103", "102", "101" }));
+    QVERIFY(rows.at(0).trackId > rows.at(1).trackId);
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows.at(r).tracked, day);
+        QCOMPARE(rows.at(r).endDate, day.addDays(3 - r).addSecs(3600));
+    }
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -558,40 +611,49 @@ void tst_Mod_bwn1_Database::trackedDatesReadBackExactly()
     QVERIFY(f.opened);
     const QDateTime tracked(QDate(2023, 12, 31), QTime(0, 0));
     const QDateTime end(QDate(2024, 1, 2), QTime(21, 7, 5, 123));
-    QVERIFY(f.store.DB_AddTrackedAuction(tracked, QStringLiteral("Lamp"),
-        QStringLiteral("http://x.localhost/"), QStringLiteral("42"), end));
-    const QSqlRecord row
-        = f.store.DataAuctionTrack().rows().at(f.store.DataAuctionTrack().currentRow());
-    QCOMPARE(QDateTime::fromString(
-                 row.value(QStringLiteral("bookmark_date")).toString(), Qt::ISODateWithMs),
-        tracked);
-    QCOMPARE(
-        QDateTime::fromString(row.value(QStringLiteral("end_date")).toString(), Qt::ISODateWithMs),
-        end);
-    const StoreTable table = f.store.DB_GetTrackedAuctions();
-    QCOMPARE(table.at(0).at(1), Mod_bwn1_Database::generalDateText(tracked));
-    QCOMPARE(table.at(0).at(5), Mod_bwn1_Database::generalDateText(end));
+    const StoreResult<qint32> id = f.store.addTrackedAuction({ 0, tracked, QStringLiteral("Lamp"),
+        QStringLiteral("http://x.localhost/"), QStringLiteral("42"), end });
+    QVERIFY(id);
+    {
+        StoreCheck check(f.storePath());
+        QSqlQuery q(check.db());
+        QVERIFY(q.prepare(QStringLiteral(
+            "SELECT bookmark_date, end_date FROM Auction_Track WHERE track_id = ?")));
+        q.addBindValue(id.value());
+        QVERIFY(q.exec());
+        QVERIFY(q.next());
+        QCOMPARE(QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs), tracked);
+        QCOMPARE(QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs), end);
+    }
+    const QVector<TrackedAuction> rows = f.store.trackedAuctions();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).trackId, id.value());
+    QCOMPARE(rows.at(0).tracked, tracked);
+    QCOMPARE(rows.at(0).endDate, end);
 }
 
 void tst_Mod_bwn1_Database::deleteTrackedAuction()
 {
     Fixture f;
     QVERIFY(f.opened);
-    f.store.DB_GetTrackedAuctions();
-    QVERIFY(!f.store.DB_DeleteTrackedAuction(1));
-    QCOMPARE(f.dialogs.texts(), QStringList { NotDeleted });
+    const StoreResult<void> nothing = f.store.deleteTrackedAuction(1);
+    QVERIFY(!nothing);
+    compareMessage(nothing.error(), NotDeleted, DatabaseError, DialogMessage::Icon::Warning);
 
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(f.store.DB_AddTrackedAuction(now, QString::number(i), QString(), QString(), now));
-    const StoreTable before = f.store.DB_GetTrackedAuctions();
-    f.dialogs.clear();
-    QVERIFY(f.store.DB_DeleteTrackedAuction(before.at(1).at(0).toInt()));
-    QCOMPARE(column(f.store.DB_GetTrackedAuctions(), 2), (QStringList { "2", "0" }));
-    QVERIFY(!f.store.DB_DeleteTrackedAuction(12345));
-    QCOMPARE(f.dialogs.texts(), QStringList { "No record found." });
-    QCOMPARE(f.dialogs.lastMessage().title, QStringLiteral("Bidwren 2.0"));
-    QCOMPARE(f.store.DB_GetTrackedAuctions().size(), 2);
+        QVERIFY(
+            f.store.addTrackedAuction({ 0, now, QString::number(i), QString(), QString(), now }));
+    const QVector<TrackedAuction> before = f.store.trackedAuctions();
+    QVERIFY(f.store.deleteTrackedAuction(before.at(1).trackId));
+    QCOMPARE(titlesOf(f.store.trackedAuctions()), (QStringList { "2", "0" }));
+    const StoreResult<void> unknown = f.store.deleteTrackedAuction(12345);
+    QVERIFY(!unknown);
+    QCOMPARE(unknown.error().kind, StoreErrorKind::NoRecordFound);
+    compareMessage(unknown.error(), QStringLiteral("No record found."),
+        QStringLiteral("Bidwren 2.0"), DialogMessage::Icon::None);
+    QCOMPARE(f.store.trackedAuctions().size(), 2);
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void tst_Mod_bwn1_Database::generalDateText_data()
@@ -605,6 +667,8 @@ void tst_Mod_bwn1_Database::generalDateText_data()
         << QDateTime(QDate(2024, 12, 25), QTime(15, 4, 5)) << QStringLiteral("12/25/24 3:04:05 PM");
     QTest::newRow("one second past midnight")
         << QDateTime(QDate(2024, 1, 2), QTime(0, 0, 1)) << QStringLiteral("1/2/24 12:00:01 AM");
+    QTest::newRow("a day shown before, now with a time")
+        << QDateTime(QDate(2024, 3, 9), QTime(9, 30)) << QStringLiteral("3/9/24 9:30:00 AM");
     QTest::newRow("invalid") << QDateTime() << QString();
 }
 
@@ -612,9 +676,13 @@ void tst_Mod_bwn1_Database::generalDateText()
 {
     QFETCH(QDateTime, dt);
     QFETCH(QString, text);
-    QString got = Mod_bwn1_Database::generalDateText(dt);
-    got.replace(QChar(0x202f), QLatin1Char(' ')); // newer locale data put a narrow space before PM
-    QCOMPARE(got, text);
+    // A list keeps one formatter for all its rows; it must give what a new one gives.
+    static const GeneralDate kept;
+    for (QString got : { GeneralDate().text(dt), kept.text(dt) }) {
+        got.replace(
+            QChar(0x202f), QLatin1Char(' ')); // newer locale data put a narrow space before PM
+        QCOMPARE(got, text);
+    }
 }
 
 void tst_Mod_bwn1_Database::failedWriteLeavesStore_data()
@@ -633,44 +701,43 @@ void tst_Mod_bwn1_Database::failedWriteLeavesStore()
     QFETCH(QString, message);
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    QVERIFY(f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a")) > 0);
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
-    QVERIFY(f.store.DB_AddTrackedAuction(now, QStringLiteral("t"), QString(), QString(), now));
+    QVERIFY(f.store.addTrackedAuction({ 0, now, QStringLiteral("t"), QString(), QString(), now }));
     const QStringList before = StoreCheck(f.storePath()).dump();
     const QString tooLong(300, QLatin1Char('x'));
-    f.dialogs.clear();
 
-    bool ok = true;
+    std::optional<StoreError> error;
     switch (operation) {
     case 0:
-        ok = f.store.DB_AddTrackedAuction(now, tooLong, QString(), QString(), now);
+        error = failure(f.store.addTrackedAuction({ 0, now, tooLong, QString(), QString(), now }));
         break;
     case 1:
-        ok = f.store.DB_AddTrackedAuction(now, QString(), QString(), tooLong, now);
+        error = failure(f.store.addTrackedAuction({ 0, now, QString(), QString(), tooLong, now }));
         break;
     case 2: {
         SearchOptions o;
         o.category_name = QStringLiteral("Stamps");
         o.phrase_1 = QStringLiteral("b");
-        ok = f.store.DB_AddSearchPhrase(o);
+        error = failure(f.store.addSearchPhrase(o));
         break;
     }
     case 3: {
         SearchOptions o;
         o.phrase_id = QStringLiteral("777");
         o.phrase_1 = QStringLiteral("b");
-        ok = f.store.DB_UpdateSearchPhrase(o);
+        error = failure(f.store.updateSearchPhrase(o));
         break;
     }
     }
-    QVERIFY(!ok);
-    QCOMPARE(f.dialogs.texts(), QStringList { message });
-    QCOMPARE(f.dialogs.lastMessage().title, QStringLiteral("Database Error"));
+    QVERIFY(error);
+    compareMessage(*error, message, DatabaseError, DialogMessage::Icon::Warning);
+    QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(StoreCheck(f.storePath()).dump(), before);
     // A 255-character title is still taken.
-    QVERIFY(f.store.DB_AddTrackedAuction(
-        now, QString(255, QLatin1Char('y')), QString(), QString(255, QLatin1Char('9')), now));
+    QVERIFY(f.store.addTrackedAuction({ 0, now, QString(255, QLatin1Char('y')), QString(),
+        QString(255, QLatin1Char('9')), now }));
 }
 
 void tst_Mod_bwn1_Database::lockedStore_data()
@@ -690,11 +757,10 @@ void tst_Mod_bwn1_Database::lockedStore()
     QFETCH(QString, message);
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
-    const QString phrase = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
-    f.store.DB_GetGroupPhrases(QStringLiteral("Coins"));
+    QVERIFY(f.addGroup(QStringLiteral("Coins")));
+    const qint32 phrase = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
+    QVERIFY(phrase > 0);
     const QStringList before = StoreCheck(f.storePath()).dump();
-    f.dialogs.clear();
 
     {
         // Another program holds a write transaction on the file.
@@ -703,33 +769,34 @@ void tst_Mod_bwn1_Database::lockedStore()
         QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO search_category (category_name) "
                                       "VALUES ('uncommitted')")));
-        bool ok = true;
+        std::optional<StoreError> error;
         switch (operation) {
         case 0:
-            ok = f.store.DB_AddSearchGroup(QStringLiteral("Stamps"));
+            error = failure(f.store.addSearchGroup(QStringLiteral("Stamps")));
             break;
         case 1:
-            ok = f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals"));
+            error = failure(
+                f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals")));
             break;
         case 2:
-            ok = f.store.DB_DeleteSearchGroup(QStringLiteral("Coins"));
+            error = failure(f.store.deleteSearchGroup(QStringLiteral("Coins")));
             break;
         case 3:
-            ok = f.store.DB_AddTrackedAuction(QDateTime::currentDateTime(), QStringLiteral("t"),
-                QString(), QString(), QDateTime::currentDateTime());
+            error = failure(f.store.addTrackedAuction({ 0, QDateTime::currentDateTime(),
+                QStringLiteral("t"), QString(), QString(), QDateTime::currentDateTime() }));
             break;
         case 4:
-            ok = f.store.DB_DeleteSearchPhrase(phrase.toInt());
+            error = failure(f.store.deleteSearchPhrase(QStringLiteral("Coins"), phrase));
             break;
         }
-        QVERIFY(!ok);
-        QCOMPARE(f.dialogs.texts(), QStringList { message });
-        QCOMPARE(f.dialogs.lastMessage().title, QStringLiteral("Database Error"));
+        QVERIFY(error);
+        compareMessage(*error, message, DatabaseError, DialogMessage::Icon::Warning);
+        QVERIFY(f.dialogs.messages().isEmpty());
         QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
     }
     QCOMPARE(StoreCheck(f.storePath()).dump(), before);
     // Once the other program lets go, the store works again.
-    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Later")));
+    QVERIFY(f.addGroup(QStringLiteral("Later")));
 }
 
 int main(int argc, char** argv)

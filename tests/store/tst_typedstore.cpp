@@ -260,16 +260,6 @@ void tst_TypedStore::messages()
     QCOMPARE(m.title, title);
     QCOMPARE(m.icon, icon);
     QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
-
-    // The old reporter, while it lasts, shows the very same box for the six store error kinds.
-    if (int(kind) <= 6) {
-        ScriptedDialogs dialogs;
-        Mod_bwn1_Database::DB_ReportError(number, int(kind));
-        QCOMPARE(dialogs.messages().size(), 1);
-        QCOMPARE(dialogs.lastMessage().text, text);
-        QCOMPARE(dialogs.lastMessage().title, title);
-        QCOMPARE(dialogs.lastMessage().icon, icon);
-    }
 }
 
 void tst_TypedStore::writes_data()
