@@ -58,14 +58,14 @@ int main(int argc, char** argv)
     const MainControls* w = program.operator->();
     Mod_bwn1_Database* store = &program.store();
     const QString group = QStringLiteral("Ten phrases");
-    store->addSearchGroup(group);
+    store->DB_AddSearchGroup(group);
     for (int i = 1; i <= 10; ++i) {
         SearchOptions o;
         o.category_name = group;
         o.phrase_1 = QStringLiteral("brass lamp %1").arg(i);
         o.web_site = QStringLiteral("ebay");
         o.price_min = QString::number(i);
-        store->addSearchPhrase(o);
+        store->DB_AddSearchPhrase(o);
     }
     if (w->cboSearchCat->findText(group) < 0)
         w->cboSearchCat->addItem(group);

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     all.start();
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
     for (int i = 0; i < Auctions && !readOnly; ++i) {
-        store.addTrackedAuction({ 0, start.addSecs(i * 61),
+        store.DB_AddTrackedAuction({ 0, start.addSecs(i * 61),
             QStringLiteral("Vintage item number %1 with a title of ordinary length").arg(i),
             QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=%1").arg(i),
             QString::number(3000000000LL + i), start.addDays(7).addSecs(i * 17) });
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;
         t.start();
-        const QVector<TrackedAuction> auctions = store.trackedAuctions();
+        const QVector<TrackedAuction> auctions = store.DB_GetTrackedAuctions();
         reads.ns.append(t.nsecsElapsed());
         rows = auctions.size();
         // Both dates of every row as the tracking list shows them.
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         const QString name = QStringLiteral("Group %1").arg(g);
         QElapsedTimer t;
         t.start();
-        store.addSearchGroup(name);
+        store.DB_AddSearchGroup(name);
         addGroup.ns.append(t.nsecsElapsed());
         for (int p = 0; p < 10; ++p) {
             SearchOptions o;
@@ -103,14 +103,14 @@ int main(int argc, char** argv)
             o.word_option = 1;
             o.web_site = QStringLiteral("ebay");
             t.start();
-            store.addSearchPhrase(o);
+            store.DB_AddSearchPhrase(o);
             addPhrase.ns.append(t.nsecsElapsed());
         }
     }
     for (int g = 0; g < 100; ++g) {
         QElapsedTimer t;
         t.start();
-        store.groupPhrases(QStringLiteral("Group %1").arg(g));
+        store.DB_GetGroupPhrases(QStringLiteral("Group %1").arg(g));
         getPhrases.ns.append(t.nsecsElapsed());
     }
     std::printf("100 groups of 10 phrases:\n");

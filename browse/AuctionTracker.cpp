@@ -130,7 +130,7 @@ void AuctionTracker::cmdAddAuction_Click()
         QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
         title.truncate(MaxTextLength);
         itemNumber.truncate(MaxTextLength);
-        const StoreResult<qint32> added = m_store.addTrackedAuction(
+        const StoreResult<qint32> added = m_store.DB_AddTrackedAuction(
             { 0, trackDate, title, address, itemNumber, parsed.endTime });
         if (!added)
             reportStoreError(added.error());
@@ -142,7 +142,7 @@ void AuctionTracker::cmdAddAuction_Click()
 
 void AuctionTracker::readTrackedAuctions()
 {
-    m_table = m_store.trackedAuctions();
+    m_table = m_store.DB_GetTrackedAuctions();
 }
 
 void AuctionTracker::makeSortKeys()
@@ -266,7 +266,7 @@ void AuctionTracker::cmdDeleteTrkAuction_Click()
         const int trackId = document.activeName.mid(2).toInt(&ok);
         if (!ok)
             return;
-        if (const StoreResult<void> deleted = m_store.deleteTrackedAuction(trackId); !deleted)
+        if (const StoreResult<void> deleted = m_store.DB_DeleteTrackedAuction(trackId); !deleted)
             reportStoreError(deleted.error());
         GUI_updateTrackingList();
     });
@@ -371,7 +371,7 @@ void AuctionTracker::cmdDeleteAuction_Click()
     QTableWidgetItem* idItem = grid->item(row, ColTrackId);
     if (!idItem)
         return;
-    if (const StoreResult<void> deleted = m_store.deleteTrackedAuction(idItem->text().toInt());
+    if (const StoreResult<void> deleted = m_store.DB_DeleteTrackedAuction(idItem->text().toInt());
         !deleted)
         reportStoreError(deleted.error());
     GUI_updateTrackingList();

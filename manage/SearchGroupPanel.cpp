@@ -135,7 +135,7 @@ void SearchGroupPanel::Sub_UpdateCategoryList(const QString& name)
 
 void SearchGroupPanel::Sub_FillPhraseList()
 {
-    m_phraseTable = m_store.groupPhrases(m_ui.cboSearchCat->currentText());
+    m_phraseTable = m_store.DB_GetGroupPhrases(m_ui.cboSearchCat->currentText());
     QListWidget* list = m_ui.lstSearchPhrases;
     list->clear();
     for (const GroupPhrase& phrase : std::as_const(m_phraseTable))
@@ -263,7 +263,7 @@ void SearchGroupPanel::cmdAddCategory_Click()
     const QString name = Dialogs::input(QStringLiteral("Add new Search Group"), GroupInputTitle);
     if (refuseGroupName(name))
         return;
-    if (const StoreResult<bool> added = m_store.addSearchGroup(name); !added)
+    if (const StoreResult<bool> added = m_store.DB_AddSearchGroup(name); !added)
         reportStoreError(added.error());
     Sub_UpdateCategoryList(name);
 }
@@ -282,7 +282,7 @@ void SearchGroupPanel::cmdEditCategory_Click()
         = Dialogs::input(QStringLiteral("Edit Search Group"), GroupInputTitle, current);
     if (refuseGroupName(name))
         return;
-    if (const StoreResult<void> renamed = m_store.renameSearchGroup(current, name); !renamed)
+    if (const StoreResult<void> renamed = m_store.DB_RenameSearchGroup(current, name); !renamed)
         reportStoreError(renamed.error());
     Sub_UpdateCategoryList(name);
 }
@@ -307,7 +307,7 @@ void SearchGroupPanel::cmdDeleteCategory_Click()
     if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Group?"), Dialogs::Icon::Warning,
             Dialogs::Answer::No))
         return;
-    if (const StoreResult<bool> deleted = m_store.deleteSearchGroup(name); !deleted)
+    if (const StoreResult<bool> deleted = m_store.DB_DeleteSearchGroup(name); !deleted)
         reportStoreError(deleted.error());
     m_ui.lstSearchPhrases->clear();
     m_phraseTable.clear();
@@ -370,7 +370,7 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
         return;
     const qint32 id = row < m_phraseTable.size() ? m_phraseTable.at(row).phraseId : 0;
     const StoreResult<void> deleted
-        = m_store.deleteSearchPhrase(m_ui.cboSearchCat->currentText(), id);
+        = m_store.DB_DeleteSearchPhrase(m_ui.cboSearchCat->currentText(), id);
     if (!deleted)
         reportStoreError(deleted.error());
     cboSearchCat_Click();

@@ -436,7 +436,7 @@ void frm_bwn1_DBedit::Sub_LoadSearchPhrase()
     bool isNumber = false;
     const qint32 id = m_currentSearchID.toInt(&isNumber);
     if (const std::optional<SearchOptions> stored
-        = isNumber ? m_database.searchPhrase(id) : std::nullopt)
+        = isNumber ? m_database.DB_GetSearchPhrase(id) : std::nullopt)
         m_searchOptions.takeStoredFields(*stored);
     Sub_ShowFields();
 }
@@ -593,11 +593,11 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
         Sub_ReadFields();
         // A store error is told to the user; the editor closes all the same.
         if (m_windowMode == EditPhrase) {
-            if (const StoreResult<void> updated = m_database.updateSearchPhrase(m_searchOptions);
+            if (const StoreResult<void> updated = m_database.DB_UpdateSearchPhrase(m_searchOptions);
                 !updated)
                 Dialogs::instance().showMessage(storeErrorMessage(updated.error()));
         } else {
-            const StoreResult<qint32> added = m_database.addSearchPhrase(m_searchOptions);
+            const StoreResult<qint32> added = m_database.DB_AddSearchPhrase(m_searchOptions);
             if (!added)
                 Dialogs::instance().showMessage(storeErrorMessage(added.error()));
             if (m_windowMode == SaveQuickSearch)

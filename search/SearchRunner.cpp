@@ -125,7 +125,7 @@ void SearchRunner::Sub_RunSingleSearch(const SearchOptions& options)
 
 void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
 {
-    const QVector<GroupPhrase> phrases = m_store.groupPhrases(options.category_name);
+    const QVector<GroupPhrase> phrases = m_store.DB_GetGroupPhrases(options.category_name);
     if (phrases.isEmpty()) {
         Dialogs::message(QStringLiteral("This Category contains no Search Phrases"),
             QStringLiteral("No Search Phrases Found"), Dialogs::Icon::Warning);
@@ -137,7 +137,7 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
     for (int k = 0; k < count; ++k) {
         // The record keeps its group and the tab's completed, record-count and sort choices.
         if (const std::optional<SearchOptions> stored
-            = m_store.searchPhrase(phrases.at(k).phraseId))
+            = m_store.DB_GetSearchPhrase(phrases.at(k).phraseId))
             options.takeStoredFields(*stored);
         searches.append({ phrases.at(k).text, Mod_bwn1_Search_ebay::Func_GetSearchURL(options) });
     }

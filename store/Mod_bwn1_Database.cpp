@@ -316,7 +316,7 @@ QStringList Mod_bwn1_Database::searchGroups() const
     return names;
 }
 
-StoreResult<bool> Mod_bwn1_Database::addSearchGroup(const QString& name)
+StoreResult<bool> Mod_bwn1_Database::DB_AddSearchGroup(const QString& name)
 {
     const QString trimmed = trimSpaces(name);
     if (trimmed.isEmpty())
@@ -330,7 +330,7 @@ StoreResult<bool> Mod_bwn1_Database::addSearchGroup(const QString& name)
     return true;
 }
 
-StoreResult<void> Mod_bwn1_Database::renameSearchGroup(
+StoreResult<void> Mod_bwn1_Database::DB_RenameSearchGroup(
     const QString& currentName, const QString& newName)
 {
     constexpr StoreErrorKind Kind = StoreErrorKind::RenameGroup;
@@ -373,7 +373,7 @@ StoreResult<void> Mod_bwn1_Database::renameSearchGroup(
     return {};
 }
 
-StoreResult<bool> Mod_bwn1_Database::deleteSearchGroup(const QString& name)
+StoreResult<bool> Mod_bwn1_Database::DB_DeleteSearchGroup(const QString& name)
 {
     // The group's phrases leave with it (the foreign key cascades).
     Transaction t(m_connectionName);
@@ -388,7 +388,7 @@ StoreResult<bool> Mod_bwn1_Database::deleteSearchGroup(const QString& name)
 
 // --- Phrases
 
-QVector<GroupPhrase> Mod_bwn1_Database::groupPhrases(const QString& group) const
+QVector<GroupPhrase> Mod_bwn1_Database::DB_GetGroupPhrases(const QString& group) const
 {
     QVector<GroupPhrase> phrases;
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
@@ -403,7 +403,7 @@ QVector<GroupPhrase> Mod_bwn1_Database::groupPhrases(const QString& group) const
     return phrases;
 }
 
-std::optional<SearchOptions> Mod_bwn1_Database::searchPhrase(qint32 phraseId) const
+std::optional<SearchOptions> Mod_bwn1_Database::DB_GetSearchPhrase(qint32 phraseId) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
     q.setForwardOnly(true);
@@ -414,7 +414,7 @@ std::optional<SearchOptions> Mod_bwn1_Database::searchPhrase(qint32 phraseId) co
     return phraseFromRecord(q.record());
 }
 
-StoreResult<qint32> Mod_bwn1_Database::addSearchPhrase(const SearchOptions& options)
+StoreResult<qint32> Mod_bwn1_Database::DB_AddSearchPhrase(const SearchOptions& options)
 {
     Transaction t(m_connectionName);
     QVariant id;
@@ -429,7 +429,7 @@ StoreResult<qint32> Mod_bwn1_Database::addSearchPhrase(const SearchOptions& opti
     return id.toInt();
 }
 
-StoreResult<void> Mod_bwn1_Database::updateSearchPhrase(const SearchOptions& options)
+StoreResult<void> Mod_bwn1_Database::DB_UpdateSearchPhrase(const SearchOptions& options)
 {
     constexpr StoreErrorKind Kind = StoreErrorKind::ChangeRecord;
     Transaction t(m_connectionName);
@@ -448,7 +448,7 @@ StoreResult<void> Mod_bwn1_Database::updateSearchPhrase(const SearchOptions& opt
     return {};
 }
 
-StoreResult<void> Mod_bwn1_Database::deleteSearchPhrase(const QString& group, qint32 phraseId)
+StoreResult<void> Mod_bwn1_Database::DB_DeleteSearchPhrase(const QString& group, qint32 phraseId)
 {
     return deleteAmong(
         QStringLiteral("SELECT phrase_id FROM search_Phrase WHERE category_name = ?"), { group },
@@ -493,7 +493,7 @@ StoreResult<void> Mod_bwn1_Database::deleteAmong(const QString& scopeSql,
 
 // --- Tracked auctions
 
-QVector<TrackedAuction> Mod_bwn1_Database::trackedAuctions() const
+QVector<TrackedAuction> Mod_bwn1_Database::DB_GetTrackedAuctions() const
 {
     QVector<TrackedAuction> auctions;
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
@@ -507,7 +507,7 @@ QVector<TrackedAuction> Mod_bwn1_Database::trackedAuctions() const
     return auctions;
 }
 
-StoreResult<qint32> Mod_bwn1_Database::addTrackedAuction(const TrackedAuction& a)
+StoreResult<qint32> Mod_bwn1_Database::DB_AddTrackedAuction(const TrackedAuction& a)
 {
     Transaction t(m_connectionName);
     QVariant id;
@@ -522,7 +522,7 @@ StoreResult<qint32> Mod_bwn1_Database::addTrackedAuction(const TrackedAuction& a
     return id.toInt();
 }
 
-StoreResult<void> Mod_bwn1_Database::deleteTrackedAuction(qint32 trackId)
+StoreResult<void> Mod_bwn1_Database::DB_DeleteTrackedAuction(qint32 trackId)
 {
     return deleteAmong(QStringLiteral("SELECT track_id FROM Auction_Track"), {}, TableTrack,
         QStringLiteral("track_id"), trackId);

@@ -33,28 +33,28 @@ public:
     // Group names in the order of adding.
     QStringList searchGroups() const;
     // Adds the name trimmed of spaces; false when nothing is left of it to add.
-    StoreResult<bool> addSearchGroup(const QString& name);
+    StoreResult<bool> DB_AddSearchGroup(const QString& name);
     // The new name is taken as given. The group's phrases follow it.
-    StoreResult<void> renameSearchGroup(const QString& currentName, const QString& newName);
+    StoreResult<void> DB_RenameSearchGroup(const QString& currentName, const QString& newName);
     // False when no group has the name. The group's phrases go with it.
-    StoreResult<bool> deleteSearchGroup(const QString& name);
+    StoreResult<bool> DB_DeleteSearchGroup(const QString& name);
 
     // The group's phrases in the order of adding.
-    QVector<GroupPhrase> groupPhrases(const QString& group) const;
+    QVector<GroupPhrase> DB_GetGroupPhrases(const QString& group) const;
     // The stored fields of the phrase and its group name; nothing when there is no such phrase.
-    std::optional<SearchOptions> searchPhrase(qint32 phraseId) const;
+    std::optional<SearchOptions> DB_GetSearchPhrase(qint32 phraseId) const;
     // Gives the new phrase's id.
-    StoreResult<qint32> addSearchPhrase(const SearchOptions& options);
+    StoreResult<qint32> DB_AddSearchPhrase(const SearchOptions& options);
     // Writes the stored fields of the phrase options.phrase_id; its group stays.
-    StoreResult<void> updateSearchPhrase(const SearchOptions& options);
+    StoreResult<void> DB_UpdateSearchPhrase(const SearchOptions& options);
     // Only a phrase of the given group is deleted, as the id comes from that group's list.
-    StoreResult<void> deleteSearchPhrase(const QString& group, qint32 phraseId);
+    StoreResult<void> DB_DeleteSearchPhrase(const QString& group, qint32 phraseId);
 
     // Newest first.
-    QVector<TrackedAuction> trackedAuctions() const;
+    QVector<TrackedAuction> DB_GetTrackedAuctions() const;
     // Gives the new auction's track id.
-    StoreResult<qint32> addTrackedAuction(const TrackedAuction& auction);
-    StoreResult<void> deleteTrackedAuction(qint32 trackId);
+    StoreResult<qint32> DB_AddTrackedAuction(const TrackedAuction& auction);
+    StoreResult<void> DB_DeleteTrackedAuction(qint32 trackId);
 
 private:
     struct Transaction;

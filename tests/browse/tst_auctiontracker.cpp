@@ -111,7 +111,7 @@ void tst_AuctionTracker::track(int auctionTab, DialogMessage::Answer answer)
 void tst_AuctionTracker::addStored(
     const QString& title, const QDateTime& tracked, const QDateTime& end, const QString& url)
 {
-    QVERIFY(m_t->program.store().addTrackedAuction({ 0, tracked, title,
+    QVERIFY(m_t->program.store().DB_AddTrackedAuction({ 0, tracked, title,
         url.isEmpty() ? QStringLiteral("http://cgi.example.localhost/") + title : url, QString(),
         end }));
 }

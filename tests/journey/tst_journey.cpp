@@ -200,14 +200,14 @@ QList<SearchOptions> tst_Journey::expectedSearches(const MainControls* w)
         return searches;
     Mod_bwn1_Database& db = m_program->store();
     const QString group = w->cboSearchCat->currentText();
-    for (const GroupPhrase& row : db.groupPhrases(group)) {
+    for (const GroupPhrase& row : db.DB_GetGroupPhrases(group)) {
         SearchOptions o;
         o.category_name = group;
         o.search_completed
             = w->CheckSearchCompleted[1]->isChecked() ? SearchOptions::True : SearchOptions::False;
         o.records_per_page = w->cboRecordsPerPage[1]->currentText();
         o.sort_property = static_cast<qint16>(w->cboSortProperty[1]->currentIndex());
-        if (const std::optional<SearchOptions> stored = db.searchPhrase(row.phraseId))
+        if (const std::optional<SearchOptions> stored = db.DB_GetSearchPhrase(row.phraseId))
             o.takeStoredFields(*stored);
         searches << o;
     }

@@ -281,7 +281,7 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
 void tst_CatLookup::okFromEditorKeepsTypedFields()
 {
     QVERIFY(startProgram());
-    QVERIFY(m_editor->database()->addSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(m_editor->database()->DB_AddSearchGroup(QStringLiteral("Coins")));
     m_editor->setWindowMode(frm_bwn1_DBedit::AddPhrase);
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
     m_editor->open();
@@ -320,10 +320,11 @@ void tst_CatLookup::okFromEditorKeepsTypedFields()
 
     m_editor->cmdSaveSearchOptions->click();
     QVERIFY(m_dialogs->messages().isEmpty());
-    const QVector<GroupPhrase> rows = m_editor->database()->groupPhrases(QStringLiteral("Coins"));
+    const QVector<GroupPhrase> rows
+        = m_editor->database()->DB_GetGroupPhrases(QStringLiteral("Coins"));
     QCOMPARE(rows.size(), 1);
     const std::optional<SearchOptions> stored
-        = m_editor->database()->searchPhrase(rows.first().phraseId);
+        = m_editor->database()->DB_GetSearchPhrase(rows.first().phraseId);
     QVERIFY(stored);
     const SearchOptions& saved = *stored;
     QCOMPARE(saved.category, QStringLiteral("Coins: US|253"));

@@ -103,8 +103,8 @@ void tst_SearchEditor::init()
     m_editor = m_program->app().searchEditor();
     QVERIFY(m_main && m_editor);
     m_db = m_editor->database();
-    QVERIFY(m_db->addSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(m_db->addSearchGroup(QStringLiteral("Stamps & \"Covers\"")));
+    QVERIFY(m_db->DB_AddSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(m_db->DB_AddSearchGroup(QStringLiteral("Stamps & \"Covers\"")));
     m_editor->Combo1->clear();
     m_editor->Combo1->addItems({ QStringLiteral("Coins"), QStringLiteral("Stamps & \"Covers\"") });
     m_editor->Combo1->setCurrentIndex(-1);
@@ -171,7 +171,7 @@ void tst_SearchEditor::fillControls(const SearchOptions& o)
 
 QString tst_SearchEditor::storedPhraseId(const QString& group, int row)
 {
-    const QVector<GroupPhrase> rows = m_db->groupPhrases(group);
+    const QVector<GroupPhrase> rows = m_db->DB_GetGroupPhrases(group);
     return row < rows.size() ? QString::number(rows.at(row).phraseId) : QString();
 }
 
@@ -182,7 +182,7 @@ SearchOptions tst_SearchEditor::stored(const QString& id)
     bool isNumber = false;
     const qint32 phraseId = id.toInt(&isNumber);
     if (const std::optional<SearchOptions> s
-        = isNumber ? m_db->searchPhrase(phraseId) : std::nullopt)
+        = isNumber ? m_db->DB_GetSearchPhrase(phraseId) : std::nullopt)
         o.takeStoredFields(*s);
     return o;
 }
@@ -244,7 +244,7 @@ void tst_SearchEditor::modesRoundTripEveryField()
     m_editor->cmdSaveSearchOptions->click();
     QVERIFY(m_dialogs->messages().isEmpty());
     QCOMPARE(fields(stored(id)), fields(second));
-    QCOMPARE(m_db->groupPhrases(QStringLiteral("Coins")).size(), 1);
+    QCOMPARE(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).size(), 1);
 
     // Save quick search: the handed record shows, lands in the chosen group and in the main window.
     const SearchOptions& s = second;
@@ -267,7 +267,7 @@ void tst_SearchEditor::modesRoundTripEveryField()
     fillControls(second);
     m_editor->cmdSaveSearchOptions->click();
     QCOMPARE(fields(m_main->singleSearchOptions()), fields(second));
-    QCOMPARE(m_db->groupPhrases(QStringLiteral("Coins")).size(), 1);
+    QCOMPARE(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).size(), 1);
 }
 
 void tst_SearchEditor::captionsAndButtons_data()
@@ -341,7 +341,7 @@ void tst_SearchEditor::saveChecksInOrder()
     QCOMPARE(m.title, QStringLiteral("Record NOT Saved"));
     QVERIFY(m_editor->isVisible());
     QCOMPARE(m_editor->txtCatNumber->text(), QStringLiteral("11116"));
-    QVERIFY(m_db->groupPhrases(QStringLiteral("Coins")).isEmpty());
+    QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
 
     m_editor->txtPhraseModify->setText(QStringLiteral("morgan"));
     m = save();
@@ -525,7 +525,7 @@ void tst_SearchEditor::storedCategoryForms()
     SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"), category,
         F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
-    QVERIFY(m_db->addSearchPhrase(o));
+    QVERIFY(m_db->DB_AddSearchPhrase(o));
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
     m_editor->SetCurrentSearchID(storedPhraseId(QStringLiteral("Coins")), QStringLiteral("x"));
     showEditor(frm_bwn1_DBedit::EditPhrase);
@@ -547,7 +547,7 @@ void tst_SearchEditor::emptyLocationSavesFirstRegion()
     SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"),
         QString(), F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
-    QVERIFY(m_db->addSearchPhrase(o));
+    QVERIFY(m_db->DB_AddSearchPhrase(o));
     const QString id = storedPhraseId(QStringLiteral("Coins"));
     m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
     m_editor->SetCurrentSearchID(id, QStringLiteral("x"));
@@ -624,7 +624,7 @@ void tst_SearchEditor::closeBoxActsAsCancel()
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_editor->result(), int(QDialog::Rejected));
     QCOMPARE(m_program->app().searchEditor(), m_editor);
-    QVERIFY(m_db->groupPhrases(QStringLiteral("Coins")).isEmpty());
+    QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
     QCOMPARE(m_editor->txtPhraseModify->text(), QString());
     QVERIFY(m_editor->optRegion->isChecked());
     // The lists are still filled for the next opening.
@@ -635,7 +635,7 @@ void tst_SearchEditor::closeBoxActsAsCancel()
     showEditor(frm_bwn1_DBedit::AddPhrase);
     QTest::keyClick(m_editor->txtPhraseModify, Qt::Key_Escape);
     QVERIFY(!m_editor->isVisible());
-    QVERIFY(m_db->groupPhrases(QStringLiteral("Coins")).isEmpty());
+    QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_SearchEditor)

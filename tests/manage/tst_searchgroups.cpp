@@ -121,7 +121,7 @@ void tst_SearchGroups::addPhrases(const QString& group, const QStringList& texts
         o.category_name = group;
         o.phrase_1 = text;
         o.web_site = QStringLiteral("ebay");
-        QVERIFY(db()->addSearchPhrase(o));
+        QVERIFY(db()->DB_AddSearchPhrase(o));
     }
 }
 
@@ -131,7 +131,7 @@ const MainControls* tst_SearchGroups::startWith(const QStringList& groups, int p
     if (!m_w)
         return nullptr;
     for (const QString& g : groups) {
-        if (const StoreResult<bool> added = db()->addSearchGroup(g); !added || !added.value())
+        if (const StoreResult<bool> added = db()->DB_AddSearchGroup(g); !added || !added.value())
             return nullptr;
         QStringList texts;
         for (int i = 1; i <= phrases; ++i)
@@ -320,7 +320,7 @@ void tst_SearchGroups::renameGroup()
     if (!message.isEmpty() || typed.isEmpty())
         return;
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
-    QCOMPARE(db()->groupPhrases(typed).size(), 3);
+    QCOMPARE(db()->DB_GetGroupPhrases(typed).size(), 3);
 }
 
 void tst_SearchGroups::deleteGroup()
@@ -352,7 +352,7 @@ void tst_SearchGroups::deleteGroup()
     QCOMPARE(entries(m_w->searchEditor()->Combo1), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->lstSearchPhrases), (QStringList { "a1", "a2" }));
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
-    QVERIFY(db()->groupPhrases(QStringLiteral("Beta")).isEmpty());
+    QVERIFY(db()->DB_GetGroupPhrases(QStringLiteral("Beta")).isEmpty());
 
     m_dialogs->answerNext(Answer::Yes);
     m_w->cmdDeleteCategory->click();
@@ -384,8 +384,8 @@ void tst_SearchGroups::phraseLimit()
     QCOMPARE(m.icon, Icon::None);
     QCOMPARE(m.buttons, Buttons::Ok);
 
-    QVERIFY(db()->deleteSearchPhrase(
-        QStringLiteral("Nine"), db()->groupPhrases(QStringLiteral("Nine")).last().phraseId));
+    QVERIFY(db()->DB_DeleteSearchPhrase(
+        QStringLiteral("Nine"), db()->DB_GetGroupPhrases(QStringLiteral("Nine")).last().phraseId));
     m_w->cboSearchCat->setCurrentIndex(1);
     QCOMPARE(m_w->lstSearchPhrases->count(), 9);
     m_dialogs->clear();
@@ -452,10 +452,10 @@ void tst_SearchGroups::editPhraseKeepsSelection()
     ModalWatcher editor([&](QWidget* window) {
         title = window->windowTitle();
         // Saving in the editor changes the phrase's text in the store.
-        SearchOptions o = db()->searchPhrase(id).value_or(SearchOptions());
+        SearchOptions o = db()->DB_GetSearchPhrase(id).value_or(SearchOptions());
         o.phrase_id = QString::number(id);
         o.phrase_1 = QStringLiteral("changed \"text\" <i>");
-        QVERIFY(db()->updateSearchPhrase(o).ok());
+        QVERIFY(db()->DB_UpdateSearchPhrase(o).ok());
         m_w->searchEditor()->reject();
     });
     if (doubleClick)
@@ -513,7 +513,7 @@ void tst_SearchGroups::deletePhrase()
     m_w->cmdDeletePhrase->click();
     QCOMPARE(entries(list), (QStringList { "one", "three" }));
     QCOMPARE(selectedRow(list), 0);
-    QCOMPARE(db()->groupPhrases(QStringLiteral("Alpha")).size(), 2);
+    QCOMPARE(db()->DB_GetGroupPhrases(QStringLiteral("Alpha")).size(), 2);
     QCOMPARE(m_dialogs->messages().size(), 2);
 }
 

@@ -308,13 +308,13 @@ void tst_ResultBrowsers::nextPageThenBackAndForward()
 void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 {
     Mod_bwn1_Database* store = m_w.store();
-    QVERIFY(store->addSearchGroup(QStringLiteral("Toolbar")));
+    QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Toolbar")));
     for (const char* text : { "clock", "vase", "bell" }) {
         SearchOptions o;
         o.category_name = QStringLiteral("Toolbar");
         o.phrase_1 = QString::fromLatin1(text);
         o.web_site = QStringLiteral("ebay");
-        QVERIFY(store->addSearchPhrase(o));
+        QVERIFY(store->DB_AddSearchPhrase(o));
     }
     SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar"));
     QSignalSpy vaseLoaded(result(1), &WebBrowser::documentComplete);

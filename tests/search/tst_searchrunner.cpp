@@ -85,7 +85,7 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
     QList<SearchOptions> added;
     if (!store)
         return added;
-    if (const StoreResult<bool> written = store->addSearchGroup(group);
+    if (const StoreResult<bool> written = store->DB_AddSearchGroup(group);
         !written || !written.value())
         return added;
     for (int i = 1; i <= count; ++i) {
@@ -104,7 +104,7 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
             o.category = QStringLiteral("Antiques");
         if (i == 7)
             o.buy_it_now = SearchOptions::True;
-        if (!store->addSearchPhrase(o))
+        if (!store->DB_AddSearchPhrase(o))
             return {};
         added << o;
     }
@@ -334,7 +334,7 @@ void tst_SearchRunner::groupWithoutPhrasesRefused()
     if (group.isEmpty()) {
         m_w->cboSearchCat->setCurrentIndex(-1);
     } else {
-        const StoreResult<bool> added = m_w.store()->addSearchGroup(group);
+        const StoreResult<bool> added = m_w.store()->DB_AddSearchGroup(group);
         QVERIFY(added && added.value());
         chooseGroup(group);
     }

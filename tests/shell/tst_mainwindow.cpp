@@ -192,13 +192,13 @@ void tst_MainWindow::setUpStateFilledStore()
         QVERIFY2(
             db.open(m_folder->file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
         for (const char* group : { "Cameras", "Books" })
-            QVERIFY(db.addSearchGroup(QString::fromLatin1(group)));
+            QVERIFY(db.DB_AddSearchGroup(QString::fromLatin1(group)));
         for (const char* phrase : { "leica m3", "rolleiflex" }) {
             SearchOptions o;
             o.category_name = QStringLiteral("Cameras");
             o.phrase_1 = QString::fromLatin1(phrase);
             o.web_site = QStringLiteral("ebay");
-            QVERIFY(db.addSearchPhrase(o));
+            QVERIFY(db.DB_AddSearchPhrase(o));
         }
         db.close();
     }

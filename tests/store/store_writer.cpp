@@ -21,12 +21,12 @@ int main(int argc, char** argv)
     for (int i = 0;; ++i) {
         if (i % 5 == 4) {
             const QString name = QStringLiteral("group %1").arg(i);
-            const StoreResult<bool> added = store.addSearchGroup(name);
+            const StoreResult<bool> added = store.DB_AddSearchGroup(name);
             if (added && added.value())
                 std::printf("G %s\n", qPrintable(name));
         } else {
-            const StoreResult<qint32> id
-                = store.addTrackedAuction({ 0, start.addSecs(i), QStringLiteral("Title %1").arg(i),
+            const StoreResult<qint32> id = store.DB_AddTrackedAuction(
+                { 0, start.addSecs(i), QStringLiteral("Title %1").arg(i),
                     QStringLiteral("http://ebay.localhost/%1").arg(i), QString::number(1000000 + i),
                     start.addDays(7) });
             if (id)

@@ -41,7 +41,7 @@ struct Fixture {
     // True when the group was written.
     bool addGroup(const QString& name)
     {
-        const StoreResult<bool> added = store.addSearchGroup(name);
+        const StoreResult<bool> added = store.DB_AddSearchGroup(name);
         return added && added.value();
     }
     // The new phrase's id, or -1.
@@ -50,7 +50,7 @@ struct Fixture {
         SearchOptions o;
         o.category_name = group;
         o.phrase_1 = text;
-        const StoreResult<qint32> id = store.addSearchPhrase(o);
+        const StoreResult<qint32> id = store.DB_AddSearchPhrase(o);
         return id ? id.value() : -1;
     }
 };
@@ -198,14 +198,14 @@ void tst_Mod_bwn1_Database::openShowsTablesAndBecomesCurrent()
     QVERIFY(f.store.isOpen());
     // The three tables are there, empty.
     QVERIFY(f.store.searchGroups().isEmpty());
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Coins")).isEmpty());
-    QVERIFY(f.store.trackedAuctions().isEmpty());
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
+    QVERIFY(f.store.DB_GetTrackedAuctions().isEmpty());
 
     // Two stores at once each have their own connection.
     Mod_bwn1_Database second;
     QString error;
     QVERIFY(second.open(f.storePath(), &error));
-    const StoreResult<bool> added = second.addSearchGroup(QStringLiteral("Coins"));
+    const StoreResult<bool> added = second.DB_AddSearchGroup(QStringLiteral("Coins"));
     QVERIFY(added && added.value());
     QCOMPARE(f.store.searchGroups(), QStringList { QStringLiteral("Coins") });
     second.close();
@@ -252,7 +252,7 @@ void tst_Mod_bwn1_Database::addGroup()
     QVERIFY(f.opened);
     for (const QString& e : qAsConst(existing))
         QVERIFY(f.addGroup(e));
-    const StoreResult<bool> added = f.store.addSearchGroup(name);
+    const StoreResult<bool> added = f.store.DB_AddSearchGroup(name);
     QCOMPARE(added.ok(), message.isEmpty());
     if (added) {
         QCOMPARE(added.value(), expected.size() > existing.size());
@@ -332,7 +332,7 @@ void tst_Mod_bwn1_Database::renameGroup()
     QVERIFY(f.opened);
     QVERIFY(f.addGroup(QStringLiteral("Coins")));
     QVERIFY(f.addGroup(QStringLiteral("Stamps")));
-    const StoreResult<void> renamed = f.store.renameSearchGroup(current, newName);
+    const StoreResult<void> renamed = f.store.DB_RenameSearchGroup(current, newName);
     QCOMPARE(renamed.ok(), message.isEmpty());
     QCOMPARE(f.store.searchGroups(), expected);
     StoreCheck check(f.storePath());
@@ -351,7 +351,7 @@ void tst_Mod_bwn1_Database::renameWithNoGroups()
     Fixture f;
     QVERIFY(f.opened);
     const StoreResult<void> renamed
-        = f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals"));
+        = f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals"));
     QVERIFY(!renamed);
     QCOMPARE(renamed.error().kind, StoreErrorKind::RenameGroup);
     compareMessage(renamed.error(), NotModified, DatabaseError, DialogMessage::Icon::Warning);
@@ -364,11 +364,11 @@ void tst_Mod_bwn1_Database::deleteGroup()
     QVERIFY(f.opened);
     for (const char* n : { "Coins", "Stamps", "Bells" })
         QVERIFY(f.addGroup(QLatin1String(n)));
-    const StoreResult<bool> deleted = f.store.deleteSearchGroup(QStringLiteral("sTAMPS"));
+    const StoreResult<bool> deleted = f.store.DB_DeleteSearchGroup(QStringLiteral("sTAMPS"));
     QVERIFY(deleted && deleted.value());
     QCOMPARE(f.store.searchGroups(), (QStringList { "Coins", "Bells" }));
     for (const QString& name : { QStringLiteral("Nothing"), QStringLiteral("' OR '1'='1") }) {
-        const StoreResult<bool> none = f.store.deleteSearchGroup(name);
+        const StoreResult<bool> none = f.store.DB_DeleteSearchGroup(name);
         QVERIFY(none);
         QVERIFY(!none.value());
     }
@@ -388,19 +388,19 @@ void tst_Mod_bwn1_Database::phrasesFollowTheirGroup()
     QVERIFY(gold > 0);
     QVERIFY(f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("penny black")) > 0);
 
-    QVERIFY(f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Coins")).isEmpty());
-    QCOMPARE(textsOf(f.store.groupPhrases(QStringLiteral("OLD COINS"))),
+    QVERIFY(f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
+    QCOMPARE(textsOf(f.store.DB_GetGroupPhrases(QStringLiteral("OLD COINS"))),
         (QStringList { "silver dollar", "gold sovereign" }));
 
-    const StoreResult<bool> deleted = f.store.deleteSearchGroup(QStringLiteral("Old Coins"));
+    const StoreResult<bool> deleted = f.store.DB_DeleteSearchGroup(QStringLiteral("Old Coins"));
     QVERIFY(deleted && deleted.value());
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Old Coins")).isEmpty());
-    QVERIFY(!f.store.searchPhrase(silver));
-    QVERIFY(!f.store.searchPhrase(gold));
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).isEmpty());
+    QVERIFY(!f.store.DB_GetSearchPhrase(silver));
+    QVERIFY(!f.store.DB_GetSearchPhrase(gold));
     // A group added again under the old name starts without phrases.
     QVERIFY(f.addGroup(QStringLiteral("Old Coins")));
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Old Coins")).isEmpty());
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).isEmpty());
     StoreCheck check(f.storePath());
     QCOMPARE(check.column(QStringLiteral("SELECT phrase_1 FROM search_Phrase")),
         QStringList { "penny black" });
@@ -419,11 +419,11 @@ void tst_Mod_bwn1_Database::phrasesInOrderOfAdding()
         ids.append(f.addPhrase(QStringLiteral("Coins"), t));
     QVERIFY(!ids.contains(-1));
 
-    const QVector<GroupPhrase> phrases = f.store.groupPhrases(QStringLiteral("coins"));
+    const QVector<GroupPhrase> phrases = f.store.DB_GetGroupPhrases(QStringLiteral("coins"));
     QCOMPARE(phrases.size(), 3);
     QCOMPARE(idsOf(phrases), ids);
     QCOMPARE(textsOf(phrases), (QStringList { "zinc cent", "Buffalo nickel", "aureus" }));
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Empty")).isEmpty());
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Empty")).isEmpty());
 }
 
 void tst_Mod_bwn1_Database::getSearchPhrase()
@@ -445,12 +445,12 @@ void tst_Mod_bwn1_Database::getSearchPhrase()
     in.price_max = QStringLiteral("99.50");
     in.region = QStringLiteral("");
     in.country = QStringLiteral("United States");
-    const StoreResult<qint32> added = f.store.addSearchPhrase(in);
+    const StoreResult<qint32> added = f.store.DB_AddSearchPhrase(in);
     QVERIFY(added);
-    const qint32 id = f.store.groupPhrases(QStringLiteral("Coins")).first().phraseId;
+    const qint32 id = f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).first().phraseId;
     QCOMPARE(id, added.value());
 
-    const std::optional<SearchOptions> stored = f.store.searchPhrase(id);
+    const std::optional<SearchOptions> stored = f.store.DB_GetSearchPhrase(id);
     QVERIFY(stored);
     QCOMPARE(stored->category_name, QStringLiteral("Coins"));
     // The store holds no sort, completed choice or record count.
@@ -485,7 +485,7 @@ void tst_Mod_bwn1_Database::getSearchPhrase()
     QCOMPARE(out.records_per_page, QStringLiteral("50"));
 
     for (const qint32 missing : { 999, 0, -1 })
-        QVERIFY(!f.store.searchPhrase(missing));
+        QVERIFY(!f.store.DB_GetSearchPhrase(missing));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -497,7 +497,7 @@ void tst_Mod_bwn1_Database::updateSearchPhrase()
     const qint32 first = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("one"));
     const qint32 second = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("two"));
 
-    const std::optional<SearchOptions> before = f.store.searchPhrase(second);
+    const std::optional<SearchOptions> before = f.store.DB_GetSearchPhrase(second);
     QVERIFY(before);
     SearchOptions o = *before;
     o.category_name = QStringLiteral("Elsewhere"); // the group never changes here
@@ -505,12 +505,12 @@ void tst_Mod_bwn1_Database::updateSearchPhrase()
     o.word_option = 2;
     o.paypal = SearchOptions::True;
     o.country = QStringLiteral("Italy");
-    QVERIFY(f.store.updateSearchPhrase(o));
+    QVERIFY(f.store.DB_UpdateSearchPhrase(o));
 
-    const QVector<GroupPhrase> phrases = f.store.groupPhrases(QStringLiteral("Coins"));
+    const QVector<GroupPhrase> phrases = f.store.DB_GetGroupPhrases(QStringLiteral("Coins"));
     QCOMPARE(idsOf(phrases), (QList<qint32> { first, second }));
     QCOMPARE(textsOf(phrases), (QStringList { "one", "two changed" }));
-    const std::optional<SearchOptions> back = f.store.searchPhrase(second);
+    const std::optional<SearchOptions> back = f.store.DB_GetSearchPhrase(second);
     QVERIFY(back);
     QCOMPARE(back->phrase_1, QStringLiteral("two changed"));
     QCOMPARE(back->category_name, QStringLiteral("Coins"));
@@ -531,12 +531,13 @@ void tst_Mod_bwn1_Database::deleteSearchPhrase()
     const qint32 c = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("c"));
     const qint32 stamp = f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("s"));
 
-    QVERIFY(f.store.deleteSearchPhrase(QStringLiteral("Coins"), b));
-    QCOMPARE(idsOf(f.store.groupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
+    QVERIFY(f.store.DB_DeleteSearchPhrase(QStringLiteral("Coins"), b));
+    QCOMPARE(idsOf(f.store.DB_GetGroupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
 
     // Only the phrases of the group the list shows can be deleted.
     for (const qint32 id : { stamp, b, 9999 }) {
-        const StoreResult<void> deleted = f.store.deleteSearchPhrase(QStringLiteral("Coins"), id);
+        const StoreResult<void> deleted
+            = f.store.DB_DeleteSearchPhrase(QStringLiteral("Coins"), id);
         QVERIFY(!deleted);
         QCOMPARE(deleted.error().kind, StoreErrorKind::NoRecordFound);
         compareMessage(deleted.error(), QStringLiteral("No record found."),
@@ -548,10 +549,10 @@ void tst_Mod_bwn1_Database::deleteSearchPhrase()
 
     // A group without phrases gives nothing to delete from: an error of the store.
     const StoreResult<void> deleted
-        = f.store.deleteSearchPhrase(QStringLiteral("no such group"), a);
+        = f.store.DB_DeleteSearchPhrase(QStringLiteral("no such group"), a);
     QVERIFY(!deleted);
     compareMessage(deleted.error(), NotDeleted, DatabaseError, DialogMessage::Icon::Warning);
-    QCOMPARE(idsOf(f.store.groupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
+    QCOMPARE(idsOf(f.store.DB_GetGroupPhrases(QStringLiteral("Coins"))), (QList<qint32> { a, c }));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -564,32 +565,32 @@ void tst_Mod_bwn1_Database::groupPhraseQuerySurvivesRepointing()
     const qint32 b = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("b"));
 
     // A group search reads each phrase of the list it took; the list stays whole meanwhile.
-    const QVector<GroupPhrase> rows = f.store.groupPhrases(QStringLiteral("COINS"));
+    const QVector<GroupPhrase> rows = f.store.DB_GetGroupPhrases(QStringLiteral("COINS"));
     QCOMPARE(rows.size(), 2);
     QStringList texts;
     for (const GroupPhrase& row : rows) {
-        const std::optional<SearchOptions> o = f.store.searchPhrase(row.phraseId);
+        const std::optional<SearchOptions> o = f.store.DB_GetSearchPhrase(row.phraseId);
         QVERIFY(o);
         texts.append(o->phrase_1);
     }
     QCOMPARE(texts, (QStringList { "a", "b" }));
     QCOMPARE(idsOf(rows), (QList<qint32> { a, b }));
 
-    QVERIFY(f.store.groupPhrases(QStringLiteral("nothing")).isEmpty());
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("nothing")).isEmpty());
 }
 
 void tst_Mod_bwn1_Database::trackedAuctionsNewestFirst()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.trackedAuctions().isEmpty());
+    QVERIFY(f.store.DB_GetTrackedAuctions().isEmpty());
     const QDateTime day(QDate(2024, 3, 9), QTime(0, 0));
     for (int i = 1; i <= 3; ++i) {
-        QVERIFY(f.store.addTrackedAuction({ 0, day, QStringLiteral("Item %1").arg(i),
+        QVERIFY(f.store.DB_AddTrackedAuction({ 0, day, QStringLiteral("Item %1").arg(i),
             QStringLiteral("http://ebay.localhost/ws/%1").arg(i), QString::number(100 + i),
             day.addDays(i).addSecs(3600) }));
     }
-    const QVector<TrackedAuction> rows = f.store.trackedAuctions();
+    const QVector<TrackedAuction> rows = f.store.DB_GetTrackedAuctions();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(titlesOf(rows), (QStringList { "Item 3", "Item 2", "Item 1" }));
     QCOMPARE(rows.first().url, QStringLiteral("http://ebay.localhost/ws/3"));
@@ -611,8 +612,8 @@ void tst_Mod_bwn1_Database::trackedDatesReadBackExactly()
     QVERIFY(f.opened);
     const QDateTime tracked(QDate(2023, 12, 31), QTime(0, 0));
     const QDateTime end(QDate(2024, 1, 2), QTime(21, 7, 5, 123));
-    const StoreResult<qint32> id = f.store.addTrackedAuction({ 0, tracked, QStringLiteral("Lamp"),
-        QStringLiteral("http://x.localhost/"), QStringLiteral("42"), end });
+    const StoreResult<qint32> id = f.store.DB_AddTrackedAuction({ 0, tracked,
+        QStringLiteral("Lamp"), QStringLiteral("http://x.localhost/"), QStringLiteral("42"), end });
     QVERIFY(id);
     {
         StoreCheck check(f.storePath());
@@ -625,7 +626,7 @@ void tst_Mod_bwn1_Database::trackedDatesReadBackExactly()
         QCOMPARE(QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs), tracked);
         QCOMPARE(QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs), end);
     }
-    const QVector<TrackedAuction> rows = f.store.trackedAuctions();
+    const QVector<TrackedAuction> rows = f.store.DB_GetTrackedAuctions();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).trackId, id.value());
     QCOMPARE(rows.at(0).tracked, tracked);
@@ -636,23 +637,23 @@ void tst_Mod_bwn1_Database::deleteTrackedAuction()
 {
     Fixture f;
     QVERIFY(f.opened);
-    const StoreResult<void> nothing = f.store.deleteTrackedAuction(1);
+    const StoreResult<void> nothing = f.store.DB_DeleteTrackedAuction(1);
     QVERIFY(!nothing);
     compareMessage(nothing.error(), NotDeleted, DatabaseError, DialogMessage::Icon::Warning);
 
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(
-            f.store.addTrackedAuction({ 0, now, QString::number(i), QString(), QString(), now }));
-    const QVector<TrackedAuction> before = f.store.trackedAuctions();
-    QVERIFY(f.store.deleteTrackedAuction(before.at(1).trackId));
-    QCOMPARE(titlesOf(f.store.trackedAuctions()), (QStringList { "2", "0" }));
-    const StoreResult<void> unknown = f.store.deleteTrackedAuction(12345);
+        QVERIFY(f.store.DB_AddTrackedAuction(
+            { 0, now, QString::number(i), QString(), QString(), now }));
+    const QVector<TrackedAuction> before = f.store.DB_GetTrackedAuctions();
+    QVERIFY(f.store.DB_DeleteTrackedAuction(before.at(1).trackId));
+    QCOMPARE(titlesOf(f.store.DB_GetTrackedAuctions()), (QStringList { "2", "0" }));
+    const StoreResult<void> unknown = f.store.DB_DeleteTrackedAuction(12345);
     QVERIFY(!unknown);
     QCOMPARE(unknown.error().kind, StoreErrorKind::NoRecordFound);
     compareMessage(unknown.error(), QStringLiteral("No record found."),
         QStringLiteral("Bidwren 2.0"), DialogMessage::Icon::None);
-    QCOMPARE(f.store.trackedAuctions().size(), 2);
+    QCOMPARE(f.store.DB_GetTrackedAuctions().size(), 2);
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -704,30 +705,33 @@ void tst_Mod_bwn1_Database::failedWriteLeavesStore()
     QVERIFY(f.addGroup(QStringLiteral("Coins")));
     QVERIFY(f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a")) > 0);
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
-    QVERIFY(f.store.addTrackedAuction({ 0, now, QStringLiteral("t"), QString(), QString(), now }));
+    QVERIFY(
+        f.store.DB_AddTrackedAuction({ 0, now, QStringLiteral("t"), QString(), QString(), now }));
     const QStringList before = StoreCheck(f.storePath()).dump();
     const QString tooLong(300, QLatin1Char('x'));
 
     std::optional<StoreError> error;
     switch (operation) {
     case 0:
-        error = failure(f.store.addTrackedAuction({ 0, now, tooLong, QString(), QString(), now }));
+        error
+            = failure(f.store.DB_AddTrackedAuction({ 0, now, tooLong, QString(), QString(), now }));
         break;
     case 1:
-        error = failure(f.store.addTrackedAuction({ 0, now, QString(), QString(), tooLong, now }));
+        error
+            = failure(f.store.DB_AddTrackedAuction({ 0, now, QString(), QString(), tooLong, now }));
         break;
     case 2: {
         SearchOptions o;
         o.category_name = QStringLiteral("Stamps");
         o.phrase_1 = QStringLiteral("b");
-        error = failure(f.store.addSearchPhrase(o));
+        error = failure(f.store.DB_AddSearchPhrase(o));
         break;
     }
     case 3: {
         SearchOptions o;
         o.phrase_id = QStringLiteral("777");
         o.phrase_1 = QStringLiteral("b");
-        error = failure(f.store.updateSearchPhrase(o));
+        error = failure(f.store.DB_UpdateSearchPhrase(o));
         break;
     }
     }
@@ -736,7 +740,7 @@ void tst_Mod_bwn1_Database::failedWriteLeavesStore()
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(StoreCheck(f.storePath()).dump(), before);
     // A 255-character title is still taken.
-    QVERIFY(f.store.addTrackedAuction({ 0, now, QString(255, QLatin1Char('y')), QString(),
+    QVERIFY(f.store.DB_AddTrackedAuction({ 0, now, QString(255, QLatin1Char('y')), QString(),
         QString(255, QLatin1Char('9')), now }));
 }
 
@@ -772,21 +776,21 @@ void tst_Mod_bwn1_Database::lockedStore()
         std::optional<StoreError> error;
         switch (operation) {
         case 0:
-            error = failure(f.store.addSearchGroup(QStringLiteral("Stamps")));
+            error = failure(f.store.DB_AddSearchGroup(QStringLiteral("Stamps")));
             break;
         case 1:
             error = failure(
-                f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals")));
+                f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Medals")));
             break;
         case 2:
-            error = failure(f.store.deleteSearchGroup(QStringLiteral("Coins")));
+            error = failure(f.store.DB_DeleteSearchGroup(QStringLiteral("Coins")));
             break;
         case 3:
-            error = failure(f.store.addTrackedAuction({ 0, QDateTime::currentDateTime(),
+            error = failure(f.store.DB_AddTrackedAuction({ 0, QDateTime::currentDateTime(),
                 QStringLiteral("t"), QString(), QString(), QDateTime::currentDateTime() }));
             break;
         case 4:
-            error = failure(f.store.deleteSearchPhrase(QStringLiteral("Coins"), phrase));
+            error = failure(f.store.DB_DeleteSearchPhrase(QStringLiteral("Coins"), phrase));
             break;
         }
         QVERIFY(error);

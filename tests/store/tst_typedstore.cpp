@@ -41,7 +41,7 @@ struct Fixture {
         SearchOptions o;
         o.category_name = group;
         o.phrase_1 = text;
-        const StoreResult<qint32> id = store.addSearchPhrase(o);
+        const StoreResult<qint32> id = store.DB_AddSearchPhrase(o);
         return id ? id.value() : -1;
     }
 };
@@ -113,49 +113,52 @@ std::optional<StoreError> runWrite(Mod_bwn1_Database& store, Write write, const 
     o.phrase_1 = QStringLiteral("b");
     switch (write) {
     case Write::AddGroup:
-        return outcome(store.addSearchGroup(QStringLiteral("Medals")));
+        return outcome(store.DB_AddSearchGroup(QStringLiteral("Medals")));
     case Write::AddEmptyGroup:
-        return outcome(store.addSearchGroup(QStringLiteral("   ")));
+        return outcome(store.DB_AddSearchGroup(QStringLiteral("   ")));
     case Write::AddDuplicateGroup:
-        return outcome(store.addSearchGroup(QStringLiteral(" cOINS ")));
+        return outcome(store.DB_AddSearchGroup(QStringLiteral(" cOINS ")));
     case Write::RenameGroup:
-        return outcome(store.renameSearchGroup(QStringLiteral("coins"), QStringLiteral("Medals")));
+        return outcome(
+            store.DB_RenameSearchGroup(QStringLiteral("coins"), QStringLiteral("Medals")));
     case Write::RenameToOther:
-        return outcome(store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("STAMPS")));
+        return outcome(
+            store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("STAMPS")));
     case Write::RenameToEmpty:
-        return outcome(store.renameSearchGroup(QStringLiteral("Coins"), QString()));
+        return outcome(store.DB_RenameSearchGroup(QStringLiteral("Coins"), QString()));
     case Write::RenameUnknown:
-        return outcome(store.renameSearchGroup(QStringLiteral("Bells"), QStringLiteral("Chimes")));
+        return outcome(
+            store.DB_RenameSearchGroup(QStringLiteral("Bells"), QStringLiteral("Chimes")));
     case Write::DeleteGroup:
-        return outcome(store.deleteSearchGroup(QStringLiteral("COINS")));
+        return outcome(store.DB_DeleteSearchGroup(QStringLiteral("COINS")));
     case Write::DeleteUnknownGroup:
-        return outcome(store.deleteSearchGroup(QStringLiteral("' OR '1'='1")));
+        return outcome(store.DB_DeleteSearchGroup(QStringLiteral("' OR '1'='1")));
     case Write::AddPhrase:
-        return outcome(store.addSearchPhrase(o));
+        return outcome(store.DB_AddSearchPhrase(o));
     case Write::AddPhraseToMissingGroup:
         o.category_name = QStringLiteral("Bells");
-        return outcome(store.addSearchPhrase(o));
+        return outcome(store.DB_AddSearchPhrase(o));
     case Write::UpdatePhrase:
         o.phrase_id = QString::number(seed.phrase);
-        return outcome(store.updateSearchPhrase(o));
+        return outcome(store.DB_UpdateSearchPhrase(o));
     case Write::UpdateMissingPhrase:
         o.phrase_id = QStringLiteral("777");
-        return outcome(store.updateSearchPhrase(o));
+        return outcome(store.DB_UpdateSearchPhrase(o));
     case Write::DeletePhrase:
-        return outcome(store.deleteSearchPhrase(QStringLiteral("Coins"), seed.phrase));
+        return outcome(store.DB_DeleteSearchPhrase(QStringLiteral("Coins"), seed.phrase));
     case Write::DeletePhraseOfOtherGroup:
-        return outcome(store.deleteSearchPhrase(QStringLiteral("Coins"), seed.stampPhrase));
+        return outcome(store.DB_DeleteSearchPhrase(QStringLiteral("Coins"), seed.stampPhrase));
     case Write::DeletePhraseOfEmptyGroup:
-        return outcome(store.deleteSearchPhrase(QStringLiteral("Empty"), seed.phrase));
+        return outcome(store.DB_DeleteSearchPhrase(QStringLiteral("Empty"), seed.phrase));
     case Write::AddTracked:
-        return outcome(store.addTrackedAuction({ 0, now, QStringLiteral("t"), {}, {}, now }));
+        return outcome(store.DB_AddTrackedAuction({ 0, now, QStringLiteral("t"), {}, {}, now }));
     case Write::AddTrackedLongTitle:
         return outcome(
-            store.addTrackedAuction({ 0, now, QString(256, QLatin1Char('x')), {}, {}, now }));
+            store.DB_AddTrackedAuction({ 0, now, QString(256, QLatin1Char('x')), {}, {}, now }));
     case Write::DeleteTracked:
-        return outcome(store.deleteTrackedAuction(seed.tracked));
+        return outcome(store.DB_DeleteTrackedAuction(seed.tracked));
     case Write::DeleteMissingTracked:
-        return outcome(store.deleteTrackedAuction(seed.tracked + 1));
+        return outcome(store.DB_DeleteTrackedAuction(seed.tracked + 1));
     }
     return std::nullopt;
 }
@@ -163,15 +166,15 @@ std::optional<StoreError> runWrite(Mod_bwn1_Database& store, Write write, const 
 Seeded seed(Fixture& f)
 {
     Seeded s;
-    if (!f.store.addSearchGroup(QStringLiteral("Coins"))
-        || !f.store.addSearchGroup(QStringLiteral("Stamps"))
-        || !f.store.addSearchGroup(QStringLiteral("Empty")))
+    if (!f.store.DB_AddSearchGroup(QStringLiteral("Coins"))
+        || !f.store.DB_AddSearchGroup(QStringLiteral("Stamps"))
+        || !f.store.DB_AddSearchGroup(QStringLiteral("Empty")))
         return s;
     s.phrase = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("a"));
     s.stampPhrase = f.addPhrase(QStringLiteral("Stamps"), QStringLiteral("s"));
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
     const StoreResult<qint32> id
-        = f.store.addTrackedAuction({ 0, now, QStringLiteral("first"), {}, {}, now });
+        = f.store.DB_AddTrackedAuction({ 0, now, QStringLiteral("first"), {}, {}, now });
     s.tracked = id ? id.value() : -1;
     return s;
 }
@@ -391,14 +394,14 @@ void tst_TypedStore::groupsInOrderOfAdding()
     QVERIFY(f.store.searchGroups().isEmpty());
     const QStringList names { "zebra", "Apple", "mango", "banana" };
     for (const QString& n : names) {
-        const StoreResult<bool> added = f.store.addSearchGroup(QStringLiteral("  ") + n);
+        const StoreResult<bool> added = f.store.DB_AddSearchGroup(QStringLiteral("  ") + n);
         QVERIFY(added);
         QVERIFY(added.value());
     }
     QCOMPARE(f.store.searchGroups(), names);
-    QVERIFY(f.store.renameSearchGroup(QStringLiteral("MANGO"), QStringLiteral(" Kiwi ")));
+    QVERIFY(f.store.DB_RenameSearchGroup(QStringLiteral("MANGO"), QStringLiteral(" Kiwi ")));
     QCOMPARE(f.store.searchGroups(), (QStringList { "zebra", "Apple", " Kiwi ", "banana" }));
-    const StoreResult<bool> deleted = f.store.deleteSearchGroup(QStringLiteral("apple"));
+    const StoreResult<bool> deleted = f.store.DB_DeleteSearchGroup(QStringLiteral("apple"));
     QVERIFY(deleted);
     QVERIFY(deleted.value());
     QCOMPARE(f.store.searchGroups(), (QStringList { "zebra", " Kiwi ", "banana" }));
@@ -409,30 +412,30 @@ void tst_TypedStore::phrasesFollowTheirGroup()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.addSearchGroup(QStringLiteral("Coins")));
-    QVERIFY(f.store.addSearchGroup(QStringLiteral("Empty")));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Empty")));
     const QStringList texts { "zinc cent", "  Buffalo nickel  ", "aureus" };
     QVector<qint32> ids;
     for (const QString& t : texts)
         ids.append(f.addPhrase(QStringLiteral("Coins"), t));
     QVERIFY(ids.at(0) > 0 && ids.at(0) < ids.at(1) && ids.at(1) < ids.at(2));
 
-    QVERIFY(f.store.renameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Coins")).isEmpty());
-    const QVector<GroupPhrase> phrases = f.store.groupPhrases(QStringLiteral("old coins"));
+    QVERIFY(f.store.DB_RenameSearchGroup(QStringLiteral("Coins"), QStringLiteral("Old Coins")));
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
+    const QVector<GroupPhrase> phrases = f.store.DB_GetGroupPhrases(QStringLiteral("old coins"));
     QCOMPARE(phrases.size(), 3);
     const QStringList trimmed { "zinc cent", "Buffalo nickel", "aureus" };
     for (int i = 0; i < phrases.size(); ++i) {
         QCOMPARE(phrases.at(i).phraseId, ids.at(i));
         QCOMPARE(phrases.at(i).text, trimmed.at(i));
     }
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Empty")).isEmpty());
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Empty")).isEmpty());
 
-    QVERIFY(f.store.deleteSearchPhrase(QStringLiteral("Old Coins"), ids.at(1)));
-    QCOMPARE(f.store.groupPhrases(QStringLiteral("Old Coins")).size(), 2);
-    QVERIFY(f.store.deleteSearchGroup(QStringLiteral("Old Coins")));
-    QVERIFY(f.store.groupPhrases(QStringLiteral("Old Coins")).isEmpty());
-    QVERIFY(!f.store.searchPhrase(ids.at(0)));
+    QVERIFY(f.store.DB_DeleteSearchPhrase(QStringLiteral("Old Coins"), ids.at(1)));
+    QCOMPARE(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).size(), 2);
+    QVERIFY(f.store.DB_DeleteSearchGroup(QStringLiteral("Old Coins")));
+    QVERIFY(f.store.DB_GetGroupPhrases(QStringLiteral("Old Coins")).isEmpty());
+    QVERIFY(!f.store.DB_GetSearchPhrase(ids.at(0)));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -457,7 +460,7 @@ void tst_TypedStore::phraseRoundTrip()
 
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.addSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
     const qint16 flag = flags ? SearchOptions::True : SearchOptions::False;
     SearchOptions in;
     in.category_name = QStringLiteral("coins");
@@ -478,9 +481,9 @@ void tst_TypedStore::phraseRoundTrip()
     in.search_completed = SearchOptions::True;
     in.records_per_page = QStringLiteral("50");
 
-    const StoreResult<qint32> id = f.store.addSearchPhrase(in);
+    const StoreResult<qint32> id = f.store.DB_AddSearchPhrase(in);
     QVERIFY(id);
-    const std::optional<SearchOptions> out = f.store.searchPhrase(id.value());
+    const std::optional<SearchOptions> out = f.store.DB_GetSearchPhrase(id.value());
     QVERIFY(out);
     QCOMPARE(out->phrase_id, QString::number(id.value()));
     QCOMPARE(out->category_name, in.category_name);
@@ -500,7 +503,7 @@ void tst_TypedStore::phraseRoundTrip()
     QCOMPARE(out->search_completed, qint16(0));
     QVERIFY(out->records_per_page.isEmpty());
 
-    QVERIFY(!f.store.searchPhrase(id.value() + 1));
+    QVERIFY(!f.store.DB_GetSearchPhrase(id.value() + 1));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -508,22 +511,22 @@ void tst_TypedStore::updateKeepsGroup()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.addSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Coins")));
     const qint32 first = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("one"));
     const qint32 second = f.addPhrase(QStringLiteral("Coins"), QStringLiteral("two"));
 
-    SearchOptions o = *f.store.searchPhrase(second);
+    SearchOptions o = *f.store.DB_GetSearchPhrase(second);
     o.category_name = QStringLiteral("Elsewhere");
     o.phrase_1 = QStringLiteral("   two changed ");
     o.paypal = SearchOptions::True;
-    QVERIFY(f.store.updateSearchPhrase(o));
+    QVERIFY(f.store.DB_UpdateSearchPhrase(o));
 
-    const std::optional<SearchOptions> back = f.store.searchPhrase(second);
+    const std::optional<SearchOptions> back = f.store.DB_GetSearchPhrase(second);
     QVERIFY(back);
     QCOMPARE(back->category_name, QStringLiteral("Coins"));
     QCOMPARE(back->phrase_1, QStringLiteral("two changed"));
     QCOMPARE(back->paypal, SearchOptions::True);
-    QCOMPARE(f.store.searchPhrase(first)->phrase_1, QStringLiteral("one"));
+    QCOMPARE(f.store.DB_GetSearchPhrase(first)->phrase_1, QStringLiteral("one"));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -531,14 +534,14 @@ void tst_TypedStore::trackedAuctionsTyped()
 {
     Fixture f;
     QVERIFY(f.opened);
-    QVERIFY(f.store.trackedAuctions().isEmpty());
+    QVERIFY(f.store.DB_GetTrackedAuctions().isEmpty());
     const QDateTime day(QDate(2023, 12, 31), QTime(0, 0));
     // Milliseconds, a leap day and an auction without a readable end all come back as they went.
     const QVector<QDateTime> ends { QDateTime(QDate(2024, 1, 2), QTime(21, 7, 5, 123)),
         QDateTime(QDate(2024, 2, 29), QTime(0, 0)), QDateTime() };
     QVector<qint32> ids;
     for (int i = 0; i < ends.size(); ++i) {
-        const StoreResult<qint32> id = f.store.addTrackedAuction({ 999, day.addDays(i),
+        const StoreResult<qint32> id = f.store.DB_AddTrackedAuction({ 999, day.addDays(i),
             QStringLiteral("Item %1").arg(i), QStringLiteral("http://ebay.localhost/ws/%1").arg(i),
             QString::number(100 + i), ends.at(i) });
         QVERIFY(id);
@@ -546,7 +549,7 @@ void tst_TypedStore::trackedAuctionsTyped()
     }
     QVERIFY(ids.at(0) < ids.at(1) && ids.at(1) < ids.at(2));
 
-    const QVector<TrackedAuction> rows = f.store.trackedAuctions();
+    const QVector<TrackedAuction> rows = f.store.DB_GetTrackedAuctions();
     QCOMPARE(rows.size(), 3);
     for (int k = 0; k < rows.size(); ++k) {
         const int i = rows.size() - 1 - k; // newest first
@@ -560,16 +563,16 @@ void tst_TypedStore::trackedAuctionsTyped()
         QCOMPARE(a.endDate.isValid(), ends.at(i).isValid());
     }
 
-    QVERIFY(f.store.deleteTrackedAuction(ids.at(1)));
-    const QVector<TrackedAuction> left = f.store.trackedAuctions();
+    QVERIFY(f.store.DB_DeleteTrackedAuction(ids.at(1)));
+    const QVector<TrackedAuction> left = f.store.DB_GetTrackedAuctions();
     QCOMPARE(left.size(), 2);
     QCOMPARE(left.at(0).trackId, ids.at(2));
     QCOMPARE(left.at(1).trackId, ids.at(0));
     // A new auction after a delete is still the newest.
-    const StoreResult<qint32> later = f.store.addTrackedAuction({ 0, day, {}, {}, {}, day });
+    const StoreResult<qint32> later = f.store.DB_AddTrackedAuction({ 0, day, {}, {}, {}, day });
     QVERIFY(later);
     QVERIFY(later.value() > ids.at(2));
-    QCOMPARE(f.store.trackedAuctions().first().trackId, later.value());
+    QCOMPARE(f.store.DB_GetTrackedAuctions().first().trackId, later.value());
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
@@ -581,14 +584,14 @@ void tst_TypedStore::storesAreIndependent()
     Mod_bwn1_Database second;
     QString error;
     QVERIFY(second.open(f.storePath(), &error));
-    QVERIFY(second.addSearchGroup(QStringLiteral("Coins")));
+    QVERIFY(second.DB_AddSearchGroup(QStringLiteral("Coins")));
     QCOMPARE(f.store.searchGroups(), QStringList { QStringLiteral("Coins") });
-    const StoreResult<bool> again = f.store.addSearchGroup(QStringLiteral("coins"));
+    const StoreResult<bool> again = f.store.DB_AddSearchGroup(QStringLiteral("coins"));
     QVERIFY(!again);
     QCOMPARE(again.error(), (StoreError { StoreError::DuplicateKey, StoreErrorKind::AddGroup }));
     second.close();
     QVERIFY(f.store.isOpen());
-    QVERIFY(f.store.addSearchGroup(QStringLiteral("Stamps")));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Stamps")));
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
