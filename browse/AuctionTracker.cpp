@@ -7,6 +7,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ShellResources.h"
 #include "shell/Twips.h"
+#include "shell/WebAddress.h"
 #include "shell/WebBrowser.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -251,6 +252,9 @@ NavigationDecision AuctionTracker::brwTracking_BeforeNavigate2(
     if (!topLevel || address.contains(QLatin1String("about:"), Qt::CaseInsensitive)
         || address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
         return NavigationDecision::Accept;
+    // The page's links are addresses from the store.
+    if (!WebAddress::acceptOnlyWebPage(address, this))
+        return NavigationDecision::Cancel;
     m_ui.SSTab2->setCurrentIndex(0);
     m_ui.brwAuctionItem[0]->navigate(address);
     m_ui.currentAuctionURL = address;
@@ -394,6 +398,11 @@ void AuctionTracker::cmdViewAuction_Click()
     QTableWidgetItem* url = grid->item(qMax(grid->currentRow(), 0), ColUrl);
     if (!url)
         return;
+    // An address from the store opens only as a web page.
+    if (!WebAddress::isWebPage(url->text())) {
+        WebAddress::tellNotOpened(url->text());
+        return;
+    }
     m_ui.brwAuctionItem[0]->navigate(url->text());
     m_ui.currentAuctionURL = url->text();
 }
