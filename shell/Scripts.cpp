@@ -48,11 +48,6 @@ QString Scripts::writeDocument(const QString& html)
         + QStringLiteral("); document.close(); return true; })()");
 }
 
-QString Scripts::scrollPosition()
-{
-    return QStringLiteral("[window.scrollX, window.scrollY]");
-}
-
 QString Scripts::scrollTo(int x, int y)
 {
     return QStringLiteral("window.scrollTo(%1, %2)").arg(x).arg(y);

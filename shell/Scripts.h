@@ -10,6 +10,5 @@ public:
     static QString documentSnapshot();
     // Replaces the whole document by the HTML text (for texts too long for setHtml).
     static QString writeDocument(const QString& html);
-    static QString scrollPosition();
     static QString scrollTo(int x, int y);
 };
