@@ -29,7 +29,7 @@ using Twips::py;
 
 frm_bwn2_NewMain::frm_bwn2_NewMain(
     Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm_bwn2_NewMain"));
     setWindowTitle(ProgramInfo::title());
@@ -50,7 +50,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(
     QFrame* topLine = buildTopLine();
     m_tabs->setCornerWidget(topLine, Qt::TopRightCorner);
 
-    auto* box = new QVBoxLayout(this);
+    // A main window, so that assistive tools and window lists see a top-level frame.
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* box = new QVBoxLayout(central);
     box->setContentsMargins(px(100), py(60), px(100), py(60));
     box->addWidget(m_tabs);
     setTabOrder(m_lblHelp, m_tabs);
@@ -153,13 +156,13 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
 
 void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QMainWindow::resizeEvent(event);
     Form_Resize();
 }
 
 void frm_bwn2_NewMain::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
 }

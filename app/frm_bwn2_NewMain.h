@@ -3,8 +3,8 @@
 #include "app/frm_bwn1_Help.h"
 #include "app/frm_bwn1_Splash.h"
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 class BrowseTab;
 class KeywordList;
@@ -22,7 +22,7 @@ struct SupportPictures;
 // The program's main window: the top line with its three links over the four tabs. What the
 // tabs do lives in the tab widgets; this frame lays them out, runs the set-up order and keeps
 // the window's state.
-class frm_bwn2_NewMain : public QWidget {
+class frm_bwn2_NewMain : public QMainWindow {
     Q_OBJECT
 public:
     enum MainTab { TabSearch = 0, TabBrowse = 1, TabViewTrack = 2, TabTools = 3 };

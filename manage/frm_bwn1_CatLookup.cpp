@@ -72,7 +72,8 @@ QString pickUpScript()
 
 frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     frm_bwn1_DBedit* editor, const CategoryLookupTarget& target, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_editor(editor)
     , m_target(target)
 {
@@ -111,6 +112,7 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
 
     tbrTabBrwNav = new NavigationToolbar(this);
     tbrTabBrwNav->setObjectName(QStringLiteral("tbrTabBrwNav"));
+    tbrTabBrwNav->setAccessibleName(QStringLiteral("Category page navigation"));
     tbrTabBrwNav->setTarget([this] { return brwCatLookup[1]; });
 
     TextFilters::guardAgainstBar(txtCatName);

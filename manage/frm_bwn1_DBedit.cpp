@@ -55,7 +55,8 @@ struct frm_bwn1_DBedit::Store {
 };
 
 frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_database(database)
     , m_store(std::make_unique<Store>())
 {

@@ -1,0 +1,114 @@
+// Every interactive control of the program's windows can be found by a screen reader or a test
+// robot: it has a visible text or an accessible name.
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "TestProgram.h"
+#include "app/frm_bwn2_NewMain.h"
+#include "manage/frm_bwn1_CatLookup.h"
+#include "manage/frm_bwn1_DBedit.h"
+#include "shell/LinkLabel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolBar>
+#include <QWebEngineView>
+#include <QtTest>
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlIsNamed();
+    void dialogsHaveOnlyTheCloseBox();
+    void mainWindowIsAWindow();
+
+private:
+    static QStringList unnamedControls(QWidget* window);
+};
+
+QStringList tst_Accessibility::unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTabBar*>(w)
+            || qobject_cast<QWebEngineView*>(w) || qobject_cast<QToolBar*>(w)
+            || qobject_cast<QLineEdit*>(w) || qobject_cast<LinkLabel*>(w);
+        // Parts of a composite control (a combo box's list, a line edit inside a combo box,
+        // scroll buttons of a tab bar, a table's headers) are named through their owner.
+        if (!interactive || qobject_cast<QComboBox*>(w->parentWidget())
+            || qobject_cast<QTabBar*>(w->parentWidget())
+            || qobject_cast<QAbstractItemView*>(w->parentWidget())
+            || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (w->inherits("QComboBoxPrivateContainer") || w->inherits("QComboBoxListView"))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            unnamed << QStringLiteral("%1 \"%2\"")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+    }
+    return unnamed;
+}
+
+void tst_Accessibility::everyControlIsNamed()
+{
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+
+    QStringList unnamed = unnamedControls(program.window());
+    unnamed += unnamedControls(program.app().searchEditor());
+    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
+    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
+    auto* lookup = program.window()->findChild<frm_bwn1_CatLookup*>();
+    unnamed += unnamedControls(lookup);
+    lookup->reject();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+}
+
+// The search editor and the category lookup show a title and a close box, nothing more.
+void tst_Accessibility::dialogsHaveOnlyTheCloseBox()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
+    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
+    auto* lookup = program.window()->findChild<frm_bwn1_CatLookup*>();
+    for (QWidget* dialog : QList<QWidget*> { program.app().searchEditor(), lookup }) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), qPrintable(dialog->objectName()));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+    lookup->reject();
+}
+
+// Screen readers announce the main window, and window lists show it, as a top-level window with
+// the program title.
+void tst_Accessibility::mainWindowIsAWindow()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(program.window());
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Window);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Bidwren 2.0"));
+    const Qt::WindowFlags flags = program.window()->windowFlags();
+    QVERIFY(flags.testFlag(Qt::Window));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
