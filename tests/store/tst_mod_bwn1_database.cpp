@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "StoreCheck.h"
+#include "StoreFixture.h"
 #include "TestFolder.h"
 #include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"
@@ -14,30 +15,14 @@
 
 namespace {
 
-const QString NotAdded = QStringLiteral("Error editing the record. The record was NOT added");
-const QString NotModified = QStringLiteral("Error editing the record. The record was NOT modified");
-const QString NotDeleted = QStringLiteral("Error editing the record. The record was NOT deleted");
 const QString DuplicateAdded
     = QStringLiteral("This group name already exists. Name must be unique. Record was NOT added.");
 const QString DuplicateModified = QStringLiteral(
     "This group name already exists. Name must be unique. Record was NOT modified.");
 const QString DatabaseError = QStringLiteral("Database Error");
 
-// A store opened on a private copy of the program folder, with the dialogs recorded.
-struct Fixture {
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    Mod_bwn1_Database store;
-    bool opened = false;
-
-    Fixture()
-    {
-        QString error;
-        opened = folder.isValid() && store.open(storePath(), &error);
-        if (!opened)
-            qWarning() << error;
-    }
-    QString storePath() const { return folder.file(QStringLiteral("bwn_auct.mdb")); }
+// The shared store fixture, with what these tests add to it.
+struct Fixture : StoreFixture {
     // True when the group was written.
     bool addGroup(const QString& name)
     {

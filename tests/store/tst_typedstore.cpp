@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "StoreCheck.h"
+#include "StoreFixture.h"
 #include "TestFolder.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -18,24 +19,8 @@ constexpr int AnyEngineError = -1;
 // SQLITE_BUSY: another connection holds the write lock.
 constexpr int Busy = 5;
 
-const QString NotAdded = QStringLiteral("Error editing the record. The record was NOT added");
-const QString NotModified = QStringLiteral("Error editing the record. The record was NOT modified");
-const QString NotDeleted = QStringLiteral("Error editing the record. The record was NOT deleted");
-
-struct Fixture {
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    Mod_bwn1_Database store;
-    bool opened = false;
-
-    Fixture()
-    {
-        QString error;
-        opened = folder.isValid() && store.open(storePath(), &error);
-        if (!opened)
-            qWarning() << error;
-    }
-    QString storePath() const { return folder.file(QStringLiteral("bwn_auct.mdb")); }
+// The shared store fixture, with what these tests add to it.
+struct Fixture : StoreFixture {
     qint32 addPhrase(const QString& group, const QString& text)
     {
         SearchOptions o;
