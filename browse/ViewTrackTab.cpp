@@ -35,9 +35,6 @@ constexpr int sidePanelWidth = 3900;
 // The grid and its buttons stay below the visible part of the tracking page.
 constexpr int outOfViewTop = 15000;
 
-const QString updatingPage
-    = QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
-
 QVBoxLayout* pageLayout(QWidget* page)
 {
     auto* box = new QVBoxLayout(page);
@@ -406,7 +403,7 @@ void ViewTrackTab::prepareAuction(const QString& address)
     m_ui.SSTab2->setCurrentIndex(0);
     m_ui.SSTab3->setCurrentIndex(0);
     m_ui.currentAuctionURL = address;
-    m_ui.brwJustLooking->navigate(updatingPage);
+    m_ui.brwJustLooking->navigate(BrowseList::placeholderAddress());
     m_ui.pendingImage = true;
 }
 

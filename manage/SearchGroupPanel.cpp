@@ -51,11 +51,6 @@ SearchGroupPanel::SearchGroupPanel(
             const SearchOptions& options) { m_ui.singleSearchOptions.takeEditedFields(options); });
 }
 
-frm_bwn1_DBedit* SearchGroupPanel::editor() const
-{
-    return &m_editor;
-}
-
 void SearchGroupPanel::updateEditSearchOptions()
 {
     SearchOptions& o = m_ui.singleSearchOptions;
@@ -98,10 +93,10 @@ QStringList SearchGroupPanel::refillGroupLists()
         list->addItems(names);
         list->setCurrentIndex(-1);
     }
-    if (frm_bwn1_DBedit* e = editor()) {
-        const QSignalBlocker quiet(e->Combo1);
-        e->Combo1->clear();
-        e->Combo1->addItems(names);
+    {
+        const QSignalBlocker quiet(m_editor.Combo1);
+        m_editor.Combo1->clear();
+        m_editor.Combo1->addItems(names);
     }
     if (names.isEmpty()) {
         m_ui.lstSearchPhrases->clear();
@@ -242,8 +237,7 @@ void SearchGroupPanel::cboEbayCountry_Click()
     CurrentCountry::setFromCountryName(m_ui.cboEbayCountry->currentText());
     const QString site = m_ui.cboSite->currentText();
     PopulateCategory(site);
-    if (frm_bwn1_DBedit* e = editor())
-        e->PopulateCategory(site);
+    m_editor.PopulateCategory(site);
 }
 
 bool SearchGroupPanel::refuseGroupName(const QString& name)
@@ -324,11 +318,9 @@ void SearchGroupPanel::cmdAddPhrase_Click()
     if (m_ui.cboSearchCat->count() == 0)
         return;
     const QString group = m_ui.cboSearchCat->currentText();
-    if (frm_bwn1_DBedit* e = editor()) {
-        e->setWindowMode(frm_bwn1_DBedit::AddPhrase);
-        e->SetCurrentSearchCategory(group);
-        e->exec();
-    }
+    m_editor.setWindowMode(frm_bwn1_DBedit::AddPhrase);
+    m_editor.SetCurrentSearchCategory(group);
+    m_editor.exec();
     Sub_UpdateCategoryList(group);
 }
 
@@ -336,14 +328,12 @@ void SearchGroupPanel::cmdEditPhrase_Click()
 {
     const int row = selectedPhraseRow();
     const QString group = m_ui.cboSearchCat->currentText();
-    if (frm_bwn1_DBedit* e = editor()) {
-        e->SetCurrentSearchCategory(group);
-        e->setWindowMode(frm_bwn1_DBedit::EditPhrase);
-        if (row >= 0 && row < m_phraseTable.size()) {
-            e->SetCurrentSearchID(QString::number(m_phraseTable.at(row).phraseId),
-                m_ui.lstSearchPhrases->item(row)->text());
-            e->exec();
-        }
+    m_editor.SetCurrentSearchCategory(group);
+    m_editor.setWindowMode(frm_bwn1_DBedit::EditPhrase);
+    if (row >= 0 && row < m_phraseTable.size()) {
+        m_editor.SetCurrentSearchID(QString::number(m_phraseTable.at(row).phraseId),
+            m_ui.lstSearchPhrases->item(row)->text());
+        m_editor.exec();
     }
     Sub_UpdateCategoryList(group);
     selectPhraseRow(row);
@@ -394,23 +384,17 @@ void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
 
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
 {
-    frm_bwn1_DBedit* e = editor();
-    if (!e)
-        return;
-    e->setWindowMode(frm_bwn1_DBedit::SingleSearch);
+    m_editor.setWindowMode(frm_bwn1_DBedit::SingleSearch);
     updateEditSearchOptions();
-    e->exec();
+    m_editor.exec();
     showSingleSearchRecord(true);
 }
 
 void SearchGroupPanel::cmdSaveSingleSearch_Click()
 {
-    frm_bwn1_DBedit* e = editor();
-    if (!e)
-        return;
-    e->setWindowMode(frm_bwn1_DBedit::SaveQuickSearch);
+    m_editor.setWindowMode(frm_bwn1_DBedit::SaveQuickSearch);
     updateEditSearchOptions();
-    e->exec();
+    m_editor.exec();
     showSingleSearchRecord(false);
     Sub_UpdateCategoryList(QString());
 }

@@ -51,7 +51,6 @@ public slots:
     void lblCatLookup_Click();
 
 private:
-    frm_bwn1_DBedit* editor() const;
     // Refills the main window's and the editor's group lists; returns the names.
     QStringList refillGroupLists();
     // Selects a group entry and runs the group list's Click for it.
