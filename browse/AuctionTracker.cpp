@@ -69,9 +69,13 @@ AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, 
     , m_writer(new PageWriter(ui.brwTracking, this))
 {
     QTableWidget* grid = ui.flexGridAuctionTrack;
+    // Kept as plain pointers: the filter sees events of a grid being destroyed, when asking the
+    // grid for its parts is no longer safe.
+    m_gridViewport = grid->viewport();
+    m_headerViewport = grid->horizontalHeader()->viewport();
     grid->installEventFilter(this);
-    grid->viewport()->installEventFilter(this);
-    grid->horizontalHeader()->viewport()->installEventFilter(this);
+    m_gridViewport->installEventFilter(this);
+    m_headerViewport->installEventFilter(this);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(false);
 }
@@ -427,14 +431,13 @@ void AuctionTracker::flexGridAuctionTrack_Click()
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
 {
     QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    if (watched == grid->horizontalHeader()->viewport()
-        && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_headerViewport && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         flexGridAuctionTrack_MouseDown(
             qRound(press->position().x()) + grid->horizontalHeader()->offset());
         return true; // the header neither selects nor resizes, as the old grid's did not
     }
-    if (watched == grid->viewport() && event->type() == QEvent::MouseButtonRelease
+    if (watched == m_gridViewport && event->type() == QEvent::MouseButtonRelease
         && m_doubleClicked) {
         // Qt sends no click for the release that ends a double-click; the old grid did.
         flexGridAuctionTrack_Click();

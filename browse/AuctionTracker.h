@@ -82,5 +82,7 @@ private:
     short m_sortMemory[4] = { 0, 0, 0, 0 };
     int m_lastSortColumn = 0;
     bool m_doubleClicked = false;
+    QObject* m_gridViewport = nullptr;
+    QObject* m_headerViewport = nullptr;
     int m_viewPicture = 2;
 };

@@ -59,6 +59,9 @@ void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& addr
     WebBrowser* browser = m_ui.brwAuctionItem[0];
     if (!sameAddress(address, browser->locationURL()))
         return; // a newer page is on its way and completes in its turn
+    if (browser->loadCount() == m_readLoad)
+        return; // the engine reported this load's end twice
+    m_readLoad = browser->loadCount();
     // The photo belongs to a page that completed while the flag was set.
     const bool photoDue = m_ui.pendingImage;
     browser->readDocument([this, browser, photoDue](const DocumentSnapshot& document) {

@@ -28,4 +28,6 @@ public slots:
 private:
     ViewTrackControls& m_ui;
     BrowseList& m_browseList;
+    // The auction page load that was last read: each load asks for the seller's pages once.
+    int m_readLoad = -1;
 };

@@ -97,6 +97,7 @@ void WebBrowser::completeBlank()
 {
     if (!m_neverLoaded)
         return;
+    ++m_loadCount;
     emit navigateComplete2(aboutBlank);
     emit documentComplete(aboutBlank);
 }
@@ -185,6 +186,7 @@ void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
+        ++m_loadCount;
         setLoading(true);
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:

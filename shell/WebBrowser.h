@@ -69,6 +69,8 @@ public:
     QString locationURL() const;
     bool loading() const { return m_loading; }
     int progress() const { return m_progress; }
+    // Counts the page loads started; two completions with the same count belong to one load.
+    int loadCount() const { return m_loadCount; }
 
     // Reads the document in one script call; the callback runs later, and not at all when the
     // browser is gone by then.
@@ -110,6 +112,7 @@ private:
     bool m_neverLoaded = true;
     bool m_loading = false;
     int m_progress = 100;
+    int m_loadCount = 0;
     std::unique_ptr<QPrinter> m_printer;
     // Script answers check it: the page answers pending calls while the view is being destroyed.
     std::shared_ptr<bool> m_lifeToken = std::make_shared<bool>(true);

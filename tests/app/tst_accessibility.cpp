@@ -2,6 +2,7 @@
 // robot: it has a visible text or an accessible name.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "WebTestUtil.h"
 #include "TestProgram.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
@@ -110,5 +111,5 @@ void tst_Accessibility::mainWindowIsAWindow()
     QVERIFY(flags.testFlag(Qt::Window));
 }
 
-QTEST_MAIN(tst_Accessibility)
+BIDWREN_WEB_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

@@ -464,7 +464,9 @@ void tst_AuctionTracker::viewAuctionAndPictures()
     w->auctionTracker()->GUI_updateTrackingList();
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 2);
     QTableWidget* grid = w->flexGridAuctionTrack;
-    // The grid sits out of view; the test shows it to click it.
+    // The grid sits out of view on the Tracking tab; the test shows it to click it (a click is
+    // delivered to whatever the window shows at that point).
+    w->SSTab3->setCurrentIndex(1);
     grid->move(grid->x(), 0);
     grid->raise();
     const QRect row1 = grid->visualRect(grid->model()->index(1, 1));

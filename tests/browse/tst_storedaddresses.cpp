@@ -1,6 +1,7 @@
 // Addresses that come from a store or a page open in the auction view only as web pages.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "WebTestUtil.h"
 #include "browse/BrowseList.h"
 #include "browse/ViewTrackTab.h"
 #include "shell/WebAddress.h"
@@ -131,5 +132,5 @@ void tst_StoredAddresses::justLookingRefusesOtherAddresses()
     QVERIFY(tab.currentAuctionURL().isEmpty());
 }
 
-QTEST_MAIN(tst_StoredAddresses)
+BIDWREN_WEB_TEST_MAIN(tst_StoredAddresses)
 #include "tst_storedaddresses.moc"
