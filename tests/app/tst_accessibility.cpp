@@ -2,8 +2,8 @@
 // robot: it has a visible text or an accessible name.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "WebTestUtil.h"
 #include "TestProgram.h"
+#include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"

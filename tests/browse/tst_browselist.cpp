@@ -242,8 +242,8 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
         QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[2]->locationURL(), feedbackUrl, 30000);
     // Every request that was going to come has come by now; nothing went to an unchecked tab.
     const QString asked = m_site.pageUrls().join(QLatin1Char('\n'));
-    QVERIFY2(m_site.countRequests(QStringLiteral("ViewSellersOtherItems"))
-            == int(found && otherItems),
+    QVERIFY2(
+        m_site.countRequests(QStringLiteral("ViewSellersOtherItems")) == int(found && otherItems),
         qPrintable(asked));
     QVERIFY2(m_site.countRequests(QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback"))
             == int(found && feedback),
