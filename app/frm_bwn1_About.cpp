@@ -9,8 +9,9 @@
 
 frm_bwn1_About::frm_bwn1_About(QWidget* owner)
     : QDialog(owner,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+        // A fixed dialog border: title and close box, no minimize or maximize button.
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frm_bwn1_About"));
     setWindowTitle(QStringLiteral("About Bidwren"));

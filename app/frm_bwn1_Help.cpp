@@ -11,8 +11,9 @@
 
 frm_bwn1_Help::frm_bwn1_Help(QWidget* owner)
     : QWidget(owner,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint)
+        // A fixed single border without a maximize button.
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frm_bwn1_Help"));
     setWindowTitle(QStringLiteral("Bidwren - Help"));

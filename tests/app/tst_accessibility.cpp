@@ -4,9 +4,16 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "WebTestUtil.h"
+#include "app/frm_bwn1_About.h"
+#include "app/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Splash.h"
 #include "app/frm_bwn2_NewMain.h"
+#include "backup/frm_bwn2_ExportData.h"
+#include "copier/frm_bwn_db_converter.h"
+#include "manage/frm_EditKeywords.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
+#include "shell/KeywordList.h"
 #include "shell/LinkLabel.h"
 
 #include <QAbstractButton>
@@ -23,7 +30,9 @@ class tst_Accessibility : public QObject {
     Q_OBJECT
 private slots:
     void everyControlIsNamed();
+    void smallWindowsAreNamed();
     void dialogsHaveOnlyTheCloseBox();
+    void windowButtons();
     void mainWindowIsAWindow();
 
 private:
@@ -74,6 +83,30 @@ void tst_Accessibility::everyControlIsNamed()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
 }
 
+// The program's smaller windows and the two companions: About, help, splash, keyword editor,
+// search copier and backup.
+void tst_Accessibility::smallWindowsAreNamed()
+{
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    KeywordList keywords;
+    frm_bwn1_About about;
+    frm_bwn1_Help help;
+    frm_bwn1_Splash splash;
+    frm_EditKeywords keywordEditor(keywords, nullptr, 0);
+    frm_bwn_db_converter copier;
+    frm_bwn2_ExportData backup;
+    QStringList unnamed;
+    for (QWidget* window :
+        QList<QWidget*> { &about, &help, &splash, &keywordEditor, &copier, &backup }) {
+        const QStringList missing = unnamedControls(window);
+        for (const QString& control : missing)
+            unnamed << window->objectName() + QLatin1Char(':') + control;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+}
+
 // The search editor and the category lookup show a title and a close box, nothing more.
 void tst_Accessibility::dialogsHaveOnlyTheCloseBox()
 {
@@ -93,6 +126,38 @@ void tst_Accessibility::dialogsHaveOnlyTheCloseBox()
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
     lookup->reject();
+}
+
+// Each window asks for the buttons its border has: dialogs a close box only, the help window no
+// maximize button, the main window all three, the splash no title bar at all.
+void tst_Accessibility::windowButtons()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    KeywordList keywords;
+    frm_bwn1_About about;
+    frm_bwn1_Help help;
+    frm_bwn1_Splash splash;
+    frm_EditKeywords keywordEditor(keywords, nullptr, 0);
+    frm_bwn_db_converter copier;
+    frm_bwn2_ExportData backup;
+    struct Expected {
+        QWidget* window;
+        bool minimize;
+        bool maximize;
+    };
+    const QList<Expected> table { { &about, false, false }, { &help, true, false },
+        { &keywordEditor, false, false }, { &copier, false, false }, { &backup, false, false } };
+    for (const Expected& e : table) {
+        const Qt::WindowFlags flags = e.window->windowFlags();
+        const QByteArray name = e.window->objectName().toUtf8();
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), name.constData());
+        QVERIFY2(flags.testFlag(Qt::WindowTitleHint), name.constData());
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name.constData());
+        QVERIFY2(flags.testFlag(Qt::WindowMinimizeButtonHint) == e.minimize, name.constData());
+        QVERIFY2(flags.testFlag(Qt::WindowMaximizeButtonHint) == e.maximize, name.constData());
+    }
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 // Screen readers announce the main window, and window lists show it, as a top-level window with
