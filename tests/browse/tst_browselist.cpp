@@ -241,13 +241,11 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
     if (found && feedback)
         QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[2]->locationURL(), feedbackUrl, 30000);
     // Every request that was going to come has come by now; nothing went to an unchecked tab.
+    // Only this auction's seller pages count: a page of the previous test's window may still
+    // be asking the site for its own.
     const QString asked = m_site.pageUrls().join(QLatin1Char('\n'));
-    QVERIFY2(
-        m_site.countRequests(QStringLiteral("ViewSellersOtherItems")) == int(found && otherItems),
-        qPrintable(asked));
-    QVERIFY2(m_site.countRequests(QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback"))
-            == int(found && feedback),
-        qPrintable(asked));
+    QVERIFY2(m_site.countRequests(otherUrl) == int(found && otherItems), qPrintable(asked));
+    QVERIFY2(m_site.countRequests(feedbackUrl) == int(found && feedback), qPrintable(asked));
     if (!(found && otherItems)) {
         QCOMPARE(otherAsked.count(), 0);
         QCOMPARE(w->brwAuctionItem[1]->locationURL(), QStringLiteral("about:blank"));
