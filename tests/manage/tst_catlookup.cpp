@@ -397,7 +397,9 @@ void tst_CatLookup::missingPageShowsErrorPage()
     QTRY_VERIFY_WITH_TIMEOUT(!left->loading() && !bodyText(left).isEmpty(), 30000);
     QVERIFY(left->locationURL().endsWith(QLatin1String("bwn2c.4")));
     QVERIFY(m_dialogs->messages().isEmpty());
-    QVERIFY(bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Select the major")));
+    // The instructions on the right load on their own; under load they may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Select the major")), 30000);
 }
 
 void tst_CatLookup::layoutKeepsMinimumSize()
