@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     // The tab alone over the store: the refresh is the tab's.
     ViewTrackTab tab(store);
     tab.resize(1280, 900);
-    auto* trackGrid = tab.findChild<QTableWidget*>(QStringLiteral("flexGridAuctionTrack"));
+    auto* trackGrid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
     if (!trackGrid) {
         std::fprintf(stderr, "no tracking grid\n");
         return 1;
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         tracker->readTrackedAuctions();
         read.ns.append(t.nsecsElapsed());
         t.start();
-        tracker->fillGrid();
+        tracker->fillModel();
         grid.ns.append(t.nsecsElapsed());
         t.start();
         length = tracker->trackingPageText().size();
@@ -121,8 +121,8 @@ int main(int argc, char** argv)
         int(tracker->table().size()), Runs, length);
     read.print("  store read (DB_GetTrackedAuctions)");
     text.print("  page text");
-    grid.print("  grid fill (with sort keys)");
+    grid.print("  table model (with end moments)");
     whole.print("  whole refresh, page load apart");
-    std::printf("  grid rows: %d\n", trackGrid->rowCount());
+    std::printf("  table rows: %d\n", trackGrid->model()->rowCount());
     return 0;
 }
