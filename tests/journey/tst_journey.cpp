@@ -407,9 +407,9 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(w->lstSearchPhrases->item(i)->text(), phraseTexts.at(i));
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
-    const QAbstractItemModel* tracked = w->flexGridAuctionTrack->model();
-    QCOMPARE(tracked->index(0, AuctionTracker::ColTitle).data().toString(), title);
-    QCOMPARE(tracked->index(0, AuctionTracker::ColItemNumber).data().toString(), item);
+    const QAbstractItemModel* trackTable = w->flexGridAuctionTrack->model();
+    QCOMPARE(trackTable->index(0, AuctionTracker::ColTitle).data().toString(), title);
+    QCOMPARE(trackTable->index(0, AuctionTracker::ColItemNumber).data().toString(), item);
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);
