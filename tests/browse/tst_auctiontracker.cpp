@@ -586,6 +586,19 @@ void tst_AuctionTracker::sortByRealMomentAcrossCountries()
     QCOMPARE(model->index(us, AuctionTracker::ColEndDate).data(Qt::ToolTipRole).toString(),
         QStringLiteral("Site time: ") + GeneralDate().text(siteTime)
             + QStringLiteral(" PST (UTC-08:00)"));
+
+    // The picture of the Tracking tab for the README, when a folder is named for it.
+    const QString pictures = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        w->SSTab3->setCurrentIndex(1);
+        // The side panel drawn wider, as a user watching many auctions would.
+        if (auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitViewTrack")))
+            split->setSizes({ 900, 380 });
+        w->flexGridAuctionTrack->selectRow(1);
+        QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 5, 30000);
+        QTest::qWait(500); // let the page paint
+        QVERIFY(w->window->grab().save(pictures + QStringLiteral("/tab_tracking.png")));
+    }
 }
 
 void tst_AuctionTracker::countdownAndMarks()
