@@ -85,6 +85,10 @@ bool BidwrenApp::Main()
         writeSettings();
         m_searchEditor->close();
     });
+    ViewTrackTab* viewTrack = window->viewTrackTab();
+    viewTrack->setAlertMinutes(m_settings->alertMinutes());
+    QObject::connect(viewTrack, &ViewTrackTab::alertMinutesChanged, window,
+        [this](int minutes) { m_settings->setAlertMinutes(minutes); });
     window->Form_Load(m_pictures, m_settings->ebayCountry(),
         m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0);
 

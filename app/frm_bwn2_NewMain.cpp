@@ -66,6 +66,13 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(
         m_viewTrackTab->prepareAuction(address);
     });
     connect(m_browseTab, &BrowseTab::auctionRequested, m_viewTrackTab, &ViewTrackTab::openAuction);
+    connect(m_viewTrackTab, &ViewTrackTab::showWanted, this, [this] {
+        showMainTab(TabViewTrack);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
     connect(m_toolsTab, &ToolsTab::closeRequested, this, &QWidget::close);
     connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
     connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);

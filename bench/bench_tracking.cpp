@@ -5,13 +5,17 @@
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
 
+#include "shell/WebBrowser.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,7 +95,7 @@ int main(int argc, char** argv)
     // The tab alone over the store: the refresh is the tab's.
     ViewTrackTab tab(store);
     tab.resize(1280, 900);
-    auto* trackGrid = tab.findChild<QTableWidget*>(QStringLiteral("flexGridAuctionTrack"));
+    auto* trackGrid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
     if (!trackGrid) {
         std::fprintf(stderr, "no tracking grid\n");
         return 1;
@@ -107,7 +111,7 @@ int main(int argc, char** argv)
         tracker->readTrackedAuctions();
         read.ns.append(t.nsecsElapsed());
         t.start();
-        tracker->fillGrid();
+        tracker->fillModel();
         grid.ns.append(t.nsecsElapsed());
         t.start();
         length = tracker->trackingPageText().size();
@@ -121,8 +125,65 @@ int main(int argc, char** argv)
         int(tracker->table().size()), Runs, length);
     read.print("  store read (DB_GetTrackedAuctions)");
     text.print("  page text");
-    grid.print("  grid fill (with sort keys)");
+    grid.print("  table model (with end moments)");
     whole.print("  whole refresh, page load apart");
-    std::printf("  grid rows: %d\n", trackGrid->rowCount());
+    std::printf("  table rows: %d\n", trackGrid->model()->rowCount());
+
+    // Until the tracking page shows every row, against a bare view loading the same text.
+    const QString html = tracker->trackingPageText();
+    auto linksShown = [](QWebEnginePage* page, int wanted) {
+        QEventLoop loop;
+        bool done = false;
+        std::function<void()> ask;
+        ask = [&] {
+            page->runJavaScript(QStringLiteral("document.links.length"), [&](const QVariant& v) {
+                if (wanted == 0 ? v.toInt() == 0 : v.toInt() >= wanted) {
+                    done = true;
+                    loop.quit();
+                } else {
+                    QTimer::singleShot(5, &loop, ask);
+                }
+            });
+        };
+        ask();
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (!done)
+            loop.exec();
+        return done;
+    };
+    auto* page = tab.findChild<WebBrowser*>(QStringLiteral("brwTracking"));
+    tab.show();
+    Stats shown, bare;
+    const QString file = dir.filePath(QStringLiteral("tracking.html"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write(html.toUtf8());
+    }
+    QWebEngineView view;
+    view.resize(600, 900);
+    view.show();
+    for (int i = 0; i < 5; ++i) {
+        page->navigate(QStringLiteral("about:blank"));
+        if (!linksShown(page->page(), 0))
+            return 1;
+        QElapsedTimer t;
+        t.start();
+        tracker->GUI_updateTrackingList();
+        if (!linksShown(page->page(), Auctions))
+            return 1;
+        shown.ns.append(t.nsecsElapsed());
+        t.start();
+        view.load(QUrl::fromLocalFile(file));
+        if (!linksShown(view.page(), Auctions))
+            return 1;
+        bare.ns.append(t.nsecsElapsed());
+        view.setHtml(QString());
+        if (!linksShown(view.page(), 0))
+            return 1;
+    }
+    shown.print("  refresh until the page shows it");
+    bare.print("  bare QWebEngineView, same page");
     return 0;
 }

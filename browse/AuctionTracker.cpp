@@ -1,45 +1,34 @@
 #include "browse/AuctionTracker.h"
 
+#include "browse/AuctionAlert.h"
+#include "browse/DesktopNotifier.h"
 #include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
 #include "query/GeneralDate.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "query/SiteTimeZones.h"
 #include "shell/Dialogs.h"
+#include "shell/ProgramInfo.h"
 #include "shell/ShellResources.h"
-#include "shell/Twips.h"
 #include "shell/WebAddress.h"
 #include "shell/WebBrowser.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
-
-// Days since 1899-12-30 with the time of day as the fraction; empty for no date. Single
-// precision would round to about a quarter of an hour and put auctions ending close together
-// out of order.
-QString serialDateText(const QDateTime& dt)
-{
-    if (!dt.isValid())
-        return QString();
-    const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
-    const QTime t = dt.time();
-    const double serial = double(dt.date().toJulianDay() - zeroDay)
-        + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
-    return QString::number(serial, 'f', 6);
-}
 
 void reportStoreError(const StoreError& error)
 {
@@ -53,13 +42,6 @@ bool isNumeric(const QString& text)
     return ok;
 }
 
-double numberOf(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? value : 0.0;
-}
-
 }
 
 AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent)
@@ -67,18 +49,42 @@ AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, 
     , m_ui(ui)
     , m_store(store)
     , m_writer(new PageWriter(ui.brwTracking, this))
+    , m_model(new TrackedAuctionModel(this))
+    , m_alert(new AuctionAlert(this))
+    , m_clockTimer(new QTimer(this))
 {
-    QTableWidget* grid = ui.flexGridAuctionTrack;
-    // Kept as plain pointers: the filter sees events of a grid being destroyed, when asking the
+    QTableView* grid = ui.flexGridAuctionTrack;
+    grid->setModel(m_model);
+    grid->setColumnHidden(ColItemNumber, true);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(ColTitle, QHeaderView::Stretch);
+    const QFontMetrics metrics(grid->font());
+    const int dateWidth
+        = metrics.horizontalAdvance(QStringLiteral("00.00.0000 00:00:00 (site time)"));
+    grid->setColumnWidth(ColTrackDate, metrics.horizontalAdvance(QStringLiteral("00.00.0000  ")));
+    grid->setColumnWidth(ColEndDate, dateWidth);
+    grid->setColumnWidth(ColTimeLeft, metrics.horizontalAdvance(QStringLiteral("000d 00:00:00  ")));
+    connect(header, &QHeaderView::sectionClicked, this,
+        &AuctionTracker::flexGridAuctionTrack_HeaderClicked);
+
+    // Kept as a plain pointer: the filter sees events of a grid being destroyed, when asking the
     // grid for its parts is no longer safe.
     m_gridViewport = grid->viewport();
-    m_headerViewport = grid->horizontalHeader()->viewport();
     grid->installEventFilter(this);
     m_gridViewport->installEventFilter(this);
-    m_headerViewport->installEventFilter(this);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setWordWrap(false);
+
+    connect(m_alert, &AuctionAlert::auctionActivated, this, &AuctionTracker::openAlertedAuction);
+    m_ownNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    m_alert->setNotifier(m_ownNotifier);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &AuctionTracker::tick);
+    m_clockTimer->start();
 }
+
+AuctionTracker::~AuctionTracker() = default;
 
 QString AuctionTracker::emptyListAddress()
 {
@@ -96,6 +102,42 @@ void AuctionTracker::setViewPicture(int number)
 {
     m_viewPicture = number;
     m_ui.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(number));
+}
+
+void AuctionTracker::setClock(TrackedAuctionModel::Clock clock)
+{
+    m_model->setClock(std::move(clock));
+}
+
+void AuctionTracker::setAlertMinutes(int minutes)
+{
+    m_alert->setMinutes(minutes);
+    m_model->setAlertMinutes(m_alert->minutes());
+    tick();
+}
+
+int AuctionTracker::alertMinutes() const
+{
+    return m_alert->minutes();
+}
+
+void AuctionTracker::setNotifier(AlertNotifier* notifier)
+{
+    m_alert->setNotifier(notifier ? notifier : m_ownNotifier);
+}
+
+void AuctionTracker::tick()
+{
+    m_alert->check(*m_model);
+    QTableView* grid = m_ui.flexGridAuctionTrack;
+    if (!grid->isVisible() || m_model->rowCount() == 0)
+        return;
+    // Only the rows in view are asked again.
+    const int first = qMax(0, grid->rowAt(0));
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0)
+        last = m_model->rowCount() - 1;
+    m_model->timeLeftChanged(first, last);
 }
 
 void AuctionTracker::cmdTrackAuction_Click()
@@ -135,12 +177,15 @@ void AuctionTracker::cmdAddAuction_Click()
         QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
         title.truncate(MaxTextLength);
         itemNumber.truncate(MaxTextLength);
-        const StoreResult<qint32> added = m_store.DB_AddTrackedAuction(
-            { 0, trackDate, title, address, itemNumber, parsed.endTime });
+        TrackedAuction auction { 0, trackDate, title, address, itemNumber, parsed.endTime };
+        auction.endUtcOffset = parsed.endUtcOffset;
+        const StoreResult<qint32> added = m_store.DB_AddTrackedAuction(auction);
         if (!added)
             reportStoreError(added.error());
         GUI_updateTrackingList();
-        selectRow(m_ui.flexGridAuctionTrack->rowCount() - 1);
+        // The new auction is the row the user sees selected.
+        if (added)
+            selectRow(m_model->rowOfTrackId(added.value()));
     }
     QApplication::restoreOverrideCursor();
 }
@@ -150,76 +195,35 @@ void AuctionTracker::readTrackedAuctions()
     m_table = m_store.DB_GetTrackedAuctions();
 }
 
-void AuctionTracker::makeSortKeys()
+void AuctionTracker::fillModel()
 {
-    m_sortKeys.clear();
-    m_sortKeys.reserve(m_table.size());
-    for (const TrackedAuction& a : std::as_const(m_table))
-        m_sortKeys.append({ serialDateText(a.tracked), serialDateText(a.endDate) });
-}
-
-void AuctionTracker::setColumnWidths()
-{
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    const int widthTwips = Twips::fromPixelsX(grid->width());
-    const double shares[ColumnCount] = { 0.15, 0.68, 0, 0.15, 0, 0, 0, 0 };
-    for (int c = 0; c < ColumnCount; ++c) {
-        const int twips = qRound(widthTwips * shares[c]);
-        grid->setColumnHidden(c, twips == 0);
-        if (twips > 0)
-            grid->setColumnWidth(c, Twips::toPixelsX(twips));
-    }
-}
-
-void AuctionTracker::fillGrid()
-{
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    grid->setUpdatesEnabled(false);
-    grid->clearContents();
-    grid->setRowCount(1);
-    grid->setHorizontalHeaderLabels(
-        { QStringLiteral("Track Date"), QStringLiteral("Title"), QStringLiteral("Item Number"),
-            QStringLiteral("End Date (eBay Time)"), QString(), QString(), QString(), QString() });
-    setColumnWidths();
-    makeSortKeys();
-    if (!m_table.isEmpty()) {
-        // The old grid's empty first row goes once the rows are in, so row k is auction k.
-        grid->setRowCount(m_table.size());
-        const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-        const GeneralDate dates;
-        for (int r = 0; r < m_table.size(); ++r) {
-            const TrackedAuction& a = m_table.at(r);
-            const QString fields[ColumnCount] = { dates.text(a.tracked), a.title, a.itemNumber,
-                dates.text(a.endDate), m_sortKeys.at(r).first, m_sortKeys.at(r).second, a.url,
-                QString::number(a.trackId) };
-            for (int c = 0; c < ColumnCount; ++c) {
-                auto* item = new QTableWidgetItem(fields[c]);
-                if (c <= ColEndDate)
-                    item->setTextAlignment(topLeft);
-                grid->setItem(r, c, item);
-            }
-        }
-    }
-    grid->setUpdatesEnabled(true);
+    m_model->setAuctions(m_table, m_store.keepsEndOffsets());
 }
 
 QString AuctionTracker::trackingPageText() const
 {
     QString html;
-    html.reserve(256 + m_table.size() * 300);
+    html.reserve(256 + m_table.size() * 360);
     html += WrittenPage::linkStyle();
     html += QLatin1String("<hr><table>");
     const GeneralDate dates;
-    for (const TrackedAuction& a : m_table) {
+    SiteTimeZones::LocalTimes local;
+    // The model holds the rows in store order, as the page lists them.
+    const QVector<TrackedAuction>& rows = m_model->auctions();
+    for (int i = 0; i < rows.size(); ++i) {
+        const TrackedAuction& a = rows.at(i);
         html += QLatin1String("<tr><td valign=top><a name=\"id");
         html += QString::number(a.trackId);
         html += QLatin1String("\" href=\"");
         WrittenPage::appendText(html, a.url);
         html += QLatin1String("\">");
         WrittenPage::appendText(html, a.title);
-        html += QLatin1String("</a><br><font face=arial size='2pt'><b>Ends: ");
-        WrittenPage::appendText(html, dates.text(a.endDate));
-        html += QLatin1String("<br></b>Found: ");
+        html += QLatin1String(
+            "</a><br><font face=arial size='2pt'><b>Ends: <span title=\"Site time: ");
+        WrittenPage::appendText(html, m_model->storeSiteEndText(i, dates));
+        html += QLatin1String("\">");
+        WrittenPage::appendText(html, m_model->storeEndText(i, dates, local));
+        html += QLatin1String("</span><br></b>Found: ");
         WrittenPage::appendText(html, dates.text(a.tracked));
         html += QLatin1String("<br></td></tr>");
     }
@@ -229,8 +233,16 @@ QString AuctionTracker::trackingPageText() const
 
 void AuctionTracker::GUI_updateTrackingList()
 {
+    if (!m_toldUpgradeProblem && !m_store.keepsEndOffsets()
+        && !m_store.upgradeProblem().isEmpty()) {
+        m_toldUpgradeProblem = true;
+        Dialogs::message(m_store.upgradeProblem()
+                + QStringLiteral("\r\n\r\nEnd times are shown in the auction site's own time."),
+            ProgramInfo::title(), Dialogs::Icon::Warning);
+    }
     readTrackedAuctions();
-    fillGrid();
+    fillModel();
+    m_alert->check(*m_model);
     if (m_table.isEmpty()) {
         m_writer->cancel();
         m_ui.brwTracking->navigate(emptyListAddress());
@@ -240,14 +252,31 @@ void AuctionTracker::GUI_updateTrackingList()
     m_writer->write(updatingAddress(), [html] { return html; });
 }
 
+int AuctionTracker::currentRow() const
+{
+    return m_ui.flexGridAuctionTrack->currentIndex().row();
+}
+
 void AuctionTracker::selectRow(int row)
 {
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    if (row < 0 || row >= grid->rowCount())
+    QTableView* grid = m_ui.flexGridAuctionTrack;
+    if (row < 0 || row >= m_model->rowCount())
         return;
-    grid->setCurrentCell(row, 0);
-    grid->clearSelection();
-    grid->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, ColumnCount - 1), true);
+    grid->selectionModel()->setCurrentIndex(m_model->index(row, ColTitle),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->scrollTo(m_model->index(row, ColTitle));
+}
+
+bool AuctionTracker::openInAuctionView(const QString& address)
+{
+    // An address from the store opens only as a web page.
+    if (!WebAddress::isWebPage(address)) {
+        WebAddress::tellNotOpened(address);
+        return false;
+    }
+    m_ui.brwAuctionItem[0]->navigate(address);
+    m_ui.currentAuctionURL = address;
+    return true;
 }
 
 NavigationDecision AuctionTracker::brwTracking_BeforeNavigate2(
@@ -280,88 +309,29 @@ void AuctionTracker::cmdDeleteTrkAuction_Click()
     });
 }
 
-void AuctionTracker::flexGridAuctionTrack_MouseDown(int x)
+void AuctionTracker::flexGridAuctionTrack_HeaderClicked(int column)
 {
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int sum = 0;
-    for (int c = 0; c <= ColUrl; ++c) {
-        sum += grid->columnWidth(c);
-        if (sum > x) {
-            const int row = qMax(grid->currentRow(), 0);
-            grid->selectionModel()->setCurrentIndex(
-                grid->model()->index(row, c), QItemSelectionModel::NoUpdate);
-            break;
-        }
-    }
+    m_sortColumn = column;
     sortGrid();
     QApplication::restoreOverrideCursor();
 }
 
 void AuctionTracker::sortGrid()
 {
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    const int current = grid->currentColumn();
-    if (current < ColTrackDate || current > ColEndDate)
+    const int column = m_sortColumn;
+    if (column < 0 || column >= TrackedAuctionModel::ColumnCount)
         return;
-    m_lastSortColumn = current;
-    int keyColumn = current;
-    SortOrder order;
-    switch (current) {
-    case ColTrackDate:
-        keyColumn = ColTrackDateKey;
-        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
-        break;
-    case ColTitle:
-        order = m_sortMemory[current] == GenericAscending ? GenericDescending : GenericAscending;
-        break;
-    case ColItemNumber:
-        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
-        break;
-    default:
-        keyColumn = ColEndDateKey;
-        order = m_sortMemory[current] == NumericAscending ? NumericDescending : NumericAscending;
-        break;
-    }
-
-    // Whole rows move, keyed on the one column.
-    const int rows = grid->rowCount();
-    struct Row {
-        QList<QTableWidgetItem*> items;
-        QString key;
-        double number = 0;
-        bool isNumber = false;
-    };
-    QVector<Row> all(rows);
-    for (int r = 0; r < rows; ++r) {
-        Row& row = all[r];
-        for (int c = 0; c < ColumnCount; ++c)
-            row.items << grid->takeItem(r, c);
-        row.key = row.items.at(keyColumn) ? row.items.at(keyColumn)->text() : QString();
-        row.number = QLocale::c().toDouble(row.key.trimmed(), &row.isNumber);
-        if (order >= NumericAscending && !row.isNumber)
-            row.number = numberOf(row.key);
-    }
-    const bool descending = order == GenericDescending || order == NumericDescending;
-    const bool numeric = order >= NumericAscending;
-    std::stable_sort(all.begin(), all.end(), [&](const Row& a, const Row& b) {
-        int cmp;
-        if (numeric || (a.isNumber && b.isNumber))
-            cmp = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        else
-            cmp = a.key.compare(b.key, Qt::CaseInsensitive);
-        return descending ? cmp > 0 : cmp < 0;
-    });
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < ColumnCount; ++c)
-            if (QTableWidgetItem* item = all.at(r).items.at(c))
-                grid->setItem(r, c, item);
-    }
-    if (keyColumn != current)
-        grid->selectionModel()->setCurrentIndex(
-            grid->model()->index(qMax(grid->currentRow(), 0), keyColumn),
-            QItemSelectionModel::NoUpdate);
-    m_sortMemory[current] = short(order);
+    const bool generic = column == ColTitle;
+    const SortOrder ascending = generic ? GenericAscending : NumericAscending;
+    const SortOrder descending = generic ? GenericDescending : NumericDescending;
+    const SortOrder order = m_sortMemory[column] == ascending ? descending : ascending;
+    m_sortMemory[column] = short(order);
+    const Qt::SortOrder qtOrder = order == ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    m_model->sort(column, qtOrder);
+    QHeaderView* header = m_ui.flexGridAuctionTrack->horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, qtOrder);
 }
 
 void AuctionTracker::flexGridAuctionTrack_KeyUp(int keyCode)
@@ -372,25 +342,19 @@ void AuctionTracker::flexGridAuctionTrack_KeyUp(int keyCode)
 
 void AuctionTracker::cmdDeleteAuction_Click()
 {
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
     if (m_table.isEmpty())
         return;
-    const int row = qMax(grid->currentRow(), 0);
-    QTableWidgetItem* idItem = grid->item(row, ColTrackId);
-    if (!idItem)
+    // Only a row the user sees selected is deleted.
+    const int row = currentRow();
+    if (row < 0 || row >= m_model->rowCount()
+        || !m_ui.flexGridAuctionTrack->selectionModel()->isRowSelected(row, QModelIndex()))
         return;
-    if (const StoreResult<void> deleted = m_store.DB_DeleteTrackedAuction(idItem->text().toInt());
-        !deleted)
+    const qint32 trackId = m_model->auctionAt(row).trackId;
+    if (const StoreResult<void> deleted = m_store.DB_DeleteTrackedAuction(trackId); !deleted)
         reportStoreError(deleted.error());
+    // The model keeps its sort over the refresh.
     GUI_updateTrackingList();
-    selectRow(row < grid->rowCount() ? row : grid->rowCount() - 1);
-    // Two presses on the last sorted column: the order from before the deletion comes back.
-    for (int i = 0; i < 2; ++i) {
-        grid->selectionModel()->setCurrentIndex(
-            grid->model()->index(qMax(grid->currentRow(), 0), m_lastSortColumn),
-            QItemSelectionModel::NoUpdate);
-        sortGrid();
-    }
+    selectRow(row < m_model->rowCount() ? row : m_model->rowCount() - 1);
 }
 
 void AuctionTracker::cmdViewAuction_Click()
@@ -398,17 +362,24 @@ void AuctionTracker::cmdViewAuction_Click()
     if (m_table.isEmpty())
         return;
     setViewPicture(2);
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    QTableWidgetItem* url = grid->item(qMax(grid->currentRow(), 0), ColUrl);
-    if (!url)
+    const int row = currentRow();
+    if (row < 0 || row >= m_model->rowCount())
         return;
-    // An address from the store opens only as a web page.
-    if (!WebAddress::isWebPage(url->text())) {
-        WebAddress::tellNotOpened(url->text());
-        return;
+    openInAuctionView(m_model->auctionAt(row).url);
+}
+
+void AuctionTracker::openAlertedAuction(qint32 trackId)
+{
+    const int row = m_model->rowOfTrackId(trackId);
+    if (row < 0)
+        return; // deleted since the alert
+    m_ui.SSTab2->setCurrentIndex(0);
+    m_ui.SSTab3->setCurrentIndex(1);
+    selectRow(row);
+    if (openInAuctionView(m_model->auctionAt(row).url)) {
+        setViewPicture(2);
+        emit alertedAuctionOpened();
     }
-    m_ui.brwAuctionItem[0]->navigate(url->text());
-    m_ui.currentAuctionURL = url->text();
 }
 
 void AuctionTracker::flexGridAuctionTrack_DblClick()
@@ -430,13 +401,7 @@ void AuctionTracker::flexGridAuctionTrack_Click()
 
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableWidget* grid = m_ui.flexGridAuctionTrack;
-    if (watched == m_headerViewport && event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        flexGridAuctionTrack_MouseDown(
-            qRound(press->position().x()) + grid->horizontalHeader()->offset());
-        return true; // the header neither selects nor resizes, as the old grid's did not
-    }
+    QTableView* grid = m_ui.flexGridAuctionTrack;
     if (watched == m_gridViewport && event->type() == QEvent::MouseButtonRelease
         && m_doubleClicked) {
         // Qt sends no click for the release that ends a double-click; the old grid did.
@@ -445,8 +410,6 @@ bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat() && key->key() == Qt::Key_Delete)
             flexGridAuctionTrack_KeyUp(DeleteKeyCode);
-    } else if (watched == grid && event->type() == QEvent::Resize) {
-        setColumnWidths();
     }
     return QObject::eventFilter(watched, event);
 }

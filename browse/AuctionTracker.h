@@ -1,55 +1,70 @@
 #pragma once
 
+#include "browse/TrackedAuctionModel.h"
 #include "shell/WebBrowser.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QObject>
 #include <QString>
 
+class AlertNotifier;
+class AuctionAlert;
 class PageWriter;
-class QSqlRecord;
+class QTimer;
 struct ViewTrackControls;
 
-// The tracked auctions: the "Tracking" page, the grid and the track command.
+// The tracked auctions: the "Tracking" page, the table with its countdown, the alert before an
+// end and the track command.
 class AuctionTracker : public QObject {
     Q_OBJECT
 public:
-    // Grid columns: four shown, then the hidden keys.
-    enum Column {
-        ColTrackDate,
-        ColTitle,
-        ColItemNumber,
-        ColEndDate,
-        ColTrackDateKey,
-        ColEndDateKey,
-        ColUrl,
-        ColTrackId,
-        ColumnCount
-    };
-    // The grid's sort settings, as the old grid numbered them.
+    using Column = TrackedAuctionModel::Column;
+    static constexpr int ColTrackDate = TrackedAuctionModel::ColTrackDate;
+    static constexpr int ColTitle = TrackedAuctionModel::ColTitle;
+    static constexpr int ColItemNumber = TrackedAuctionModel::ColItemNumber;
+    static constexpr int ColEndDate = TrackedAuctionModel::ColEndDate;
+    static constexpr int ColTimeLeft = TrackedAuctionModel::ColTimeLeft;
+    // The old grid's sort settings: each press on a header flips between the two of its kind.
     enum SortOrder { GenericAscending = 1, GenericDescending, NumericAscending, NumericDescending };
 
     AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent);
+    ~AuctionTracker() override;
 
     void GUI_updateTrackingList();
+    // Sorts by the table's current sort column; a second press on the same column flips.
     void sortGrid();
 
-    // The three parts of a refresh, apart for measuring: the store read, the grid (with its
-    // sort keys), the page text.
+    // The three parts of a refresh, apart for measuring: the store read, the model, the page
+    // text.
     void readTrackedAuctions();
-    void fillGrid();
+    void fillModel();
     QString trackingPageText() const;
 
     // Newest first.
     const QVector<TrackedAuction>& table() const { return m_table; }
+    TrackedAuctionModel* model() const { return m_model; }
     // The picture "View Auction" shows: 1 a row picked, 2 a row viewed.
     int viewAuctionPicture() const { return m_viewPicture; }
 
-    void flexGridAuctionTrack_MouseDown(int x);
+    // The clock of the countdown and the alert (tests move it).
+    void setClock(TrackedAuctionModel::Clock clock);
+    void setAlertMinutes(int minutes);
+    int alertMinutes() const;
+    // Not owned. Without one, the desktop's notification service on the session bus.
+    void setNotifier(AlertNotifier* notifier);
+    AuctionAlert& alert() const { return *m_alert; }
+    // One second of the clock: the alert, and the time left of the rows in view.
+    void tick();
+
+    void flexGridAuctionTrack_HeaderClicked(int column);
     void flexGridAuctionTrack_KeyUp(int keyCode);
 
     static QString emptyListAddress();
     static QString updatingAddress();
+
+signals:
+    // An alert was activated: its auction is in the auction view; the tab should come forward.
+    void alertedAuctionOpened();
 
 public slots:
     void cmdTrackAuction_Click();
@@ -59,6 +74,7 @@ public slots:
     void cmdDeleteTrkAuction_Click();
     void flexGridAuctionTrack_Click();
     void flexGridAuctionTrack_DblClick();
+    void openAlertedAuction(qint32 trackId);
 
 public:
     // The tracking page's policy: a clicked auction opens in the auction view.
@@ -69,20 +85,22 @@ protected:
 
 private:
     void setViewPicture(int number);
-    void setColumnWidths();
-    void makeSortKeys();
     void selectRow(int row);
+    int currentRow() const;
+    bool openInAuctionView(const QString& address);
 
     ViewTrackControls& m_ui;
     Mod_bwn1_Database& m_store;
     PageWriter* m_writer;
+    TrackedAuctionModel* m_model;
+    AuctionAlert* m_alert;
+    AlertNotifier* m_ownNotifier = nullptr;
+    QTimer* m_clockTimer;
     QVector<TrackedAuction> m_table;
-    // Serial dates of each table row (track date, end date), for the grid's sort keys.
-    QVector<QPair<QString, QString>> m_sortKeys;
-    short m_sortMemory[4] = { 0, 0, 0, 0 };
-    int m_lastSortColumn = 0;
+    short m_sortMemory[TrackedAuctionModel::ColumnCount] = {};
+    int m_sortColumn = 0;
     bool m_doubleClicked = false;
+    bool m_toldUpgradeProblem = false;
     QObject* m_gridViewport = nullptr;
-    QObject* m_headerViewport = nullptr;
     int m_viewPicture = 2;
 };

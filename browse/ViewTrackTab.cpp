@@ -19,9 +19,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,8 +33,6 @@ using Twips::py;
 
 // Width of the side panel as designed, in twips.
 constexpr int sidePanelWidth = 3900;
-// The grid and its buttons stay below the visible part of the tracking page.
-constexpr int outOfViewTop = 15000;
 
 QVBoxLayout* pageLayout(QWidget* page)
 {
@@ -170,46 +169,82 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.lblAuctionItems = new QLabel(QStringLiteral("Auction Items:"), page);
     m_ui.lblAuctionItems->setObjectName(QStringLiteral("lblAuctionItems"));
 
-    QTableWidget* grid = new QTableWidget(0, 8, page);
+    // The list page above, the table with its buttons below; the user moves the line between.
+    m_ui.splitTracking = new QSplitter(Qt::Vertical, page);
+    m_ui.splitTracking->setObjectName(QStringLiteral("splitTracking"));
+    m_ui.splitTracking->setChildrenCollapsible(false);
+
+    auto* top = new QWidget(m_ui.splitTracking);
+    m_ui.brwTracking = new WebBrowser(top);
+    m_ui.brwTracking->setObjectName(QStringLiteral("brwTracking"));
+    m_ui.brwTracking->setAccessibleName(QStringLiteral("Tracked auctions page"));
+    m_ui.cmdDeleteTrkAuction = new QPushButton(QStringLiteral("Delete Selected Auction"), top);
+    m_ui.cmdDeleteTrkAuction->setObjectName(QStringLiteral("cmdDeleteTrkAuction"));
+    auto* topBox = new QVBoxLayout(top);
+    topBox->setContentsMargins(0, 0, 0, 0);
+    topBox->addWidget(m_ui.brwTracking, 1);
+    topBox->addWidget(m_ui.cmdDeleteTrkAuction, 0, Qt::AlignLeft);
+
+    auto* bottom = new QWidget(m_ui.splitTracking);
+    auto* grid = new QTableView(bottom);
     m_ui.flexGridAuctionTrack = grid;
     grid->setObjectName(QStringLiteral("flexGridAuctionTrack"));
     grid->setAccessibleName(QStringLiteral("Tracked auctions"));
-    grid->setHorizontalHeaderLabels(
-        { QStringLiteral("Track Date"), QStringLiteral("Title"), QStringLiteral("Item Number"),
-            QStringLiteral("End Date (eBay Time)"), QString(), QString(), QString(), QString() });
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(false);
+    grid->setAlternatingRowColors(true);
     grid->verticalHeader()->hide();
-    m_ui.lblAuctionItems->setBuddy(grid);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setHighlightSections(false);
 
-    m_ui.frameTrackAuctions = new QGroupBox(page);
+    m_ui.frameTrackAuctions = new QGroupBox(bottom);
     m_ui.frameTrackAuctions->setObjectName(QStringLiteral("frameTrackAuctions"));
     m_ui.cmdViewAuction = new QToolButton(m_ui.frameTrackAuctions);
     m_ui.cmdViewAuction->setObjectName(QStringLiteral("cmdViewAuction"));
     m_ui.cmdViewAuction->setText(QStringLiteral("View Auction"));
     m_ui.cmdViewAuction->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_ui.cmdViewAuction->setFocusPolicy(Qt::StrongFocus);
+    m_ui.cmdViewAuction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_ui.cmdAddAuction = new QPushButton(QStringLiteral("Add"), m_ui.frameTrackAuctions);
     m_ui.cmdAddAuction->setObjectName(QStringLiteral("cmdAddAuction"));
     m_ui.cmdDeleteAuction = new QPushButton(QStringLiteral("Delete"), m_ui.frameTrackAuctions);
     m_ui.cmdDeleteAuction->setObjectName(QStringLiteral("cmdDeleteAuction"));
-    auto* trackButtons = new QHBoxLayout(m_ui.frameTrackAuctions);
+    auto* alertLabel
+        = new QLabel(QStringLiteral("Alert (minutes before end):"), m_ui.frameTrackAuctions);
+    alertLabel->setObjectName(QStringLiteral("lblAlertMinutes"));
+    alertLabel->setWordWrap(true);
+    m_ui.spnAlertMinutes = new QSpinBox(m_ui.frameTrackAuctions);
+    m_ui.spnAlertMinutes->setObjectName(QStringLiteral("spnAlertMinutes"));
+    m_ui.spnAlertMinutes->setRange(0, 24 * 60);
+    m_ui.spnAlertMinutes->setSpecialValueText(QStringLiteral("Off"));
+    m_ui.spnAlertMinutes->setValue(10);
+    alertLabel->setBuddy(m_ui.spnAlertMinutes);
+    auto* trackButtons = new QVBoxLayout(m_ui.frameTrackAuctions);
     trackButtons->addWidget(m_ui.cmdViewAuction);
     trackButtons->addWidget(m_ui.cmdAddAuction);
     trackButtons->addWidget(m_ui.cmdDeleteAuction);
+    trackButtons->addSpacing(py(120));
+    trackButtons->addWidget(alertLabel);
+    trackButtons->addWidget(m_ui.spnAlertMinutes);
+    trackButtons->addStretch();
+    m_ui.lblAuctionItems->setBuddy(grid);
 
-    m_ui.brwTracking = new WebBrowser(page);
-    m_ui.brwTracking->setObjectName(QStringLiteral("brwTracking"));
-    m_ui.brwTracking->setAccessibleName(QStringLiteral("Tracked auctions page"));
-    m_ui.cmdDeleteTrkAuction = new QPushButton(QStringLiteral("Delete Selected Auction"), page);
-    m_ui.cmdDeleteTrkAuction->setObjectName(QStringLiteral("cmdDeleteTrkAuction"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(0, 0, 0, 0);
+    bottomRow->addWidget(grid, 1);
+    bottomRow->addWidget(m_ui.frameTrackAuctions);
 
-    // The grid and its buttons are not in the layout: they live below the visible part.
+    m_ui.splitTracking->addWidget(top);
+    m_ui.splitTracking->addWidget(bottom);
+    m_ui.splitTracking->setStretchFactor(0, 1);
+    m_ui.splitTracking->setStretchFactor(1, 1);
+
     auto* box = pageLayout(page);
     box->addWidget(m_ui.lblAuctionItems);
-    box->addWidget(m_ui.brwTracking, 1);
-    box->addWidget(m_ui.cmdDeleteTrkAuction, 0, Qt::AlignLeft);
-    page->installEventFilter(this);
+    box->addWidget(m_ui.splitTracking, 1);
     return page;
 }
 
@@ -301,10 +336,16 @@ void ViewTrackTab::connectParts()
     m_ui.brwTracking->setNavigationPolicy([tracker](const QString& address, bool topLevel) {
         return tracker->brwTracking_BeforeNavigate2(address, topLevel);
     });
-    connect(m_ui.flexGridAuctionTrack, &QTableWidget::cellClicked, tracker,
+    connect(m_ui.flexGridAuctionTrack, &QTableView::clicked, tracker,
         &AuctionTracker::flexGridAuctionTrack_Click);
-    connect(m_ui.flexGridAuctionTrack, &QTableWidget::cellDoubleClicked, tracker,
+    connect(m_ui.flexGridAuctionTrack, &QTableView::doubleClicked, tracker,
         &AuctionTracker::flexGridAuctionTrack_DblClick);
+    connect(
+        m_ui.spnAlertMinutes, qOverload<int>(&QSpinBox::valueChanged), this, [this](int minutes) {
+            m_tracker->setAlertMinutes(minutes);
+            emit alertMinutesChanged(minutes);
+        });
+    connect(tracker, &AuctionTracker::alertedAuctionOpened, this, &ViewTrackTab::showWanted);
 }
 
 void ViewTrackTab::setToolTips()
@@ -315,23 +356,9 @@ void ViewTrackTab::setToolTips()
     m_ui.cmdViewAuction->setToolTip(QStringLiteral("Display the selected auction or web page "));
     m_ui.flexGridAuctionTrack->setToolTip(
         QStringLiteral("Double click to display the selected auction or web page  "));
-}
-
-bool ViewTrackTab::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui.pageTracking && event->type() == QEvent::Resize)
-        placeHiddenGrid();
-    return QWidget::eventFilter(watched, event);
-}
-
-void ViewTrackTab::placeHiddenGrid()
-{
-    const int width = qMax(0, m_ui.pageTracking->width() - px(120));
-    const int top = py(outOfViewTop);
-    m_ui.flexGridAuctionTrack->setGeometry(
-        px(60), top, width, qMax(0, m_ui.pageTracking->height() - py(1800)));
-    m_ui.frameTrackAuctions->adjustSize();
-    m_ui.frameTrackAuctions->move(px(60), top + m_ui.flexGridAuctionTrack->height() + py(60));
+    m_ui.spnAlertMinutes->setToolTip(
+        QStringLiteral("Minutes before a tracked auction ends at which Bidwren tells you; Off "
+                       "for no alert "));
 }
 
 void ViewTrackTab::showEmptyPages()
@@ -341,6 +368,17 @@ void ViewTrackTab::showEmptyPages()
     for (WebBrowser* b : m_ui.brwAuctionItem)
         b->navigate(QStringLiteral("about:blank"));
     m_ui.SSTab2->setCurrentIndex(0);
+}
+
+void ViewTrackTab::setAlertMinutes(int minutes)
+{
+    m_ui.spnAlertMinutes->setValue(minutes);
+    m_tracker->setAlertMinutes(m_ui.spnAlertMinutes->value());
+}
+
+int ViewTrackTab::alertMinutes() const
+{
+    return m_ui.spnAlertMinutes->value();
 }
 
 void ViewTrackTab::GUI_updateTrackingList()

@@ -39,6 +39,14 @@ public:
     BrowseList& browseList() const { return *m_browseList; }
     AuctionView& auctionView() const { return *m_auctionView; }
     AuctionTracker& auctionTracker() const { return *m_tracker; }
+    // Minutes before an end at which the alert comes; 0 is off.
+    void setAlertMinutes(int minutes);
+    int alertMinutes() const;
+
+signals:
+    void alertMinutesChanged(int minutes);
+    // An alert's auction was opened: the tab wants to be shown.
+    void showWanted();
 
 public slots:
     // A result page's auction was clicked: the auction tab and Just Looking come forward with
@@ -47,16 +55,12 @@ public slots:
     // The auction opens, titled with the clicked link's text.
     void openAuction(const QString& address, const QString& linkText);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* buildStrip();
     QWidget* buildSidePanel();
     QWidget* buildTrackingPage();
     QWidget* buildAuctionView();
     void connectParts();
-    void placeHiddenGrid();
     void setToolTips();
 
     ViewTrackControls m_ui;

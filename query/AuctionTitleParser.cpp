@@ -1,5 +1,7 @@
 #include "query/AuctionTitleParser.h"
 
+#include "query/SiteTimeZones.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -217,6 +219,7 @@ ParsedTitle parse(const QString& pageTitle, const QString& countryCode)
 
     qsizetype start = -1;
     qsizetype zone = -1;
+    QString zoneName;
     const qsizetype endPos = pageTitle.indexOf(endMarker);
     if (endPos >= 0) {
         for (const ZoneTest& test : rules->zones) {
@@ -231,6 +234,7 @@ ParsedTitle parse(const QString& pageTitle, const QString& countryCode)
                 continue;
             start = s;
             zone = z;
+            zoneName = QLatin1String(test.abbreviation);
             break;
         }
     }
@@ -248,8 +252,12 @@ ParsedTitle parse(const QString& pageTitle, const QString& countryCode)
     if (start >= 0) {
         const QDateTime dt = readDateTime(trimSpaces(pageTitle.mid(start, zone - start)));
         result.endTime = dt.isValid() ? dt : zeroDate();
+        result.zone = zoneName;
+        if (dt.isValid())
+            result.endUtcOffset = SiteTimeZones::offsetOf(zoneName);
     } else {
         result.endTime = QDateTime::currentDateTime();
+        result.endUtcOffset = result.endTime.offsetFromUtc() / 60;
     }
     result.endTimeText = generalDateText(result.endTime);
     return result;

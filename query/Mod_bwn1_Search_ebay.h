@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // The parts of an auction page title.
 struct ParsedTitle {
     QString itemNumber;
@@ -15,6 +17,11 @@ struct ParsedTitle {
     // The current time when the title names no end time; 1899-12-30 00:00:00 when the end
     // time cannot be read.
     QDateTime endTime;
+    // The zone the title names after the end time ("PST", "MESZ"); empty when it names none.
+    QString zone;
+    // Minutes east of UTC of the end time: from the zone, or the computer's own when the end
+    // time is the current time; nothing when the zone is not known or the time unreadable.
+    std::optional<int> endUtcOffset;
 };
 
 // Search addresses of every site and search type, search text encoding, title parsing.

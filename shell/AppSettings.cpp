@@ -9,6 +9,8 @@ namespace {
 const QString keyCountry = QStringLiteral("ebaycountry");
 const QString keyOtherItems = QStringLiteral("ViewSellersOtherItems");
 const QString keyFeedback = QStringLiteral("ViewSellersFeedback");
+const QString keyAlertMinutes = QStringLiteral("AlertMinutes");
+constexpr int DefaultAlertMinutes = 10;
 
 }
 
@@ -73,6 +75,18 @@ int AppSettings::viewSellersFeedback() const
 void AppSettings::setViewSellersFeedback(int state)
 {
     writeValue(keyFeedback, QString::number(state ? 1 : 0));
+}
+
+int AppSettings::alertMinutes() const
+{
+    bool ok = false;
+    const int minutes = readValue(keyAlertMinutes).trimmed().toInt(&ok);
+    return ok && minutes >= 0 && minutes <= MaxAlertMinutes ? minutes : DefaultAlertMinutes;
+}
+
+void AppSettings::setAlertMinutes(int minutes)
+{
+    writeValue(keyAlertMinutes, QString::number(qBound(0, minutes, MaxAlertMinutes)));
 }
 
 void AppSettings::sync()

@@ -7,7 +7,7 @@
 
 class QSettings;
 
-// The three choices the program keeps between runs, per user, under the program title. The
+// The choices the program keeps between runs, per user, under the program title. The
 // program object holds one and hands it to whoever reads or writes a choice.
 class AppSettings {
 public:
@@ -25,6 +25,10 @@ public:
     void setViewSellersOtherItems(int state);
     int viewSellersFeedback() const;
     void setViewSellersFeedback(int state);
+    // Minutes before a tracked auction's end at which the alert comes: 0 off, default 10.
+    static constexpr int MaxAlertMinutes = 24 * 60;
+    int alertMinutes() const;
+    void setAlertMinutes(int minutes);
     void sync();
 
 private:

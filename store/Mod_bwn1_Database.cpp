@@ -14,6 +14,7 @@ namespace {
 const QString TableCategory = QStringLiteral("search_category");
 const QString TablePhrase = QStringLiteral("search_Phrase");
 const QString TableTrack = QStringLiteral("Auction_Track");
+const QString EndOffsetColumn = QStringLiteral("end_utc_offset");
 
 // Dates are kept as local ISO 8601 text, which sorts and reads back to the millisecond.
 const QString StoredDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -125,16 +126,28 @@ public:
         , m_url(r.indexOf(QStringLiteral("URL")))
         , m_item(r.indexOf(QStringLiteral("item_number")))
         , m_end(r.indexOf(QStringLiteral("end_date")))
+        , m_offset(r.indexOf(EndOffsetColumn))
     {
     }
-    TrackedAuction row(const QSqlRecord& r) const
+    // Values by position: a record per row costs more than the rest of the read.
+    TrackedAuction row(const QSqlQuery& q) const
     {
-        return { r.value(m_id).toInt(), fromStored(r.value(m_tracked)), r.value(m_title).toString(),
-            r.value(m_url).toString(), r.value(m_item).toString(), fromStored(r.value(m_end)) };
+        TrackedAuction a { q.value(m_id).toInt(), fromStored(q.value(m_tracked)),
+            q.value(m_title).toString(), q.value(m_url).toString(), q.value(m_item).toString(),
+            fromStored(q.value(m_end)) };
+        if (m_offset >= 0) {
+            const QVariant offset = q.value(m_offset);
+            bool ok = false;
+            const int minutes = offset.toInt(&ok);
+            // Real zones lie within a day of UTC; anything else is not an offset.
+            if (!offset.isNull() && ok && qAbs(minutes) <= 24 * 60)
+                a.endUtcOffset = minutes;
+        }
+        return a;
     }
 
 private:
-    int m_id, m_tracked, m_title, m_url, m_item, m_end;
+    int m_id, m_tracked, m_title, m_url, m_item, m_end, m_offset;
 };
 
 const QString PhraseSql = QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?");
@@ -272,7 +285,35 @@ bool Mod_bwn1_Database::open(const QString& path, QString* error)
                                 .arg(table, shown, q.lastError().text()));
         }
     }
+    upgradeEndOffsets(shown);
     return true;
+}
+
+bool Mod_bwn1_Database::upgradeEndOffsets(const QString& shownPath)
+{
+    m_keepsEndOffsets = false;
+    m_upgradeProblem.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT name FROM pragma_table_info('Auction_Track')"))) {
+        while (q.next()) {
+            if (q.value(0).toString().compare(EndOffsetColumn, Qt::CaseInsensitive) == 0)
+                m_keepsEndOffsets = true;
+        }
+    }
+    if (m_keepsEndOffsets)
+        return true;
+    Transaction t(m_connectionName);
+    if (t.active
+        && t.exec(QStringLiteral("ALTER TABLE Auction_Track ADD COLUMN end_utc_offset INTEGER"), {})
+        && t.commit()) {
+        m_keepsEndOffsets = true;
+        return true;
+    }
+    m_upgradeProblem = QStringLiteral("The search store file \"%1\" could not be updated to keep "
+                                      "the time zone of auction end times: %2")
+                           .arg(shownPath, t.error.text());
+    return false;
 }
 
 void Mod_bwn1_Database::close()
@@ -281,6 +322,8 @@ void Mod_bwn1_Database::close()
         return;
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_keepsEndOffsets = false;
+    m_upgradeProblem.clear();
 }
 
 bool Mod_bwn1_Database::isOpen() const
@@ -502,7 +545,7 @@ QVector<TrackedAuction> Mod_bwn1_Database::DB_GetTrackedAuctions() const
         return auctions;
     const TrackedColumns columns(q.record());
     do
-        auctions.append(columns.row(q.record()));
+        auctions.append(columns.row(q));
     while (q.next());
     return auctions;
 }
@@ -511,13 +554,18 @@ StoreResult<qint32> Mod_bwn1_Database::DB_AddTrackedAuction(const TrackedAuction
 {
     Transaction t(m_connectionName);
     QVariant id;
-    if (!t.active
-        || !t.exec(QStringLiteral("INSERT INTO Auction_Track (bookmark_date, Title, URL, "
-                                  "item_number, end_date) VALUES (?, ?, ?, ?, ?)"),
-            { storedDate(a.tracked), notNull(a.title), notNull(a.url), notNull(a.itemNumber),
-                storedDate(a.endDate) },
-            nullptr, &id)
-        || !t.commit())
+    QString sql = QStringLiteral(
+        "INSERT INTO Auction_Track (bookmark_date, Title, URL, item_number, end_date");
+    QVariantList values { storedDate(a.tracked), notNull(a.title), notNull(a.url),
+        notNull(a.itemNumber), storedDate(a.endDate) };
+    if (m_keepsEndOffsets) {
+        sql += QStringLiteral(", end_utc_offset) VALUES (?, ?, ?, ?, ?, ?)");
+        values.append(
+            a.endUtcOffset ? QVariant(*a.endUtcOffset) : QVariant(QMetaType(QMetaType::Int)));
+    } else {
+        sql += QStringLiteral(") VALUES (?, ?, ?, ?, ?)");
+    }
+    if (!t.active || !t.exec(sql, values, nullptr, &id) || !t.commit())
         return t.failure(StoreErrorKind::AddRecord);
     return id.toInt();
 }

@@ -29,6 +29,11 @@ public:
     bool open(const QString& path, QString* error);
     void close();
     bool isOpen() const;
+    // Whether tracked auctions keep the offset of their end time. A store from before the
+    // column is upgraded on open; when that fails (read-only, locked) the store stays as it was
+    // and upgradeProblem() tells why.
+    bool keepsEndOffsets() const { return m_keepsEndOffsets; }
+    QString upgradeProblem() const { return m_upgradeProblem; }
 
     // Group names in the order of adding.
     QStringList searchGroups() const;
@@ -62,5 +67,9 @@ private:
     StoreResult<void> deleteAmong(const QString& scopeSql, const QVariantList& scopeValues,
         const QString& table, const QString& keyColumn, qint32 key);
 
+    bool upgradeEndOffsets(const QString& shownPath);
+
     QString m_connectionName;
+    bool m_keepsEndOffsets = false;
+    QString m_upgradeProblem;
 };

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // One tracked auction as the store holds it.
 struct TrackedAuction {
     qint32 trackId = 0; // given by the store; ignored when adding
@@ -10,5 +12,7 @@ struct TrackedAuction {
     QString title;
     QString url;
     QString itemNumber;
-    QDateTime endDate;
+    QDateTime endDate; // the site's own time, as the page gave it
+    // Minutes east of UTC of endDate; nothing when not known (older rows, unknown zones).
+    std::optional<int> endUtcOffset = std::nullopt;
 };

@@ -1,16 +1,22 @@
 #include "BrowseTestWindow.h"
+#include "PrivateBus.h"
 #include "browse/AuctionTracker.h"
+#include "browse/DesktopNotifier.h"
+#include "browse/TrackedAuctionModel.h"
 #include "query/AuctionTitleParser.h"
 #include "query/GeneralDate.h"
+#include "query/SiteTimeZones.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 class tst_AuctionTracker : public QObject {
@@ -35,7 +41,12 @@ private slots:
     void deleteFromGrid_data();
     void deleteFromGrid();
     void viewAuctionAndPictures();
-    void gridOutOfViewButReachable();
+    void tableVisibleBesideItsButtons();
+    void deleteNeedsAVisibleSelection();
+    void sortByRealMomentAcrossCountries();
+    void countdownAndMarks();
+    void alertOpensAuctionOnViewTrack();
+    void siteTimeWhenStoreCannotBeUpgraded();
     void markupInTitleShowsAsText();
 
 private:
@@ -127,10 +138,9 @@ QStringList tst_AuctionTracker::trackingLinkTexts()
 QStringList tst_AuctionTracker::gridColumn(int column)
 {
     QStringList texts;
-    for (int r = 0; r < w->flexGridAuctionTrack->rowCount(); ++r) {
-        QTableWidgetItem* item = w->flexGridAuctionTrack->item(r, column);
-        texts << (item ? item->text() : QString());
-    }
+    const QAbstractItemModel* model = w->flexGridAuctionTrack->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        texts << model->index(r, column).data().toString();
     return texts;
 }
 
@@ -158,9 +168,9 @@ void tst_AuctionTracker::emptyList()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString(),
         QStringLiteral("No auctions being tracked."), 30000);
-    QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
-    QCOMPARE(w->flexGridAuctionTrack->horizontalHeaderItem(3)->text(),
-        QStringLiteral("End Date (eBay Time)"));
+    QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 0);
+    QCOMPARE(w->flexGridAuctionTrack->model()->headerData(3, Qt::Horizontal).toString(),
+        QStringLiteral("End Date (Local Time)"));
     const QString before = w->brwAuctionItem[0]->locationURL();
     // A navigation is decided inside the click that starts it.
     QSignalSpy asked(w->brwAuctionItem[0], &WebBrowser::navigationDecided);
@@ -208,13 +218,17 @@ void tst_AuctionTracker::trackEachCountry()
     const QDateTime end = AuctionTitleParser::readDateTime(FixtureSite::endTimeText(country));
     QVERIFY(end.isValid());
     QCOMPARE(QDateTime::fromString(rows.first().endDate, Qt::ISODateWithMs), end);
+    // The zone of the title is kept as the end's offset.
+    QCOMPARE(w->auctionTracker()->table().first().endUtcOffset,
+        SiteTimeZones::offsetOf(FixtureSite::zone(country)));
     QCOMPARE(QDateTime::fromString(rows.first().trackDate, Qt::ISODateWithMs),
         QDateTime(QDate::currentDate(), QTime(0, 0)));
 
     QCOMPARE(w->SSTab3->currentIndex(), 1);
-    QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
-    QCOMPARE(w->flexGridAuctionTrack->item(0, AuctionTracker::ColItemNumber)->text(),
-        QStringLiteral("1002"));
+    QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
+    QCOMPARE(gridColumn(AuctionTracker::ColItemNumber), QStringList { QStringLiteral("1002") });
+    // The new auction is the row the user sees selected.
+    QVERIFY(w->flexGridAuctionTrack->selectionModel()->isRowSelected(0, QModelIndex()));
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(),
@@ -328,8 +342,12 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     QCOMPARE(gridColumn(AuctionTracker::ColTitle), newestFirst);
     const QString text
         = m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString();
-    QVERIFY2(text.contains(QStringLiteral("Ends: ") + GeneralDate().text(day.addDays(3))),
-        qPrintable(text));
+    // Ends are shown in local time: the fixture's address is a US auction, in Pacific time.
+    SiteTimeZones::EndMoments moments;
+    SiteTimeZones::LocalTimes local;
+    const QString localEnd = GeneralDate().text(
+        local.wallClock(moments.moment(day.addDays(3), std::nullopt, QStringLiteral("US"))));
+    QVERIFY2(text.contains(QStringLiteral("Ends: ") + localEnd), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Found: ") + GeneralDate().text(day)));
 
     // A link of the page opens its auction on the "Auction" tab.
@@ -381,11 +399,10 @@ void tst_AuctionTracker::sortFlipsPerPress()
     QCOMPARE(gridColumn(AuctionTracker::ColTitle),
         (QStringList {
             QStringLiteral("banjo"), QStringLiteral("Accordion"), QStringLiteral("cello") }));
-    // Whole rows moved: every row still carries its own keys.
+    // Whole rows moved: every row still carries its own address.
+    const TrackedAuctionModel* model = w->auctionTracker()->model();
     for (int r = 0; r < 3; ++r)
-        QVERIFY(w->flexGridAuctionTrack->item(r, AuctionTracker::ColUrl)
-                    ->text()
-                    .endsWith(w->flexGridAuctionTrack->item(r, AuctionTracker::ColTitle)->text()));
+        QVERIFY(model->auctionAt(r).url.endsWith(model->auctionAt(r).title));
 }
 
 void tst_AuctionTracker::deleteFromPage()
@@ -425,8 +442,9 @@ void tst_AuctionTracker::deleteFromGrid()
     addStored(QStringLiteral("Middle"), day.addDays(1), day);
     addStored(QStringLiteral("Newest"), day.addDays(2), day);
     w->auctionTracker()->GUI_updateTrackingList();
-    QTableWidget* grid = w->flexGridAuctionTrack;
-    grid->setCurrentCell(1, 0);
+    QTableView* grid = w->flexGridAuctionTrack;
+    w->SSTab3->setCurrentIndex(1);
+    grid->selectRow(1);
     auto remove = [&] {
         if (byKey) {
             grid->setFocus();
@@ -439,15 +457,16 @@ void tst_AuctionTracker::deleteFromGrid()
     QCOMPARE(gridColumn(AuctionTracker::ColTitle),
         (QStringList { QStringLiteral("Newest"), QStringLiteral("Older") }));
     QCOMPARE(storeRows().size(), 2);
-    // Never sorted: the grid ends sorted by track date, newest first; the row is selected again.
-    QCOMPARE(grid->currentRow(), 1);
+    // Never sorted: newest first as before; the row is selected again.
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(grid->selectionModel()->isRowSelected(1, QModelIndex()));
 
-    grid->setCurrentCell(0, 0);
+    grid->selectRow(0);
     remove();
-    grid->setCurrentCell(0, 0);
+    grid->selectRow(0);
     remove();
     QVERIFY(storeRows().isEmpty());
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->model()->rowCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(
         w->brwTracking->locationURL(), AuctionTracker::emptyListAddress(), 30000);
     remove(); // nothing left: nothing happens
@@ -463,15 +482,11 @@ void tst_AuctionTracker::viewAuctionAndPictures()
     addStored(QStringLiteral("Second"), day, day, second);
     w->auctionTracker()->GUI_updateTrackingList();
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 2);
-    QTableWidget* grid = w->flexGridAuctionTrack;
-    // The grid sits out of view on the Tracking tab; the test shows it to click it (a click is
-    // delivered to whatever the window shows at that point).
+    QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
-    grid->move(grid->x(), 0);
-    grid->raise();
     const QRect row1 = grid->visualRect(grid->model()->index(1, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
-    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentIndex().row(), 1);
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
 
     w->cmdViewAuction->click();
@@ -488,20 +503,222 @@ void tst_AuctionTracker::viewAuctionAndPictures()
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
 }
 
-void tst_AuctionTracker::gridOutOfViewButReachable()
+void tst_AuctionTracker::tableVisibleBesideItsButtons()
 {
-    QTableWidget* grid = w->flexGridAuctionTrack;
+    QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
-    QVERIFY(grid->y() >= w->pageTracking->height());
-    QVERIFY(w->frameTrackAuctions->y() >= w->pageTracking->height());
-    QVERIFY(grid->isVisible());
-    QVERIFY(grid->focusPolicy() & Qt::TabFocus);
-    // The grid stays in the window's focus chain, so Tab reaches it.
-    bool reached = false;
-    for (QWidget* next = w->cmdDeleteTrkAuction->nextInFocusChain();
-         next != w->cmdDeleteTrkAuction && !reached; next = next->nextInFocusChain())
-        reached = next == grid && grid->isEnabled() && grid->isVisibleTo(w->window);
-    QVERIFY(reached);
+    QTRY_VERIFY(grid->isVisible());
+    // Inside the page, below the tracking list in a splitter, the buttons beside it.
+    auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitTracking"));
+    QVERIFY(split);
+    QCOMPARE(split->orientation(), Qt::Vertical);
+    QVERIFY(split->isAncestorOf(w->brwTracking) && split->isAncestorOf(grid));
+    const QRect page = w->pageTracking->rect();
+    const QRect gridRect(grid->mapTo(w->pageTracking, QPoint(0, 0)), grid->size());
+    QVERIFY(page.contains(gridRect));
+    QVERIFY(gridRect.height() > 0 && gridRect.width() > 0);
+    QVERIFY(gridRect.top()
+        >= w->brwTracking->mapTo(w->pageTracking, QPoint(0, 0)).y() + w->brwTracking->height());
+    for (QWidget* button : std::initializer_list<QWidget*> {
+             w->cmdViewAuction, w->cmdAddAuction, w->cmdDeleteAuction, w->frameTrackAuctions }) {
+        QVERIFY(button->isVisible());
+        QVERIFY(page.contains(QRect(button->mapTo(w->pageTracking, QPoint(0, 0)), button->size())));
+    }
+    QVERIFY(w->frameTrackAuctions->mapTo(w->pageTracking, QPoint(0, 0)).x() >= gridRect.right());
+    auto* spin = w->window->findChild<QSpinBox*>(QStringLiteral("spnAlertMinutes"));
+    QVERIFY(spin && spin->isVisible());
+    QCOMPARE(spin->value(), 10);
+}
+
+void tst_AuctionTracker::deleteNeedsAVisibleSelection()
+{
+    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+    addStored(QStringLiteral("One"), day, day);
+    addStored(QStringLiteral("Two"), day, day);
+    w->auctionTracker()->GUI_updateTrackingList();
+    QTableView* grid = w->flexGridAuctionTrack;
+    w->SSTab3->setCurrentIndex(1);
+    // Reached by Tab, the table has a current row but nothing selected: Delete removes nothing.
+    grid->setFocus();
+    grid->selectionModel()->setCurrentIndex(
+        grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    w->cmdDeleteAuction->click();
+    QCOMPARE(storeRows().size(), 2);
+    // Clicked, the row shows selected and is the one removed.
+    const QRect row1 = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+    QVERIFY(grid->selectionModel()->isRowSelected(1, QModelIndex()));
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(storeRows().size(), 1);
+    QCOMPARE(storeRows().first().title, QStringLiteral("Two"));
+}
+
+void tst_AuctionTracker::sortByRealMomentAcrossCountries()
+{
+    // The same site time on five sites: the order of the real ends is Sydney, Berlin, London,
+    // Toronto, Los Angeles.
+    const QDateTime siteTime(QDate(2026, 12, 15), QTime(18, 30));
+    const QStringList countries { QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("UK"),
+        QStringLiteral("DE"), QStringLiteral("AU") };
+    for (const QString& country : countries) {
+        TrackedAuction a { 0, siteTime.addDays(-10), country,
+            m_site.itemUrl(QStringLiteral("1001"), country).toString(), QString(), siteTime };
+        // One row without its offset: its site's usual zone stands in.
+        if (country != QLatin1String("DE"))
+            a.endUtcOffset = SiteTimeZones::offsetOf(
+                FixtureSite::zone(country) == QLatin1String("AEDST") ? QStringLiteral("AEDT")
+                                                                     : FixtureSite::zone(country));
+        QVERIFY(m_t->program.store().DB_AddTrackedAuction(a));
+    }
+    w->auctionTracker()->GUI_updateTrackingList();
+    pressHeader(AuctionTracker::ColEndDate);
+    QCOMPARE(gridColumn(AuctionTracker::ColTitle),
+        (QStringList { QStringLiteral("AU"), QStringLiteral("DE"), QStringLiteral("UK"),
+            QStringLiteral("CA"), QStringLiteral("US") }));
+    pressHeader(AuctionTracker::ColTimeLeft);
+    QCOMPARE(gridColumn(AuctionTracker::ColTitle).first(), QStringLiteral("AU"));
+    pressHeader(AuctionTracker::ColTimeLeft);
+    QCOMPARE(gridColumn(AuctionTracker::ColTitle).first(), QStringLiteral("US"));
+    // The tooltip tells the site's own time and zone.
+    const TrackedAuctionModel* model = w->auctionTracker()->model();
+    const int us = model->rowOfTrackId(model->auctions().last().trackId);
+    QCOMPARE(model->index(us, AuctionTracker::ColEndDate).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("Site time: ") + GeneralDate().text(siteTime)
+            + QStringLiteral(" PST (UTC-08:00)"));
+
+    // The picture of the Tracking tab for the README, when a folder is named for it.
+    const QString pictures = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        w->SSTab3->setCurrentIndex(1);
+        // The side panel drawn wider, as a user watching many auctions would.
+        if (auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitViewTrack")))
+            split->setSizes({ 900, 380 });
+        w->flexGridAuctionTrack->selectRow(1);
+        QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 5, 30000);
+        QTest::qWait(500); // let the page paint
+        QVERIFY(w->window->grab().save(pictures + QStringLiteral("/tab_tracking.png")));
+    }
+}
+
+void tst_AuctionTracker::countdownAndMarks()
+{
+    QCOMPARE(TrackedAuctionModel::timeLeftText(((2 * 24 + 3) * 3600 + 14 * 60 + 7) * 1000LL + 500),
+        QStringLiteral("2d 03:14:07"));
+    QCOMPARE(TrackedAuctionModel::timeLeftText((4 * 60 + 59) * 1000LL), QStringLiteral("00:04:59"));
+    QCOMPARE(TrackedAuctionModel::timeLeftText(0), QStringLiteral("ended"));
+    QCOMPARE(TrackedAuctionModel::timeLeftText(-5000), QStringLiteral("ended"));
+    QCOMPARE(TrackedAuctionModel::timeLeftText(999LL * 86400000), QStringLiteral("999d 00:00:00"));
+
+    const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+    auto fakeNow = std::make_shared<QDateTime>(now);
+    w->auctionTracker()->setClock([fakeNow] { return *fakeNow; });
+    // A UK auction in winter: site time is UTC.
+    TrackedAuction a { 0, now, QStringLiteral("Clock"),
+        m_site.itemUrl(QStringLiteral("1001"), QStringLiteral("UK")).toString(), QString(),
+        QDateTime(QDate(2026, 12, 15), QTime(12, 30)) };
+    a.endUtcOffset = 0;
+    QVERIFY(m_t->program.store().DB_AddTrackedAuction(a));
+    w->auctionTracker()->GUI_updateTrackingList();
+    const QAbstractItemModel* model = w->flexGridAuctionTrack->model();
+    const QModelIndex left = model->index(0, AuctionTracker::ColTimeLeft);
+    QCOMPARE(left.data().toString(), QStringLiteral("00:30:00"));
+    QVERIFY(!left.data(Qt::BackgroundRole).isValid());
+
+    // The clock moves; each second only the rows in view are told, without a reload.
+    w->SSTab3->setCurrentIndex(1);
+    QTRY_VERIFY(w->flexGridAuctionTrack->isVisible());
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    *fakeNow = now.addSecs(25 * 60 + 1);
+    QVERIFY(changed.wait(3000));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(left.data().toString(), QStringLiteral("00:04:59"));
+    QVERIFY(left.data(Qt::BackgroundRole).isValid()); // within the alert time
+    *fakeNow = now.addSecs(31 * 60);
+    QCOMPARE(left.data().toString(), QStringLiteral("ended"));
+    QCOMPARE(left.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    QVERIFY(!left.data(Qt::BackgroundRole).isValid());
+    // A clock that jumps back counts up again.
+    *fakeNow = now.addDays(-2);
+    QCOMPARE(left.data().toString(), QStringLiteral("2d 00:30:00"));
+}
+
+void tst_AuctionTracker::alertOpensAuctionOnViewTrack()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        QSKIP("dbus-daemon is not installed");
+    PrivateBus bus;
+    QVERIFY(bus.isValid());
+    FakeNotifications service;
+    QVERIFY(bus.serve(&service));
+    DesktopNotifier notifier(bus.connection(QStringLiteral("program")));
+    const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+    AuctionTracker* tracker = w->auctionTracker();
+    tracker->setClock([now] { return now; });
+    tracker->setNotifier(&notifier);
+
+    const QString address = m_site.itemUrl(QStringLiteral("1003"), QStringLiteral("UK")).toString();
+    TrackedAuction a { 0, now, QStringLiteral("Soon"), address, QString(),
+        QDateTime(QDate(2026, 12, 15), QTime(12, 4)) };
+    a.endUtcOffset = 0;
+    QVERIFY(m_t->program.store().DB_AddTrackedAuction(a));
+    w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
+    tracker->GUI_updateTrackingList();
+    QTRY_COMPARE(service.shown.size(), 1);
+    QCOMPARE(service.shown.first().summary, QStringLiteral("Auction ends in 4 minutes"));
+    // Each second checks again; the auction is not alerted twice in the run.
+    tracker->tick();
+    tracker->GUI_updateTrackingList();
+
+    w->SSTab2->setCurrentIndex(2);
+    bus.invoke(service.shown.first().id);
+    QTRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    QCOMPARE(w->SSTab2->currentIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), address, 30000);
+    QCOMPARE(w->currentAuctionURL(), address);
+    QCOMPARE(service.shown.size(), 1);
+    QVERIFY(m_t->dialogs.messages().isEmpty());
+    tracker->setNotifier(nullptr);
+}
+
+void tst_AuctionTracker::siteTimeWhenStoreCannotBeUpgraded()
+{
+    // A store from before the end offsets, held by another program while it opens.
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("bwn_auct.mdb"));
+    ScriptedDialogs dialogs;
+    Mod_bwn1_Database store;
+    {
+        QSqlDatabase other
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QString error;
+        QVERIFY(store.open(path, &error));
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    const QDateTime end(QDate(2026, 12, 15), QTime(18, 30));
+    QVERIFY(store.DB_AddTrackedAuction({ 0, end, QStringLiteral("Old store"),
+        QStringLiteral("http://cgi.ebay.com/1"), QString(), end }));
+
+    ViewTrackTab tab(store);
+    tab.showEmptyPages();
+    tab.GUI_updateTrackingList();
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(dialogs.messages().first().text.contains(QStringLiteral("could not be updated")));
+    QCOMPARE(dialogs.messages().first().icon, DialogMessage::Icon::Warning);
+    const QAbstractItemModel* model = tab.auctionTracker().model();
+    QCOMPARE(model->headerData(AuctionTracker::ColEndDate, Qt::Horizontal).toString(),
+        QStringLiteral("End Date (eBay Time)"));
+    QCOMPARE(model->index(0, AuctionTracker::ColEndDate).data().toString(),
+        GeneralDate().text(end) + QStringLiteral(" (site time)"));
+    // Told once per run, not at every refresh.
+    tab.GUI_updateTrackingList();
+    QCOMPARE(dialogs.messages().size(), 1);
 }
 
 void tst_AuctionTracker::markupInTitleShowsAsText()

@@ -9,7 +9,7 @@
 #include "store/Mod_bwn1_Database.h"
 
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -84,12 +84,12 @@ void tst_StoredAddresses::viewAuctionRefusesOtherAddresses()
     ViewTrackTab tab(store);
     tab.showEmptyPages();
     tab.GUI_updateTrackingList();
-    auto* grid = tab.findChild<QTableWidget*>(QStringLiteral("flexGridAuctionTrack"));
+    auto* grid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
     auto* view = tab.findChild<QToolButton*>(QStringLiteral("cmdViewAuction"));
     auto* auction = tab.findChild<WebBrowser*>(QStringLiteral("brwAuctionItem0"));
     QVERIFY(grid && view && auction);
-    QCOMPARE(grid->rowCount(), 1);
-    grid->setCurrentCell(0, 0);
+    QCOMPARE(grid->model()->rowCount(), 1);
+    grid->selectRow(0);
     QSignalSpy decided(auction, &WebBrowser::navigationDecided);
 
     view->click();

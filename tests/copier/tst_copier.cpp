@@ -4,6 +4,7 @@
 #include "copier/frm_bwn_db_converter.h"
 #include "shell/DirectoryList.h"
 
+#include "store/Mod_bwn1_Database.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 namespace {
@@ -137,6 +139,8 @@ private slots:
     void unreadableOldStore_data();
     void unreadableOldStore();
     void copyTwiceAppendsRows();
+    void endOffsetsCopied_data();
+    void endOffsetsCopied();
     void hostileTableName_data();
     void hostileTableName();
     void failingTableIsLeftAsItWas();
@@ -383,6 +387,56 @@ void tst_Copier::copyTwiceAppendsRows()
             + QStringLiteral("Empty group\n") + hyphens + QStringLiteral("\n\n"));
     // The old store is only read.
     QCOMPARE(digest(old), oldBefore);
+}
+
+void tst_Copier::endOffsetsCopied_data()
+{
+    QTest::addColumn<bool>("newHasColumn");
+    QTest::newRow("both stores keep offsets") << true;
+    QTest::newRow("new store from before the offsets") << false;
+}
+
+// The end's offset travels with its auction when both stores have the column; a new store
+// without it takes the auctions without their offsets.
+void tst_Copier::endOffsetsCopied()
+{
+    QFETCH(bool, newHasColumn);
+    const QString old = m_oldDir->filePath(QStringLiteral("bwn_auct.mdb"));
+    QVERIFY(QFile::copy(newStore(), old));
+    {
+        Mod_bwn1_Database store;
+        QString error;
+        QVERIFY2(store.open(old, &error), qPrintable(error));
+        QVERIFY(store.keepsEndOffsets());
+        const QDateTime end(QDate(2026, 7, 4), QTime(9, 5));
+        for (const std::optional<int> offset : { std::optional<int>(-420), std::optional<int>() }) {
+            TrackedAuction a { 0, end, QStringLiteral("Clock"), QStringLiteral("http://x/"),
+                QString(), end };
+            a.endUtcOffset = offset;
+            QVERIFY(store.DB_AddTrackedAuction(a));
+        }
+    }
+    if (newHasColumn) {
+        Mod_bwn1_Database store;
+        QString error;
+        QVERIFY(store.open(newStore(), &error));
+        QVERIFY(store.keepsEndOffsets());
+    }
+    chooseOld(m_oldDir->path());
+    click("cmdCopyDB");
+    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Auction Search Import"));
+
+    Mod_bwn1_Database copied;
+    QString error;
+    QVERIFY(copied.open(newStore(), &error));
+    const QVector<TrackedAuction> rows = copied.DB_GetTrackedAuctions();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).endDate, QDateTime(QDate(2026, 7, 4), QTime(9, 5)));
+    QVERIFY(!rows.at(0).endUtcOffset);
+    if (newHasColumn)
+        QCOMPARE(rows.at(1).endUtcOffset, std::optional<int>(-420));
+    else
+        QVERIFY(!rows.at(1).endUtcOffset);
 }
 
 void tst_Copier::hostileTableName_data()

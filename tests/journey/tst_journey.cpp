@@ -35,7 +35,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -386,7 +386,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
                  + m_site.itemUrl(item).toString() + QStringLiteral(" | 2026-12-15T18:30:00")),
         qPrintable(tracked[0]));
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
-    QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
+    QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
     screenshot(w->window, "tab_view_track.png");
 
@@ -406,9 +406,10 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(w->lstSearchPhrases->count(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(w->lstSearchPhrases->item(i)->text(), phraseTexts.at(i));
-    QCOMPARE(w->flexGridAuctionTrack->rowCount(), 1);
-    QCOMPARE(w->flexGridAuctionTrack->item(0, AuctionTracker::ColTitle)->text(), title);
-    QCOMPARE(w->flexGridAuctionTrack->item(0, AuctionTracker::ColItemNumber)->text(), item);
+    QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
+    const QAbstractItemModel* trackTable = w->flexGridAuctionTrack->model();
+    QCOMPARE(trackTable->index(0, AuctionTracker::ColTitle).data().toString(), title);
+    QCOMPARE(trackTable->index(0, AuctionTracker::ColItemNumber).data().toString(), item);
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);

@@ -23,7 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -61,11 +61,13 @@ MainControls::MainControls(frm_bwn2_NewMain* w)
     cmdEditSrchOptsSingle = find<QPushButton>(window, QStringLiteral("cmdEditSrchOptsSingle"));
     cmdSaveSingleSearch = find<QPushButton>(window, QStringLiteral("cmdSaveSingleSearch"));
     for (int i = 0; i < 2; ++i)
-        cboRecordsPerPage[i] = find<QComboBox>(window, QStringLiteral("cboRecordsPerPage%1").arg(i));
+        cboRecordsPerPage[i]
+            = find<QComboBox>(window, QStringLiteral("cboRecordsPerPage%1").arg(i));
     for (int i = 0; i < 2; ++i)
         cboSortProperty[i] = find<QComboBox>(window, QStringLiteral("cboSortProperty%1").arg(i));
     for (int i = 0; i < 2; ++i)
-        CheckSearchCompleted[i] = find<QCheckBox>(window, QStringLiteral("CheckSearchCompleted%1").arg(i));
+        CheckSearchCompleted[i]
+            = find<QCheckBox>(window, QStringLiteral("CheckSearchCompleted%1").arg(i));
     cmdSearch = find<QPushButton>(window, QStringLiteral("cmdSearch"));
     cboSearchCat = find<QComboBox>(window, QStringLiteral("cboSearchCat"));
     cmdAddCategory = find<QPushButton>(window, QStringLiteral("cmdAddCategory"));
@@ -93,7 +95,7 @@ MainControls::MainControls(frm_bwn2_NewMain* w)
     SSTab3 = find<QTabWidget>(window, QStringLiteral("SSTab3"));
     brwJustLooking = find<WebBrowser>(window, QStringLiteral("brwJustLooking"));
     pageTracking = find<QWidget>(window, QStringLiteral("pageTracking"));
-    flexGridAuctionTrack = find<QTableWidget>(window, QStringLiteral("flexGridAuctionTrack"));
+    flexGridAuctionTrack = find<QTableView>(window, QStringLiteral("flexGridAuctionTrack"));
     frameTrackAuctions = find<QGroupBox>(window, QStringLiteral("frameTrackAuctions"));
     cmdViewAuction = find<QToolButton>(window, QStringLiteral("cmdViewAuction"));
     cmdAddAuction = find<QPushButton>(window, QStringLiteral("cmdAddAuction"));
@@ -115,27 +117,69 @@ MainControls::MainControls(frm_bwn2_NewMain* w)
     brwTools = find<WebBrowser>(window, QStringLiteral("brwTools"));
 }
 
-SearchTab* MainControls::searchTab() const { return window->searchTab(); }
-BrowseTab* MainControls::browseTab() const { return window->browseTab(); }
-ViewTrackTab* MainControls::viewTrackTab() const { return window->viewTrackTab(); }
-ToolsTab* MainControls::toolsTab() const { return window->toolsTab(); }
-SearchGroupPanel* MainControls::searchGroups() const { return &searchTab()->groupPanel(); }
-KeywordBox* MainControls::keywordBox() const { return &searchTab()->keywordBox(); }
-SearchRunner* MainControls::searchRunner() const { return &searchTab()->runner(); }
-BrowseList* MainControls::browseList() const { return &viewTrackTab()->browseList(); }
-AuctionView* MainControls::auctionView() const { return &viewTrackTab()->auctionView(); }
-AuctionTracker* MainControls::auctionTracker() const { return &viewTrackTab()->auctionTracker(); }
-frm_bwn1_DBedit* MainControls::searchEditor() const { return searchTab()->editor(); }
+SearchTab* MainControls::searchTab() const
+{
+    return window->searchTab();
+}
+BrowseTab* MainControls::browseTab() const
+{
+    return window->browseTab();
+}
+ViewTrackTab* MainControls::viewTrackTab() const
+{
+    return window->viewTrackTab();
+}
+ToolsTab* MainControls::toolsTab() const
+{
+    return window->toolsTab();
+}
+SearchGroupPanel* MainControls::searchGroups() const
+{
+    return &searchTab()->groupPanel();
+}
+KeywordBox* MainControls::keywordBox() const
+{
+    return &searchTab()->keywordBox();
+}
+SearchRunner* MainControls::searchRunner() const
+{
+    return &searchTab()->runner();
+}
+BrowseList* MainControls::browseList() const
+{
+    return &viewTrackTab()->browseList();
+}
+AuctionView* MainControls::auctionView() const
+{
+    return &viewTrackTab()->auctionView();
+}
+AuctionTracker* MainControls::auctionTracker() const
+{
+    return &viewTrackTab()->auctionTracker();
+}
+frm_bwn1_DBedit* MainControls::searchEditor() const
+{
+    return searchTab()->editor();
+}
 
 void MainControls::showMainTab(int tab) const
 {
     window->showMainTab(static_cast<frm_bwn2_NewMain::MainTab>(tab));
 }
 
-QString MainControls::currentAuctionURL() const { return viewTrackTab()->currentAuctionURL(); }
-bool MainControls::pendingImage() const { return viewTrackTab()->pendingImage(); }
+QString MainControls::currentAuctionURL() const
+{
+    return viewTrackTab()->currentAuctionURL();
+}
+bool MainControls::pendingImage() const
+{
+    return viewTrackTab()->pendingImage();
+}
 const SearchOptions& MainControls::singleSearchOptions() const
 {
     return searchTab()->singleSearchOptions();
 }
-ViewTrackTab::BrowseMode MainControls::browseMode() const { return viewTrackTab()->browseMode(); }
+ViewTrackTab::BrowseMode MainControls::browseMode() const
+{
+    return viewTrackTab()->browseMode();
+}

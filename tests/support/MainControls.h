@@ -21,7 +21,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 class QWidget;
 class SearchGroupPanel;
@@ -86,7 +86,7 @@ struct MainControls {
     QTabWidget* SSTab3 = nullptr;
     WebBrowser* brwJustLooking = nullptr;
     QWidget* pageTracking = nullptr;
-    QTableWidget* flexGridAuctionTrack = nullptr;
+    QTableView* flexGridAuctionTrack = nullptr;
     QGroupBox* frameTrackAuctions = nullptr;
     QToolButton* cmdViewAuction = nullptr;
     QPushButton* cmdAddAuction = nullptr;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// One alert as the user is told it; activating it opens trackId's auction.
+struct AlertNote {
+    QString summary;
+    QString body; // plain text
+    qint32 trackId = 0;
+};
+
+// Where alerts go. Never blocks and never shows a modal box.
+class AlertNotifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void notify(const AlertNote& note) = 0;
+
+signals:
+    void activated(qint32 trackId);
+};

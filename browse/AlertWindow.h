@@ -1,0 +1,23 @@
+#pragma once
+
+#include "browse/AlertNotifier.h"
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+// The small non-modal window of alerts where the desktop has neither a notification service nor
+// a system tray. One window gathers every alert of the run, newest first, so that many alerts
+// never make many windows.
+class AlertWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlertWindow(QWidget* parent = nullptr);
+    void add(const AlertNote& note);
+
+signals:
+    void activated(qint32 trackId);
+
+private:
+    QVBoxLayout* m_list = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "browse/AlertNotifier.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QPointer>
+
+class AlertWindow;
+class QSystemTrayIcon;
+
+// Alerts through the session's notification service (org.freedesktop.Notifications). Where the
+// service is missing or answers with an error: a message of the system tray, or else the small
+// alert window.
+class DesktopNotifier : public AlertNotifier {
+    Q_OBJECT
+public:
+    explicit DesktopNotifier(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~DesktopNotifier() override;
+    void notify(const AlertNote& note) override;
+
+private slots:
+    void actionInvoked(uint id, const QString& actionKey);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    void fallBack(const AlertNote& note);
+
+    QDBusConnection m_bus;
+    QHash<uint, qint32> m_shown; // notification id -> track id
+    QSystemTrayIcon* m_tray = nullptr;
+    qint32 m_trayTrackId = 0;
+    QPointer<AlertWindow> m_window;
+};
