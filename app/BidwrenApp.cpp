@@ -45,6 +45,10 @@ bool BidwrenApp::Main()
         return false;
     }
 
+    // An installed program keeps each user's own files in the user's data folder.
+    if (!ProgramFolder::prepareDataFolderOrReport(QStringLiteral("Bidwren")))
+        return false;
+
     QString error;
     if (!ResourceFile::Sub_LoadResourceLists(&error)) {
         reportStartupFailure(ResourceFile::filePath(), error);

@@ -173,8 +173,8 @@ void frm_bwn_db_converter::Form_Load()
     // The old store is usually somewhere in the user's files; the new one is our own.
     dirOldDB->setPath(QDir::homePath());
     drvOldDB->showVolumeOf(QDir::homePath());
-    dirNewDB->setPath(ProgramFolder::path());
-    drvNewDB->showVolumeOf(ProgramFolder::path());
+    dirNewDB->setPath(ProgramFolder::dataPath());
+    drvNewDB->showVolumeOf(ProgramFolder::dataPath());
     dirOldDB_Change(dirOldDB->path());
     dirnewDB_Change(dirNewDB->path());
 
