@@ -5,6 +5,7 @@
 #include "manage/frm_bwn1_DBedit.h"
 #include "search/SearchTab.h"
 #include "shell/AppSettings.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/InstanceLock.h"
 #include "shell/KeywordList.h"
@@ -46,7 +47,7 @@ bool BidwrenApp::Main()
     }
 
     // An installed program keeps each user's own files in the user's data folder.
-    if (!ProgramFolder::prepareDataFolderOrReport(QStringLiteral("Bidwren")))
+    if (!DataFolderCheck::prepareOrReport(QStringLiteral("Bidwren")))
         return false;
 
     QString error;

@@ -1,6 +1,6 @@
 #include "copier/frm_bwn_db_converter.h"
 #include "shell/AppIcon.h"
-#include "shell/ProgramFolder.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/WidgetDialogs.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     AppIcon::setWindowIcon();
-    if (!ProgramFolder::prepareDataFolderOrReport(QStringLiteral("bwn_search_copier")))
+    if (!DataFolderCheck::prepareOrReport(QStringLiteral("bwn_search_copier")))
         return 1;
     frm_bwn_db_converter window;
     window.show();

@@ -1,6 +1,6 @@
 #include "backup/frm_bwn2_ExportData.h"
 #include "shell/AppIcon.h"
-#include "shell/ProgramFolder.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/WidgetDialogs.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     AppIcon::setWindowIcon();
-    if (!ProgramFolder::prepareDataFolderOrReport(QStringLiteral("BWN_DB_export")))
+    if (!DataFolderCheck::prepareOrReport(QStringLiteral("BWN_DB_export")))
         return 1;
     frm_bwn2_ExportData window;
     window.show();

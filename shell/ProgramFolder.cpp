@@ -1,8 +1,5 @@
 #include "shell/ProgramFolder.h"
 
-#include "shell/Dialogs.h"
-#include "shell/ProgramInfo.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -140,19 +137,6 @@ bool ProgramFolder::prepareDataFolder(QString* failedPath, QString* problem)
         }
     }
     return true;
-}
-
-bool ProgramFolder::prepareDataFolderOrReport(const QString& programName)
-{
-    QString failed;
-    QString problem;
-    if (prepareDataFolder(&failed, &problem))
-        return true;
-    Dialogs::message(programName
-            + QStringLiteral(" cannot start because its data folder cannot be set up:\r\n") + failed
-            + QStringLiteral("\r\n\r\n") + problem,
-        ProgramInfo::title(), Dialogs::Icon::Critical);
-    return false;
 }
 
 void ProgramFolder::setPath(const QString& path)

@@ -27,9 +27,6 @@ public:
     // Makes the user's data folder and copies each shipped user file that is not there yet;
     // never replaces a file already there. On failure: the folder or file and the reason.
     static bool prepareDataFolder(QString* failedPath, QString* problem);
-    // The same, telling the user what failed (the message names the folder or file). False
-    // when the program must not start.
-    static bool prepareDataFolderOrReport(const QString& programName);
 
     // Tests run the program's code against a copy of the staged folder.
     static void setPath(const QString& path);

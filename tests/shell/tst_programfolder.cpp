@@ -5,6 +5,7 @@
 #include "app/BidwrenApp.h"
 #include "backup/frm_bwn2_ExportData.h"
 #include "copier/frm_bwn_db_converter.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/DirectoryList.h"
 #include "shell/InstanceLock.h"
 #include "shell/ProgramFolder.h"
@@ -194,7 +195,7 @@ void tst_ProgramFolder::companionsUseUserStore()
 {
     share(Sharing::InstalledMark);
     ScriptedDialogs dialogs;
-    QVERIFY(ProgramFolder::prepareDataFolderOrReport(QStringLiteral("BWN_DB_export")));
+    QVERIFY(DataFolderCheck::prepareOrReport(QStringLiteral("BWN_DB_export")));
     const QString ownStore = dataFolder() + QStringLiteral("/bwn_auct.mdb");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("w"));
@@ -246,7 +247,7 @@ void tst_ProgramFolder::dataFolderCannotBeMade()
     QCOMPARE(m.icon, DialogMessage::Icon::Critical);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 
-    QVERIFY(!ProgramFolder::prepareDataFolderOrReport(QStringLiteral("bwn_search_copier")));
+    QVERIFY(!DataFolderCheck::prepareOrReport(QStringLiteral("bwn_search_copier")));
     QVERIFY(dialogs.lastMessage().text.startsWith(
         QStringLiteral("bwn_search_copier cannot start because its data folder")));
 }
