@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-webengine-dev qt6-httpserver-dev
           qt6-websockets-dev libqt6sql6-sqlite sqlite3 qt6-image-formats-plugins libgl-dev xvfb xauth
-          clang libclang-rt-14-dev
+          clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot
           icewm xdotool x11-utils)
 
 missing=()

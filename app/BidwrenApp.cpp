@@ -5,6 +5,7 @@
 #include "manage/frm_bwn1_DBedit.h"
 #include "search/SearchTab.h"
 #include "shell/AppSettings.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/InstanceLock.h"
 #include "shell/KeywordList.h"
@@ -44,6 +45,10 @@ bool BidwrenApp::Main()
             QStringLiteral("Program Already Running"), Dialogs::Icon::Warning);
         return false;
     }
+
+    // An installed program keeps each user's own files in the user's data folder.
+    if (!DataFolderCheck::prepareOrReport(QStringLiteral("Bidwren")))
+        return false;
 
     QString error;
     if (!ResourceFile::Sub_LoadResourceLists(&error)) {

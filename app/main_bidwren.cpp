@@ -1,4 +1,5 @@
 #include "app/BidwrenApp.h"
+#include "shell/AppIcon.h"
 #include "shell/InstanceLock.h"
 #include "shell/WebEngineEnvironment.h"
 #include "shell/WidgetDialogs.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
+    AppIcon::setWindowIcon();
     InstanceLock lock;
     BidwrenApp program(lock);
     if (!program.Main())

@@ -122,7 +122,8 @@ bool BackupCopier::Func_IsOutputPathOK(const QString& directory, const QString& 
     return false;
 }
 
-bool BackupCopier::MakeFileCopy(const QString& source, const QString& destination)
+bool BackupCopier::MakeFileCopy(
+    const QString& source, const QString& destination, const Progress& progress)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -147,6 +148,8 @@ bool BackupCopier::MakeFileCopy(const QString& source, const QString& destinatio
         if (temp->write(buffer) != buffer.size())
             return false;
         copied += buffer.size();
+        if (progress)
+            progress(copied, qMax(copied, in.size()));
     }
     if (!temp->flush() || ::fsync(temp->handle()) != 0)
         return false;
@@ -154,6 +157,8 @@ bool BackupCopier::MakeFileCopy(const QString& source, const QString& destinatio
     in.close();
     if (copied != sourceSize || temp->size() != sourceSize)
         return false;
+    if (progress)
+        progress(copied, 0);
     if (!isSoundDatabase(temp->fileName()))
         return false;
     temp->setPermissions(QFile::permissions(source) | QFileDevice::WriteOwner);

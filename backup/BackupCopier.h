@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The steps of a backup copy of the store file, each reporting its own failure to the user.
 class BackupCopier {
 public:
@@ -15,7 +17,10 @@ public:
     // Copies the store file whole or not at all: a temporary file beside the destination
     // replaces it only once it has the source's size and reads as a sound database. The source
     // is only read; an earlier file at the destination survives any failure.
-    static bool MakeFileCopy(const QString& source, const QString& destination);
+    // Told now and then how many bytes are copied; a total of 0 while the copy is checked.
+    using Progress = std::function<void(qint64 bytes, qint64 total)>;
+    static bool MakeFileCopy(
+        const QString& source, const QString& destination, const Progress& progress = {});
     // PRAGMA integrity_check of the file answers "ok".
     static bool isSoundDatabase(const QString& path);
 };

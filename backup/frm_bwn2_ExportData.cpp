@@ -1,12 +1,14 @@
 #include "backup/frm_bwn2_ExportData.h"
 
 #include "backup/BackupCopier.h"
+#include "shell/CopyProgressBar.h"
 #include "shell/Dialogs.h"
 #include "shell/DirectoryList.h"
 #include "shell/DriveList.h"
 #include "shell/ProgramFolder.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,6 +81,9 @@ frm_bwn2_ExportData::frm_bwn2_ExportData(QWidget* parent)
     cmdOK = new QPushButton(QStringLiteral("Make Backup Copy"), frame);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
+    prgBackup = new CopyProgressBar(frame);
+    prgBackup->setObjectName(QStringLiteral("prgBackup"));
+    prgBackup->setAccessibleName(QStringLiteral("Backup progress"));
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
@@ -98,6 +103,7 @@ frm_bwn2_ExportData::frm_bwn2_ExportData(QWidget* parent)
     grid->addWidget(step2, 6, 0);
     grid->addWidget(step2Text, 6, 1, 1, 2);
     grid->addWidget(cmdOK, 7, 2, Qt::AlignLeft);
+    grid->addWidget(prgBackup, 8, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -159,7 +165,17 @@ void frm_bwn2_ExportData::cmdOK_Click()
         return;
     if (!BackupCopier::Func_IsOutputPathOK(directory, name))
         return;
-    if (BackupCopier::MakeFileCopy(ProgramFolder::file(name), directory + name)) {
+    const auto progress = [this](qint64 bytes, qint64 total) {
+        prgBackup->step(bytes, total,
+            total > 0 ? QStringLiteral("%1 of %2 MB copied")
+                            .arg(double(bytes) / 1048576, 0, 'f', 1)
+                            .arg(double(total) / 1048576, 0, 'f', 1)
+                      : QStringLiteral("Checking the copy ..."));
+    };
+    const bool copied
+        = BackupCopier::MakeFileCopy(ProgramFolder::file(name), directory + name, progress);
+    prgBackup->finish();
+    if (copied) {
         Dialogs::instance().beep();
         Dialogs::message(QStringLiteral("Your data was succesfully copied to:  ") + crlf + crlf
                 + QStringLiteral("DIRECTORY:  ") + directory + crlf + QStringLiteral("FILENAME:  ")
@@ -180,6 +196,16 @@ void frm_bwn2_ExportData::cmdOK_Click()
             + QStringLiteral(
                 "The data will remain in the grid until a succesful export has been completed."),
         QStringLiteral("Error: Data Files Not Exported"), Dialogs::Icon::Critical);
+}
+
+void frm_bwn2_ExportData::closeEvent(QCloseEvent* event)
+{
+    // The copy keeps the window's thread; closing waits for its end.
+    if (prgBackup->busy()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void frm_bwn2_ExportData::cmdClose_Click()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class CopyProgressBar;
 class DirectoryList;
 class DriveList;
 class QLabel;
@@ -19,6 +20,9 @@ public slots:
     void cmdOK_Click();
     void cmdClose_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
     void DriveExport_Change(const QString& drive);
@@ -30,4 +34,5 @@ private:
     QLabel* lblFilename = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdClose = nullptr;
+    CopyProgressBar* prgBackup = nullptr;
 };

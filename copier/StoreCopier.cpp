@@ -432,6 +432,8 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName, Tabl
         while (query.next())
             oldFields.append(query.value(0).toString());
     }
+    if (m_progress)
+        m_progress(newName, 0, 0);
     QList<QVariantList> rows;
     {
         QSqlQuery query(oldDb);
@@ -449,6 +451,8 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName, Tabl
             for (int i = 0; i < record.count(); ++i)
                 values.append(query.value(i));
             rows.append(values);
+            if (m_progress && rows.size() % 2000 == 0)
+                m_progress(newName, rows.size(), 0);
         }
         if (query.lastError().isValid())
             return false;
@@ -470,7 +474,10 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName, Tabl
     if (!newDb.transaction())
         return false;
     const RowWriter writer { newDb, QStringLiteral("INSERT INTO ") + quoted(newName), columns };
+    qint64 written = 0;
     for (const QVariantList& row : std::as_const(rows)) {
+        if (m_progress && written++ % 500 == 0)
+            m_progress(newName, written - 1, rows.size());
         QList<Cell> cells;
         QList<int> taken;
         for (int i = 0; i < row.size(); ++i) {
@@ -500,6 +507,8 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName, Tabl
             return false;
         }
     }
+    if (m_progress)
+        m_progress(newName, rows.size(), rows.size());
     if (!newDb.commit()) {
         newDb.rollback();
         return false;

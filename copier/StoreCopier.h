@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The two store files of the search copier: the old one, only read, and the new one that the
 // old rows are appended to. Each side has its own uniquely named connection, replaced on every
 // opening.
@@ -56,6 +58,10 @@ public:
     // Appends every user table of the old store to the new store's table of the same name, one
     // transaction per table. A value the new store refuses is cut or left out and the row kept.
     CopyResult DB_CopyTables();
+    // Told now and then how many rows of the table being copied are written; a total of 0
+    // while its old rows are read.
+    using Progress = std::function<void(const QString& table, qint64 rows, qint64 total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
 private:
     bool open(Side side, QString* error);
@@ -65,4 +71,5 @@ private:
 
     QString m_path[2];
     QString m_connection[2];
+    Progress m_progress;
 };

@@ -1,11 +1,13 @@
 #include "copier/frm_bwn_db_converter.h"
 
+#include "shell/CopyProgressBar.h"
 #include "shell/Dialogs.h"
 #include "shell/DirectoryList.h"
 #include "shell/DriveList.h"
 #include "shell/ProgramFolder.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,8 +98,17 @@ frm_bwn_db_converter::frm_bwn_db_converter(QWidget* parent)
     frames->addWidget(oldFrame, 1);
     frames->addWidget(cmdCopyDB, 0, Qt::AlignVCenter);
     frames->addWidget(newFrame, 1);
+    prgCopy = new CopyProgressBar(this);
+    prgCopy->setObjectName(QStringLiteral("prgCopy"));
+    prgCopy->setAccessibleName(QStringLiteral("Copy progress"));
+    m_store.setProgress([this](const QString& table, qint64 rows, qint64 total) {
+        prgCopy->step(rows, total,
+            total > 0 ? QStringLiteral("Copying %1: %2 of %3 rows").arg(table).arg(rows).arg(total)
+                      : QStringLiteral("Reading %1 ...").arg(table));
+    });
+
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
+    bottom->addWidget(prgCopy, 1);
     bottom->addWidget(cmdExit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
@@ -173,8 +184,8 @@ void frm_bwn_db_converter::Form_Load()
     // The old store is usually somewhere in the user's files; the new one is our own.
     dirOldDB->setPath(QDir::homePath());
     drvOldDB->showVolumeOf(QDir::homePath());
-    dirNewDB->setPath(ProgramFolder::path());
-    drvNewDB->showVolumeOf(ProgramFolder::path());
+    dirNewDB->setPath(ProgramFolder::dataPath());
+    drvNewDB->showVolumeOf(ProgramFolder::dataPath());
     dirOldDB_Change(dirOldDB->path());
     dirnewDB_Change(dirNewDB->path());
 
@@ -284,6 +295,7 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
         return;
     }
     const StoreCopier::CopyResult result = m_store.DB_CopyTables();
+    prgCopy->finish();
     cmdViewNew_Click();
     if (result.failedTables.isEmpty() && result.changes.isEmpty()) {
         Dialogs::message(
@@ -308,6 +320,16 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
         result.failedTables.isEmpty() ? QStringLiteral("Auction Search Import")
                                       : QStringLiteral("Error Copying Searches"),
         Dialogs::Icon::Warning);
+}
+
+void frm_bwn_db_converter::closeEvent(QCloseEvent* event)
+{
+    // The copy keeps the window's thread; it ends on its own in one transaction per table.
+    if (prgCopy->busy()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frm_bwn_db_converter::cmdExit_Click()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class CopyProgressBar;
 class DirectoryList;
 class DriveList;
 class QLabel;
@@ -27,6 +28,9 @@ public slots:
     void cmdViewNew_Click();
     void cmdCopyDB_Click();
     void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
@@ -53,4 +57,5 @@ private:
     QPlainTextEdit* txtNewData = nullptr;
     QPushButton* cmdCopyDB = nullptr;
     QPushButton* cmdExit = nullptr;
+    CopyProgressBar* prgCopy = nullptr;
 };
