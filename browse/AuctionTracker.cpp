@@ -64,7 +64,8 @@ AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, 
     const QFontMetrics metrics(grid->font());
     const int dateWidth
         = metrics.horizontalAdvance(QStringLiteral("00.00.0000 00:00:00 (site time)"));
-    grid->setColumnWidth(ColTrackDate, metrics.horizontalAdvance(QStringLiteral("00.00.0000  ")));
+    // Dates read "28 Dec 2026": the widest day and month names set the width.
+    grid->setColumnWidth(ColTrackDate, metrics.horizontalAdvance(QStringLiteral("28 May 2026   ")));
     grid->setColumnWidth(ColEndDate, dateWidth);
     grid->setColumnWidth(ColTimeLeft, metrics.horizontalAdvance(QStringLiteral("000d 00:00:00  ")));
     connect(header, &QHeaderView::sectionClicked, this,

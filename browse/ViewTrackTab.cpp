@@ -241,6 +241,8 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.splitTracking->addWidget(bottom);
     m_ui.splitTracking->setStretchFactor(0, 1);
     m_ui.splitTracking->setStretchFactor(1, 1);
+    // The page and the table start with equal room; the table's larger size hint would else win.
+    m_ui.splitTracking->setSizes({ 1, 1 });
 
     auto* box = pageLayout(page);
     box->addWidget(m_ui.lblAuctionItems);
