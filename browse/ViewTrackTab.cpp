@@ -241,8 +241,9 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.splitTracking->addWidget(bottom);
     m_ui.splitTracking->setStretchFactor(0, 1);
     m_ui.splitTracking->setStretchFactor(1, 1);
-    // The page and the table start with equal room; the table's larger size hint would else win.
-    m_ui.splitTracking->setSizes({ 1, 1 });
+    // The page and the table start with equal room (the table's larger size hint would else
+    // win); from then on the user's division stays.
+    m_ui.splitTracking->installEventFilter(this);
 
     auto* box = pageLayout(page);
     box->addWidget(m_ui.lblAuctionItems);
@@ -450,4 +451,16 @@ void ViewTrackTab::prepareAuction(const QString& address)
 void ViewTrackTab::openAuction(const QString& address, const QString& linkText)
 {
     m_browseList->Sub_OpenAuctionPage(address, linkText);
+}
+
+bool ViewTrackTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.splitTracking && event->type() == QEvent::Resize && !m_trackingDivided) {
+        const int height = m_ui.splitTracking->height();
+        if (height > 0) {
+            m_trackingDivided = true;
+            m_ui.splitTracking->setSizes({ height / 2, height - height / 2 });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

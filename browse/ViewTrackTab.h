@@ -48,6 +48,9 @@ signals:
     // An alert's auction was opened: the tab wants to be shown.
     void showWanted();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // A result page's auction was clicked: the auction tab and Just Looking come forward with
     // the placeholder until the page is there.
@@ -67,6 +70,7 @@ private:
     QSplitter* m_splitter = nullptr;
     QWidget* m_sidePanel = nullptr;
     BrowseMode m_browseMode = BrowseMode::Side;
+    bool m_trackingDivided = false;
     BrowseList* m_browseList = nullptr;
     AuctionView* m_auctionView = nullptr;
     AuctionTracker* m_tracker = nullptr;
