@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 
 FallbackBrowserWindow::FallbackBrowserWindow(
     const QHash<QString, QIcon>& toolbarImages, QWidget* parent)
@@ -42,6 +43,11 @@ void FallbackBrowserWindow::open(const QUrl& url)
     show();
     raise();
     activateWindow();
+    // The program's own local page (the user check) shows web pages in its frames, as the
+    // desktop's browser would; the engine keeps local pages off the web unless told.
+    if (url.isLocalFile())
+        m_browser->settings()->setAttribute(
+            QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     m_browser->navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
 }
 
