@@ -128,6 +128,9 @@ void tst_SystemBrowser::webPageOpensOwnWindow()
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Fixture page /own"), 30000);
     QCOMPARE(window->browser()->locationURL(), page.toString());
     QVERIFY(m_dialogs->messages().isEmpty());
+    const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/fallback_browser.png"));
 
     QPointer<FallbackBrowserWindow> closed(window);
     window->close();
