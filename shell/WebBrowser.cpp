@@ -1,9 +1,9 @@
 #include "shell/WebBrowser.h"
 
 #include "shell/Scripts.h"
+#include "shell/SystemBrowser.h"
 #include "shell/WebPage.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -58,7 +58,7 @@ QUrl WebBrowser::urlFromAddress(const QString& address)
 void WebBrowser::navigate(const QString& address, int flags)
 {
     if (flags & OpenInNewWindow) {
-        QDesktopServices::openUrl(urlFromAddress(address));
+        SystemBrowser::open(urlFromAddress(address), this);
         return;
     }
     const bool isAbout = address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive);
@@ -85,7 +85,7 @@ void WebBrowser::navigate(const QString& address, int flags)
     }
     const QUrl url = isAbout ? QUrl(aboutBlank) : urlFromAddress(address);
     if (url.scheme() == QLatin1String("mailto")) {
-        QDesktopServices::openUrl(url);
+        SystemBrowser::open(url, this);
         return;
     }
     m_aboutAddress.clear();

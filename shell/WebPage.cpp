@@ -1,7 +1,9 @@
 #include "shell/WebPage.h"
 
+#include "shell/SystemBrowser.h"
+
 #include <QDebug>
-#include <QDesktopServices>
+#include <QWidget>
 
 WebPage::WebPage(QObject* parent)
     : QWebEnginePage(parent)
@@ -24,7 +26,7 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         return false;
     // Mail links belong to the system's mail program, never to the page.
     if (url.scheme() == QLatin1String("mailto")) {
-        QDesktopServices::openUrl(url);
+        SystemBrowser::open(url, qobject_cast<QWidget*>(parent()));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SupportPictures.h"
+#include "shell/SystemBrowser.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "tools/AuctionShortcuts.h"
@@ -89,6 +90,8 @@ void ToolsTab::setPictures(const SupportPictures& pictures)
 {
     for (LinkLabel* link : m_lblAucShortcuts)
         link->setCursor(pictures.hand);
+    // A page the desktop does not take opens in the program's own window, with these pictures.
+    SystemBrowser::setToolbarImages(pictures.browserNav);
 }
 
 void ToolsTab::Command16_Click()

@@ -1,3 +1,4 @@
+#include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
@@ -5,7 +6,11 @@
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"
 #include "shell/AppSettings.h"
+#include "shell/FallbackBrowserWindow.h"
 #include "shell/LinkLabel.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SystemBrowser.h"
+#include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
 #include "tools/ToolsTab.h"
 
@@ -30,9 +35,40 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// The desktop has no opener while this lives: nothing on PATH, no browser named.
+class NoDesktopOpener {
+public:
+    NoDesktopOpener()
+    {
+        for (const char* name : { "PATH", "BROWSER", "DEFAULT_BROWSER" }) {
+            m_saved.append({ name, qEnvironmentVariableIsSet(name), qgetenv(name) });
+            qunsetenv(name);
+        }
+        qputenv("PATH", QByteArray());
+    }
+    ~NoDesktopOpener()
+    {
+        for (const Saved& s : m_saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
 class tst_ToolsTab : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void userCheckOpensWrittenPage();
@@ -43,6 +79,8 @@ private slots:
     void shortcutsCanada_data();
     void shortcutsCanada();
     void shortcutOrder();
+    void withoutDesktopOpener_data();
+    void withoutDesktopOpener();
     void companionNoStartsNothing_data();
     void companionNoStartsNothing();
     void companionYesStartsAndCloses_data();
@@ -63,7 +101,13 @@ private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     UrlCatcher m_catcher;
     std::unique_ptr<TestProgram> m_program;
+    FixtureSite m_site;
 };
+
+void tst_ToolsTab::initTestCase()
+{
+    QVERIFY(m_site.start());
+}
 
 void tst_ToolsTab::init()
 {
@@ -224,6 +268,83 @@ void tst_ToolsTab::shortcutOrder()
     const int order[] = { 4, 0, 1, 2, 3 };
     for (int k = 1; k < 5; ++k)
         QVERIFY(w->lblAucShortcuts[order[k - 1]]->y() < w->lblAucShortcuts[order[k]]->y());
+}
+
+void tst_ToolsTab::withoutDesktopOpener_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("page"); // what the program's own window shows; empty: none
+    QTest::addColumn<QString>("message"); // the message instead; empty: none
+    QTest::newRow("Get User Info") << "Command16"
+                                   << "bwn2_usercheck.htm"
+                                   << "";
+    QTest::newRow("Open New Web Browser") << "lblAucShortcuts4"
+                                          << "about:blank"
+                                          << "";
+    QTest::newRow("eBay - Main Page") << "lblAucShortcuts0"
+                                      << "www.ebay-us.localhost"
+                                      << "";
+    QTest::newRow("Email Questions & Feedback")
+        << "lblEmail"
+        << ""
+        << "No e-mail program could be started. Write to:\r\nsupport@bidwren.localhost";
+}
+
+// The controls that open pages in the system's browser fall back to the program's own window.
+void tst_ToolsTab::withoutDesktopOpener()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+    QFETCH(QString, message);
+    // The user check's frames and the shortcuts go to the fixture site.
+    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
+    HostSettings::reload();
+    const MainControls* w = start();
+    QVERIFY(w);
+    for (const char* scheme : { "http", "https", "file", "about" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    m_site.clear();
+
+    QWidget* clicked = control == QLatin1String("Command16") ? static_cast<QWidget*>(w->Command16)
+        : control == QLatin1String("lblEmail")               ? w->lblEmail
+                                               : w->lblAucShortcuts[control.right(1).toInt()];
+    {
+        NoDesktopOpener noOpener;
+        QTest::mouseClick(clicked, Qt::LeftButton);
+    }
+    const auto ownWindows = [] {
+        QList<FallbackBrowserWindow*> list;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<FallbackBrowserWindow*>(top);
+                window && window->isVisible())
+                list.append(window);
+        return list;
+    };
+    if (message.isEmpty()) {
+        QTRY_COMPARE(ownWindows().size(), 1);
+        WebBrowser* browser = ownWindows().first()->browser();
+        if (page == QLatin1String("bwn2_usercheck.htm")) {
+            // The written page itself, with its frames asking the site.
+            QTRY_COMPARE_WITH_TIMEOUT(browser->locationURL(), m_folder->file(page), 30000);
+            QVERIFY(m_site.waitForRequest(QStringLiteral("ViewSellersOtherItems")));
+        } else if (page == QLatin1String("about:blank")) {
+            QTRY_COMPARE(ownWindows().first()->windowTitle(), page);
+        } else {
+            QVERIFY(m_site.waitForRequest(page));
+            QTRY_VERIFY_WITH_TIMEOUT(browser->locationURL().contains(page), 30000);
+        }
+        QVERIFY(m_dialogs->messages().isEmpty());
+    } else {
+        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        QCOMPARE(m_dialogs->lastMessage().text, message);
+        QCOMPARE(m_dialogs->lastMessage().icon, Dialogs::Icon::Information);
+        QVERIFY(ownWindows().isEmpty());
+    }
+    // The program's own windows close with the program.
+    QPointer<QWidget> mainWindow(m_program->window());
+    QVERIFY(m_program->stop());
+    QTRY_VERIFY(!mainWindow);
+    QTRY_VERIFY(ownWindows().isEmpty());
 }
 
 void tst_ToolsTab::addCompanionsData()
