@@ -47,8 +47,8 @@ private:
 // Moments shown as the computer's local wall-clock time, the offset found once per hour.
 class LocalTimes {
 public:
-    // The local date and time of a moment, as the date and time of the result (its time spec
-    // is UTC so that nothing converts it again).
+    // The local date and time of a moment, as the date and time of the result (it is marked
+    // as UTC so that nothing converts it again).
     QDateTime wallClock(qint64 msecs);
 
 private:

@@ -37,7 +37,34 @@ private slots:
 
 private:
     static QStringList unnamedControls(QWidget* window);
+    // Empty when the window asks for a title and a close box and exactly these two buttons;
+    // otherwise what differs.
+    static QString buttonsDiffer(QWidget* window, bool minimize, bool maximize);
 };
+
+// The program's smaller windows and the two companions, each made as its program makes it.
+struct SmallWindows {
+    KeywordList keywords;
+    frm_bwn1_About about;
+    frm_bwn1_Help help;
+    frm_bwn1_Splash splash;
+    frm_EditKeywords keywordEditor { keywords, nullptr, 0 };
+    frm_bwn_db_converter copier;
+    frm_bwn2_ExportData backup;
+};
+
+QString tst_Accessibility::buttonsDiffer(QWidget* window, bool minimize, bool maximize)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool same = flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint)
+        && flags.testFlag(Qt::WindowCloseButtonHint)
+        && flags.testFlag(Qt::WindowMinimizeButtonHint) == minimize
+        && flags.testFlag(Qt::WindowMaximizeButtonHint) == maximize;
+    return same ? QString()
+                : QStringLiteral("%1: flags 0x%2")
+                      .arg(window->objectName())
+                      .arg(quint32(flags.toInt()), 0, 16);
+}
 
 QStringList tst_Accessibility::unnamedControls(QWidget* window)
 {
@@ -75,9 +102,8 @@ void tst_Accessibility::everyControlIsNamed()
 
     QStringList unnamed = unnamedControls(program.window());
     unnamed += unnamedControls(program.app().searchEditor());
-    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
-    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
-    auto* lookup = program.window()->findChild<frm_bwn1_CatLookup*>();
+    auto* lookup = program.openCategoryLookup();
+    QVERIFY(lookup);
     unnamed += unnamedControls(lookup);
     lookup->reject();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
@@ -90,16 +116,10 @@ void tst_Accessibility::smallWindowsAreNamed()
     TestFolder folder;
     QVERIFY(folder.isValid());
     ScriptedDialogs dialogs;
-    KeywordList keywords;
-    frm_bwn1_About about;
-    frm_bwn1_Help help;
-    frm_bwn1_Splash splash;
-    frm_EditKeywords keywordEditor(keywords, nullptr, 0);
-    frm_bwn_db_converter copier;
-    frm_bwn2_ExportData backup;
+    SmallWindows w;
     QStringList unnamed;
     for (QWidget* window :
-        QList<QWidget*> { &about, &help, &splash, &keywordEditor, &copier, &backup }) {
+        QList<QWidget*> { &w.about, &w.help, &w.splash, &w.keywordEditor, &w.copier, &w.backup }) {
         const QStringList missing = unnamedControls(window);
         for (const QString& control : missing)
             unnamed << window->objectName() + QLatin1Char(':') + control;
@@ -114,16 +134,11 @@ void tst_Accessibility::dialogsHaveOnlyTheCloseBox()
     ScriptedDialogs dialogs;
     TestProgram program;
     QVERIFY(program.start());
-    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
-    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
-    auto* lookup = program.window()->findChild<frm_bwn1_CatLookup*>();
+    auto* lookup = program.openCategoryLookup();
+    QVERIFY(lookup);
     for (QWidget* dialog : QList<QWidget*> { program.app().searchEditor(), lookup }) {
-        const Qt::WindowFlags flags = dialog->windowFlags();
-        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), qPrintable(dialog->objectName()));
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        const QString differs = buttonsDiffer(dialog, false, false);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
     lookup->reject();
 }
@@ -134,30 +149,20 @@ void tst_Accessibility::windowButtons()
 {
     TestFolder folder;
     ScriptedDialogs dialogs;
-    KeywordList keywords;
-    frm_bwn1_About about;
-    frm_bwn1_Help help;
-    frm_bwn1_Splash splash;
-    frm_EditKeywords keywordEditor(keywords, nullptr, 0);
-    frm_bwn_db_converter copier;
-    frm_bwn2_ExportData backup;
+    SmallWindows w;
     struct Expected {
         QWidget* window;
         bool minimize;
         bool maximize;
     };
-    const QList<Expected> table { { &about, false, false }, { &help, true, false },
-        { &keywordEditor, false, false }, { &copier, false, false }, { &backup, false, false } };
+    const QList<Expected> table { { &w.about, false, false }, { &w.help, true, false },
+        { &w.keywordEditor, false, false }, { &w.copier, false, false },
+        { &w.backup, false, false } };
     for (const Expected& e : table) {
-        const Qt::WindowFlags flags = e.window->windowFlags();
-        const QByteArray name = e.window->objectName().toUtf8();
-        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), name.constData());
-        QVERIFY2(flags.testFlag(Qt::WindowTitleHint), name.constData());
-        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name.constData());
-        QVERIFY2(flags.testFlag(Qt::WindowMinimizeButtonHint) == e.minimize, name.constData());
-        QVERIFY2(flags.testFlag(Qt::WindowMaximizeButtonHint) == e.maximize, name.constData());
+        const QString differs = buttonsDiffer(e.window, e.minimize, e.maximize);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
-    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(w.splash.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 // Screen readers announce the main window, and window lists show it, as a top-level window with

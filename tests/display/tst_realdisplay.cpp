@@ -111,9 +111,8 @@ void tst_RealDisplay::windowManagerButtons()
     frm_bwn1_Help help(program.window());
     frm_EditKeywords keywordEditor(keywords, program.window(), 4000);
     frm_bwn1_DBedit* editor = program.app().searchEditor();
-    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
-    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
-    auto* lookup = program.window()->findChild<frm_bwn1_CatLookup*>();
+    auto* lookup = program.openCategoryLookup();
+    QVERIFY(lookup);
     for (QWidget* w : QList<QWidget*> { &about, &help, &keywordEditor, editor })
         w->show();
 
@@ -152,9 +151,8 @@ void tst_RealDisplay::categoryPickUpWithRealDoubleClicks()
     ScriptedDialogs dialogs;
     TestProgram program;
     QVERIFY(program.start());
-    QTest::mouseClick(program->lblCatLookup, Qt::LeftButton);
-    QTRY_VERIFY(program.window()->findChild<frm_bwn1_CatLookup*>());
-    auto* dialog = program.window()->findChild<frm_bwn1_CatLookup*>();
+    auto* dialog = program.openCategoryLookup();
+    QVERIFY(dialog);
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     WebBrowser* right = dialog->brwCatLookup[1];

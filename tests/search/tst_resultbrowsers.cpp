@@ -1,3 +1,4 @@
+#include "DesktopHandOver.h"
 #include "SearchWindow.h"
 #include "WebTestUtil.h"
 #include "search/BrowseTab.h"
@@ -13,15 +14,6 @@
 #include <QTabWidget>
 #include <QWebEnginePage>
 #include <QtTest>
-
-// Receives what would go to the system's web browser or mail program.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void openUrl(const QUrl& url) { urls << url; }
-};
 
 // Clicks in result pages of the real main window, the result toolbar and the e-mail link.
 class tst_ResultBrowsers : public QObject {
@@ -182,7 +174,7 @@ void tst_ResultBrowsers::itemLinks()
     const QString previousAuction = m_w->currentAuctionURL();
 
     UrlCatcher system;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &system, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &system, "open");
     const auto unset
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
     QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
@@ -395,7 +387,7 @@ void tst_ResultBrowsers::throwingPageShowsNoDialog()
 void tst_ResultBrowsers::emailLinkOpensMailMessage()
 {
     UrlCatcher mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     const auto unset
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
     QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);

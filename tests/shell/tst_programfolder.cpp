@@ -2,12 +2,10 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "WebTestUtil.h"
-#include "app/BidwrenApp.h"
 #include "backup/frm_bwn2_ExportData.h"
 #include "copier/frm_bwn_db_converter.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/DirectoryList.h"
-#include "shell/InstanceLock.h"
 #include "shell/ProgramFolder.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -232,12 +230,10 @@ void tst_ProgramFolder::dataFolderCannotBeMade()
     const QString folder = blocker + QStringLiteral("/Bidwren");
 
     ScriptedDialogs dialogs;
-    QTemporaryDir lockDir;
-    InstanceLock lock(lockDir.filePath(QStringLiteral("bidwren.lock")));
     {
-        BidwrenApp app(lock);
-        QVERIFY(!app.Main());
-        QVERIFY(!app.mainWindow());
+        TestProgram program;
+        QVERIFY(!program.start());
+        QVERIFY(!program.running());
     }
     QCOMPARE(dialogs.messages().size(), 1);
     const DialogMessage m = dialogs.lastMessage();

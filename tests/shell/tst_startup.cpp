@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestProgram.h"
 #include "app/BidwrenApp.h"
 #include "shell/InstanceLock.h"
 
@@ -64,11 +65,9 @@ void tst_Startup::missingFilesStopStartup()
     else
         folder.writeFile(file, replacement);
 
-    QTemporaryDir lockDir;
-    InstanceLock lock(lockDir.filePath(QStringLiteral("bidwren.lock")));
-    BidwrenApp app(lock);
-    QVERIFY(!app.Main());
-    QVERIFY(!app.mainWindow());
+    TestProgram program;
+    QVERIFY(!program.start());
+    QVERIFY(!program.running());
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY2(dialogs.lastMessage().text.contains(folder.file(file)),
         qPrintable(dialogs.lastMessage().text));

@@ -1,3 +1,4 @@
+#include "DesktopHandOver.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
 
@@ -8,15 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-// Records the addresses handed to the system's browser or mail program.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 struct Navigation {
     QString address;

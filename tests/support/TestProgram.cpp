@@ -1,6 +1,8 @@
 #include "TestProgram.h"
 
 #include "app/frm_bwn2_NewMain.h"
+#include "manage/frm_bwn1_CatLookup.h"
+#include "shell/LinkLabel.h"
 
 #include <QtTest>
 
@@ -39,4 +41,12 @@ bool TestProgram::stop()
     // A fresh lock for the next start; the old one lets go of the file.
     m_lock = std::make_unique<InstanceLock>(m_lockDir.filePath(QStringLiteral("lock")));
     return closed;
+}
+
+frm_bwn1_CatLookup* TestProgram::openCategoryLookup() const
+{
+    QTest::mouseClick(m_controls->lblCatLookup, Qt::LeftButton);
+    frm_bwn1_CatLookup* lookup = nullptr;
+    (void)QTest::qWaitFor([&] { return (lookup = window()->findChild<frm_bwn1_CatLookup*>()); });
+    return lookup;
 }

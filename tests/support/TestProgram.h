@@ -9,6 +9,7 @@
 #include <memory>
 
 class Mod_bwn1_Database;
+class frm_bwn1_CatLookup;
 
 // The one way a test starts the whole program: the program object over the current program
 // folder (a TestFolder), with a lock of its own, and every named control of its main window.
@@ -22,6 +23,10 @@ public:
     bool start();
     // Closes the main window as the user does; false when it did not go away.
     bool stop();
+
+    // Opens the category lookup with the main window's link, as the user does; null when no
+    // lookup window came.
+    frm_bwn1_CatLookup* openCategoryLookup() const;
 
     bool running() const { return m_app && m_app->mainWindow(); }
     frm_bwn2_NewMain* window() const { return m_app ? m_app->mainWindow() : nullptr; }

@@ -1,3 +1,4 @@
+#include "DesktopHandOver.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -25,45 +26,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// Takes the addresses handed to the system's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
-// The desktop has no opener while this lives: nothing on PATH, no browser named.
-class NoDesktopOpener {
-public:
-    NoDesktopOpener()
-    {
-        for (const char* name : { "PATH", "BROWSER", "DEFAULT_BROWSER" }) {
-            m_saved.append({ name, qEnvironmentVariableIsSet(name), qgetenv(name) });
-            qunsetenv(name);
-        }
-        qputenv("PATH", QByteArray());
-    }
-    ~NoDesktopOpener()
-    {
-        for (const Saved& s : m_saved) {
-            if (s.set)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-        }
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        bool set;
-        QByteArray value;
-    };
-    QList<Saved> m_saved;
-};
 
 class tst_ToolsTab : public QObject {
     Q_OBJECT
