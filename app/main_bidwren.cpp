@@ -1,6 +1,7 @@
 #include "app/BidwrenApp.h"
 #include "shell/AppIcon.h"
 #include "shell/InstanceLock.h"
+#include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
 #include "shell/WidgetDialogs.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    LocalTimeZone::pin();
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
     WidgetDialogs dialogs;

@@ -1,7 +1,9 @@
 // Times the refresh of the tracked-auction list with 10,000 tracked auctions: the store read, the
-// grid fill and the page text, apart from the page load. ./build/bench/bench_tracking
+// grid fill and the page text, apart from the page load, then the page load against a bare view.
+// ./build/bench/bench_tracking [--refresh-only]
 #include "browse/AuctionTracker.h"
 #include "browse/ViewTrackTab.h"
+#include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -73,10 +75,12 @@ bool fillStore(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
+    // As the program starts.
+    LocalTimeZone::pin();
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
     constexpr int Auctions = 10000;
-    constexpr int Runs = 7;
+    const int Runs = app.arguments().contains(QStringLiteral("--refresh-only")) ? 41 : 7;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bwn_auct.mdb"));
@@ -128,6 +132,8 @@ int main(int argc, char** argv)
     grid.print("  table model (with end moments)");
     whole.print("  whole refresh, page load apart");
     std::printf("  table rows: %d\n", trackGrid->model()->rowCount());
+    if (app.arguments().contains(QStringLiteral("--refresh-only")))
+        return 0;
 
     // Until the tracking page shows every row, against a bare view loading the same text.
     const QString html = tracker->trackingPageText();

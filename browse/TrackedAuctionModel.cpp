@@ -30,6 +30,25 @@ int compareGeneric(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive);
 }
 
+// "PST (UTC-08:00)", or only the offset when the site has no name for it.
+QString siteZoneText(const QString& country, int offsetMinutes)
+{
+    QString zone = SiteTimeZones::abbreviationOf(country, offsetMinutes);
+    if (!zone.isEmpty())
+        zone += QLatin1Char(' ');
+    return zone + QLatin1Char('(') + SiteTimeZones::offsetText(offsetMinutes) + QLatin1Char(')');
+}
+
+// "http://cgi.ebay.com" of an address: what decides its site.
+QStringView hostPart(const QString& address)
+{
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    if (scheme < 0)
+        return QStringView(address);
+    const qsizetype path = address.indexOf(QLatin1Char('/'), scheme + 3);
+    return QStringView(address).left(path < 0 ? address.size() : path);
+}
+
 int compareNumbers(double a, double b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -39,7 +58,7 @@ int compareNumbers(double a, double b)
 
 TrackedAuctionModel::TrackedAuctionModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -52,18 +71,33 @@ void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zon
     SiteTimeZones::EndMoments moments;
     const QString fallbackCountry = CurrentCountry::code();
     QHash<QString, QString> countryOfHost;
+    // Rows share one text per zone and offset.
+    QHash<QString, QString> zoneTexts;
+    QStringView lastHost;
+    QString lastCountry;
     for (int i = 0; i < m_auctions.size(); ++i) {
         const TrackedAuction& a = m_auctions.at(i);
         Extra& e = m_extra[i];
         // The site that served the auction decides its zone; the country chosen now otherwise.
-        const QString host = a.url.section(QLatin1Char('/'), 0, 2);
-        auto known = countryOfHost.constFind(host);
-        if (known == countryOfHost.constEnd())
-            known = countryOfHost.insert(host, SiteTimeZones::countryOfAddress(a.url));
-        e.country = known->isEmpty() ? fallbackCountry : *known;
+        // Neighbouring rows mostly come from the same site.
+        const QStringView host = hostPart(a.url);
+        if (i == 0 || host != lastHost) {
+            auto known = countryOfHost.constFind(host.toString());
+            if (known == countryOfHost.constEnd())
+                known
+                    = countryOfHost.insert(host.toString(), SiteTimeZones::countryOfAddress(a.url));
+            lastCountry = known->isEmpty() ? fallbackCountry : *known;
+            lastHost = host;
+        }
+        e.country = lastCountry;
         e.siteOffset = a.endUtcOffset ? *a.endUtcOffset : moments.usualOffset(a.endDate, e.country);
         e.endMoment = a.endDate.isValid() ? moments.moment(a.endDate, e.siteOffset, e.country) : 0;
         e.trackedMoment = a.tracked.isValid() ? a.tracked.toMSecsSinceEpoch() : 0;
+        const QString zoneKey = e.country + QString::number(e.siteOffset);
+        auto zoneText = zoneTexts.constFind(zoneKey);
+        if (zoneText == zoneTexts.constEnd())
+            zoneText = zoneTexts.insert(zoneKey, siteZoneText(e.country, e.siteOffset));
+        e.siteZone = *zoneText;
     }
     m_order.resize(m_auctions.size());
     for (int i = 0; i < m_order.size(); ++i)
@@ -75,7 +109,7 @@ void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zon
 
 void TrackedAuctionModel::setClock(Clock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); });
 }
 
 QDateTime TrackedAuctionModel::now() const
@@ -136,12 +170,7 @@ QString TrackedAuctionModel::storeSiteEndText(int storeRow, const GeneralDate& d
     const TrackedAuction& a = m_auctions.at(storeRow);
     if (!a.endDate.isValid())
         return QString();
-    const Extra& e = m_extra.at(storeRow);
-    QString zone = SiteTimeZones::abbreviationOf(e.country, e.siteOffset);
-    if (!zone.isEmpty())
-        zone += QLatin1Char(' ');
-    return dates.text(a.endDate) + QLatin1Char(' ') + zone + QLatin1Char('(')
-        + SiteTimeZones::offsetText(e.siteOffset) + QLatin1Char(')');
+    return dates.text(a.endDate) + QLatin1Char(' ') + m_extra.at(storeRow).siteZone;
 }
 
 QString TrackedAuctionModel::timeLeftText(qint64 msecsLeft)

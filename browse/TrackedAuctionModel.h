@@ -64,6 +64,7 @@ private:
         qint64 trackedMoment = 0;
         int siteOffset = 0; // minutes east of UTC of the site time
         QString country;
+        QString siteZone; // "PST (UTC-08:00)"
     };
     void applySort();
     int storeRow(int row) const { return m_order.at(row); }

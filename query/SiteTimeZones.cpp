@@ -154,18 +154,19 @@ qint64 EndMoments::moment(
 
 int EndMoments::usualOffset(const QDateTime& siteTime, const QString& country)
 {
-    const QString key = country % QLatin1Char('|') % siteTime.date().toString(Qt::ISODate)
-        % QLatin1Char('T') % QString::number(siteTime.time().hour());
-    const auto found = m_offsets.constFind(key);
-    if (found != m_offsets.constEnd())
+    auto zone = m_zones.find(country);
+    if (zone == m_zones.end())
+        zone = m_zones.insert(country, { siteZone(country), {} });
+    const QDate date = siteTime.date();
+    const int hour = siteTime.time().hour();
+    const qint64 key = date.toJulianDay() * 24 + hour;
+    const auto found = zone->offsets.constFind(key);
+    if (found != zone->offsets.constEnd())
         return *found;
-    auto zone = m_zones.constFind(country);
-    if (zone == m_zones.constEnd())
-        zone = m_zones.insert(country, siteZone(country));
-    const QDateTime there(siteTime.date(), QTime(siteTime.time().hour(), 0), *zone);
+    const QDateTime there(date, QTime(hour, 0), zone->zone);
     const int minutes
         = there.isValid() ? there.offsetFromUtc() / 60 : siteOf(country).standardMinutes;
-    m_offsets.insert(key, minutes);
+    zone->offsets.insert(key, minutes);
     return minutes;
 }
 

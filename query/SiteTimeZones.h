@@ -40,8 +40,11 @@ public:
     int usualOffset(const QDateTime& siteTime, const QString& country);
 
 private:
-    QHash<QString, QTimeZone> m_zones;
-    QHash<QString, int> m_offsets;
+    struct Zone {
+        QTimeZone zone;
+        QHash<qint64, int> offsets; // by the site's hour (Julian day * 24 + hour)
+    };
+    QHash<QString, Zone> m_zones;
 };
 
 // Moments shown as the computer's local wall-clock time, the offset found once per hour.
