@@ -206,29 +206,29 @@ QString AuctionTracker::trackingPageText() const
     QString html;
     html.reserve(256 + m_table.size() * 360);
     html += WrittenPage::linkStyle();
-    html += QLatin1String("<hr><table>");
+    html += QStringView(u"<hr><table>");
     const GeneralDate dates;
     SiteTimeZones::LocalTimes local;
     // The model holds the rows in store order, as the page lists them.
     const QVector<TrackedAuction>& rows = m_model->auctions();
     for (int i = 0; i < rows.size(); ++i) {
         const TrackedAuction& a = rows.at(i);
-        html += QLatin1String("<tr><td valign=top><a name=\"id");
+        html += QStringView(u"<tr><td valign=top><a name=\"id");
         html += QString::number(a.trackId);
-        html += QLatin1String("\" href=\"");
+        html += QStringView(u"\" href=\"");
         WrittenPage::appendText(html, a.url);
-        html += QLatin1String("\">");
+        html += QStringView(u"\">");
         WrittenPage::appendText(html, a.title);
-        html += QLatin1String(
-            "</a><br><font face=arial size='2pt'><b>Ends: <span title=\"Site time: ");
+        html += QStringView(
+            u"</a><br><font face=arial size='2pt'><b>Ends: <span title=\"Site time: ");
         WrittenPage::appendText(html, m_model->storeSiteEndText(i, dates));
-        html += QLatin1String("\">");
+        html += QStringView(u"\">");
         WrittenPage::appendText(html, m_model->storeEndText(i, dates, local));
-        html += QLatin1String("</span><br></b>Found: ");
+        html += QStringView(u"</span><br></b>Found: ");
         WrittenPage::appendText(html, dates.text(a.tracked));
-        html += QLatin1String("<br></td></tr>");
+        html += QStringView(u"<br></td></tr>");
     }
-    html += QLatin1String("</table><hr>");
+    html += QStringView(u"</table><hr>");
     return html;
 }
 
