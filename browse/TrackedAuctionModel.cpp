@@ -49,6 +49,15 @@ QStringView hostPart(const QString& address)
     return QStringView(address).left(path < 0 ? address.size() : path);
 }
 
+// Orders local dates as written, without asking the C library for the moment of each: tracking
+// dates are days, far from any change of the clock.
+qint64 wallClockKey(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return 0;
+    return dt.date().toJulianDay() * 86400000 + dt.time().msecsSinceStartOfDay();
+}
+
 int compareNumbers(double a, double b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -92,7 +101,7 @@ void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zon
         e.country = lastCountry;
         e.siteOffset = a.endUtcOffset ? *a.endUtcOffset : moments.usualOffset(a.endDate, e.country);
         e.endMoment = a.endDate.isValid() ? moments.moment(a.endDate, e.siteOffset, e.country) : 0;
-        e.trackedMoment = a.tracked.isValid() ? a.tracked.toMSecsSinceEpoch() : 0;
+        e.trackedKey = wallClockKey(a.tracked);
         const QString zoneKey = e.country + QString::number(e.siteOffset);
         auto zoneText = zoneTexts.constFind(zoneKey);
         if (zoneText == zoneTexts.constEnd())
@@ -311,7 +320,7 @@ void TrackedAuctionModel::applySort()
         const TrackedAuction& y = m_auctions.at(b);
         switch (m_sortColumn) {
         case ColTrackDate:
-            return compareNumbers(m_extra.at(a).trackedMoment, m_extra.at(b).trackedMoment);
+            return compareNumbers(m_extra.at(a).trackedKey, m_extra.at(b).trackedKey);
         case ColTitle:
             return compareGeneric(x.title, y.title);
         case ColItemNumber: {

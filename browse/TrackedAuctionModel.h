@@ -61,7 +61,7 @@ public:
 private:
     struct Extra {
         qint64 endMoment = 0; // ms since the epoch; 0 when there is no end
-        qint64 trackedMoment = 0;
+        qint64 trackedKey = 0; // the tracking date as written, for sorting
         int siteOffset = 0; // minutes east of UTC of the site time
         QString country;
         QString siteZone; // "PST (UTC-08:00)"

@@ -20,11 +20,12 @@ QString timeFormatWithoutZone(const QLocale& locale)
     return out.simplified();
 }
 
+// Hours, minutes and seconds: below 100, written digit by digit without a temporary string.
 void appendNumber(QString& out, int n, int width)
 {
-    if (width == 2 && n < 10)
-        out += QLatin1Char('0');
-    out += QString::number(n);
+    if (n >= 10 || width == 2)
+        out += QChar(u'0' + n / 10 % 10);
+    out += QChar(u'0' + n % 10);
 }
 
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -78,6 +79,29 @@ QDateTime fromStored(const QVariant& value)
     return QDateTime::fromString(stored, Qt::ISODateWithMs);
 }
 
+// Tracking dates are days, a few hundred among thousands of rows: each day's local date and time
+// is made once, as that asks the C library for the zone.
+class StoredDays {
+public:
+    QDateTime at(const QVariant& value)
+    {
+        const QString stored = value.toString();
+        QDate date;
+        QTime time;
+        if (!parseStored(stored, date, time))
+            return QDateTime::fromString(stored, Qt::ISODateWithMs);
+        if (time != QTime(0, 0))
+            return QDateTime(date, time);
+        auto day = m_days.constFind(date.toJulianDay());
+        if (day == m_days.constEnd())
+            day = m_days.insert(date.toJulianDay(), QDateTime(date, time));
+        return *day;
+    }
+
+private:
+    QHash<qint64, QDateTime> m_days;
+};
+
 QVariant idValue(const QString& text)
 {
     bool ok = false;
@@ -130,9 +154,9 @@ public:
     {
     }
     // Values by position: a record per row costs more than the rest of the read.
-    TrackedAuction row(const QSqlQuery& q) const
+    TrackedAuction row(const QSqlQuery& q)
     {
-        TrackedAuction a { q.value(m_id).toInt(), fromStored(q.value(m_tracked)),
+        TrackedAuction a { q.value(m_id).toInt(), m_days.at(q.value(m_tracked)),
             q.value(m_title).toString(), q.value(m_url).toString(), q.value(m_item).toString(),
             fromStored(q.value(m_end)) };
         if (m_offset >= 0) {
@@ -148,6 +172,7 @@ public:
 
 private:
     int m_id, m_tracked, m_title, m_url, m_item, m_end, m_offset;
+    StoredDays m_days;
 };
 
 const QString PhraseSql = QStringLiteral("SELECT * FROM search_Phrase WHERE phrase_id = ?");
@@ -543,7 +568,7 @@ QVector<TrackedAuction> Mod_bwn1_Database::DB_GetTrackedAuctions() const
     q.setForwardOnly(true);
     if (!q.exec(TrackedSql) || !q.next())
         return auctions;
-    const TrackedColumns columns(q.record());
+    TrackedColumns columns(q.record());
     do
         auctions.append(columns.row(q));
     while (q.next());
