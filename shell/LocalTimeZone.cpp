@@ -1,16 +1,26 @@
 #include "shell/LocalTimeZone.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
 
 namespace LocalTimeZone {
 
-void pin(const char* zoneFile)
+void pin(const QString& zoneLink)
 {
-    // A zone chosen by the user's own TZ stays; without the file there is nothing to pin.
-    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QString::fromLocal8Bit(zoneFile)))
+    if (qEnvironmentVariableIsSet("TZ"))
         return;
-    qputenv("TZ", QByteArray(":") + zoneFile);
+    const QFileInfo link(zoneLink);
+    if (!link.isSymLink())
+        return;
+    const QString zoneFile = link.canonicalFilePath();
+    // The C library looks a name up in its zone directory.
+    const QString directory = QFileInfo(QStringLiteral("/usr/share/zoneinfo")).canonicalFilePath();
+    if (zoneFile.isEmpty() || directory.isEmpty()
+        || !zoneFile.startsWith(directory + QLatin1Char('/')))
+        return;
+    const QString name = QDir(directory).relativeFilePath(zoneFile);
+    qputenv("TZ", name.toLocal8Bit());
 }
 
 }
