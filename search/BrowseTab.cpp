@@ -11,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,10 @@ BrowseTab::BrowseTab(QWidget* parent)
             return brwResultBrowser_BeforeNavigate2(i, address);
         });
     }
+    m_handOver = new QTimer(this);
+    m_handOver->setSingleShot(true);
+    m_handOver->setInterval(0);
+    connect(m_handOver, &QTimer::timeout, this, &BrowseTab::handOverNext);
     m_toolbar->setTarget(
         [this] { return m_browsers[qBound(0, m_tabs->currentIndex(), maxResultTabs - 1)]; });
 
@@ -89,10 +96,33 @@ void BrowseTab::showSearches(const ResultSearches& searches)
 {
     const int count = qMin(int(searches.size()), maxResultTabs);
     showResultTabs(qMax(count, 1));
+    // Whatever an earlier search still had to hand over is replaced by this one.
+    m_pending.clear();
     for (int k = 0; k < count; ++k) {
         m_tabs->setTabText(k, tabCaption(searches.at(k).caption));
-        m_browsers[k]->navigate(searches.at(k).address);
+        // A browser's first load sets up its page and renderer; ten of them at once would hold
+        // the window for a noticeable time, so those go out one per turn of the event loop.
+        if (m_browsers[k]->pageStarted())
+            m_browsers[k]->navigate(searches.at(k).address);
+        else
+            m_pending.append({ k, searches.at(k).address });
     }
+    if (!m_pending.isEmpty())
+        m_handOver->start();
+}
+
+void BrowseTab::handOverNext()
+{
+    if (m_pending.isEmpty())
+        return;
+    // The tab the user looks at comes first.
+    const auto shown = std::find_if(m_pending.begin(), m_pending.end(),
+        [this](const PendingSearch& p) { return p.tab == m_tabs->currentIndex(); });
+    const PendingSearch next = shown != m_pending.end() ? *shown : m_pending.first();
+    m_pending.erase(shown != m_pending.end() ? shown : m_pending.begin());
+    if (!m_pending.isEmpty())
+        m_handOver->start();
+    m_browsers[next.tab]->navigate(next.address);
 }
 
 void BrowseTab::showResultTabs(int count)
