@@ -2,14 +2,16 @@
 
 #include "search/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/ShellResources.h"
 #include "shell/SupportPictures.h"
-#include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
 #include "shell/WebAddress.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,6 +50,10 @@ BrowseTab::BrowseTab(QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setUsesScrollButtons(true);
+    const QIcon busyMark = ShellResources::busyMark();
+    QPixmap blank(busyMark.availableSizes().value(0, QSize(16, 16)));
+    blank.fill(Qt::transparent);
+    const QIcon noMark(blank);
     for (int i = 0; i < maxResultTabs; ++i) {
         auto* tab = new QWidget;
         WebBrowser* browser = new WebBrowser(tab);
@@ -58,7 +64,13 @@ BrowseTab::BrowseTab(QWidget* parent)
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
         m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
-        showBusyWhileLoading(m_tabs, i, browser);
+        // The busy mark goes straight to the tab bar, and its place stays taken while idle:
+        // through the tab widget, or as an icon that comes and goes, each change would lay
+        // the tabs out anew and repaint the whole window, twenty times while ten results load.
+        m_tabs->setTabIcon(i, noMark);
+        connect(browser, &WebBrowser::loadingChanged, this, [this, i, busyMark, noMark](bool on) {
+            m_tabs->tabBar()->setTabIcon(i, on ? busyMark : noMark);
+        });
         browser->setNavigationPolicy([this, i](const QString& address, bool) {
             return brwResultBrowser_BeforeNavigate2(i, address);
         });
