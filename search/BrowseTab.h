@@ -28,6 +28,7 @@ public:
 
 public slots:
     // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.
+    // Browsers that never loaded a page get their search on the next turns of the event loop.
     void showSearches(const ResultSearches& searches);
 
 signals:
