@@ -2,16 +2,21 @@
 
 #include "search/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/ShellResources.h"
 #include "shell/SupportPictures.h"
-#include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
 #include "shell/WebAddress.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +50,10 @@ BrowseTab::BrowseTab(QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setUsesScrollButtons(true);
+    const QIcon busyMark = ShellResources::busyMark();
+    QPixmap blank(busyMark.availableSizes().value(0, QSize(16, 16)));
+    blank.fill(Qt::transparent);
+    const QIcon noMark(blank);
     for (int i = 0; i < maxResultTabs; ++i) {
         auto* tab = new QWidget;
         WebBrowser* browser = new WebBrowser(tab);
@@ -55,11 +64,21 @@ BrowseTab::BrowseTab(QWidget* parent)
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
         m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
-        showBusyWhileLoading(m_tabs, i, browser);
+        // The busy mark goes straight to the tab bar, and its place stays taken while idle:
+        // through the tab widget, or as an icon that comes and goes, each change would lay
+        // the tabs out anew and repaint the whole window, twenty times while ten results load.
+        m_tabs->setTabIcon(i, noMark);
+        connect(browser, &WebBrowser::loadingChanged, this, [this, i, busyMark, noMark](bool on) {
+            m_tabs->tabBar()->setTabIcon(i, on ? busyMark : noMark);
+        });
         browser->setNavigationPolicy([this, i](const QString& address, bool) {
             return brwResultBrowser_BeforeNavigate2(i, address);
         });
     }
+    m_handOver = new QTimer(this);
+    m_handOver->setSingleShot(true);
+    m_handOver->setInterval(0);
+    connect(m_handOver, &QTimer::timeout, this, &BrowseTab::handOverNext);
     m_toolbar->setTarget(
         [this] { return m_browsers[qBound(0, m_tabs->currentIndex(), maxResultTabs - 1)]; });
 
@@ -89,10 +108,33 @@ void BrowseTab::showSearches(const ResultSearches& searches)
 {
     const int count = qMin(int(searches.size()), maxResultTabs);
     showResultTabs(qMax(count, 1));
+    // Whatever an earlier search still had to hand over is replaced by this one.
+    m_pending.clear();
     for (int k = 0; k < count; ++k) {
         m_tabs->setTabText(k, tabCaption(searches.at(k).caption));
-        m_browsers[k]->navigate(searches.at(k).address);
+        // A browser's first load sets up its page and renderer; ten of them at once would hold
+        // the window for a noticeable time, so those go out one per turn of the event loop.
+        if (m_browsers[k]->pageStarted())
+            m_browsers[k]->navigate(searches.at(k).address);
+        else
+            m_pending.append({ k, searches.at(k).address });
     }
+    if (!m_pending.isEmpty())
+        m_handOver->start();
+}
+
+void BrowseTab::handOverNext()
+{
+    if (m_pending.isEmpty())
+        return;
+    // The tab the user looks at comes first.
+    const auto shown = std::find_if(m_pending.begin(), m_pending.end(),
+        [this](const PendingSearch& p) { return p.tab == m_tabs->currentIndex(); });
+    const PendingSearch next = shown != m_pending.end() ? *shown : m_pending.first();
+    m_pending.erase(shown != m_pending.end() ? shown : m_pending.begin());
+    if (!m_pending.isEmpty())
+        m_handOver->start();
+    m_browsers[next.tab]->navigate(next.address);
 }
 
 void BrowseTab::showResultTabs(int count)

@@ -9,6 +9,7 @@
 class NavigationToolbar;
 class QCheckBox;
 class QTabWidget;
+class QTimer;
 struct SupportPictures;
 
 // The "  Browse" tab: the ten result browsers, their toolbar and the box that sends auctions to
@@ -27,6 +28,7 @@ public:
 
 public slots:
     // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.
+    // Browsers that never loaded a page get their search on the next turns of the event loop.
     void showSearches(const ResultSearches& searches);
 
 signals:
@@ -36,8 +38,19 @@ signals:
     void auctionRequested(const QString& address, const QString& linkText);
 
 private:
+    struct PendingSearch {
+        int tab;
+        QString address;
+    };
+
     NavigationDecision brwResultBrowser_BeforeNavigate2(int index, const QString& address);
     void showResultTabs(int count);
+    void handOverNext();
+
+    // Searches for browsers whose first load is still to come, handed over one per turn of the
+    // event loop: the shown tab first.
+    QList<PendingSearch> m_pending;
+    QTimer* m_handOver = nullptr;
 
     NavigationToolbar* m_toolbar = nullptr;
     QCheckBox* m_openInSystemBrowser = nullptr;

@@ -68,6 +68,9 @@ public:
     QString locationName() const;
     QString locationURL() const;
     bool loading() const { return m_loading; }
+    // False until the first real load: that one sets up the page's web contents and starts its
+    // renderer process, some milliseconds of work; later navigations are cheap.
+    bool pageStarted() const { return !m_neverLoaded; }
     int progress() const { return m_progress; }
     // Counts the page loads started; two completions with the same count belong to one load.
     int loadCount() const { return m_loadCount; }

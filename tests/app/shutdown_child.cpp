@@ -1,0 +1,147 @@
+// Runs the program as main_bidwren.cpp does (the application object outlives the program
+// object), with a scripted user who runs a ten-phrase search and closes the main window at a
+// given moment. tst_shutdown reads what it prints once the window starts closing.
+//
+// shutdown_child <moment>, the moment being one of
+//   loaded     when all ten result pages have loaded
+//   loading    when the first result page is asked of the site (the others still loading)
+//   handover   right after the click, while the new browsers' loads are still being handed over
+//   refused    when all ten searches have failed to connect
+#include "FixtureSite.h"
+#include "MainControls.h"
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "app/BidwrenApp.h"
+#include "app/frm_bwn2_NewMain.h"
+#include "query/HostSettings.h"
+#include "query/Mod_bwn1_Search_ebay.h"
+#include "shell/InstanceLock.h"
+#include "shell/ProgramFolder.h"
+#include "shell/WebBrowser.h"
+#include "shell/WebEngineEnvironment.h"
+#include "store/Mod_bwn1_Database.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include <cstdio>
+
+namespace {
+
+// Every message of Qt with its kind, so that the test can tell warnings from the rest.
+void tagged(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const char* const kinds[] = { "debug", "warning", "critical", "fatal", "info" };
+    const char* kind = type >= 0 && type <= 4 ? kinds[type] : "other";
+    std::fprintf(stderr, "[qt-%s] %s: %s\n", kind, context.category ? context.category : "",
+        qPrintable(message));
+    std::fflush(stderr);
+}
+
+void say(const char* line)
+{
+    std::fprintf(stderr, "%s\n", line);
+    std::fflush(stderr);
+}
+
+// A port on which nothing listens: connections to it are refused.
+quint16 refusingPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 0;
+    return server.serverPort();
+}
+
+bool writeHosts(const FixtureSite& site, quint16 port)
+{
+    QString text = site.hostsFileText();
+    text.replace(
+        QLatin1Char(':') + QString::number(site.port()), QLatin1Char(':') + QString::number(port));
+    QFile file(ProgramFolder::file(QStringLiteral("bwn_hosts.ini")));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(tagged);
+    const QString moment = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!QStringList { "loaded", "loading", "handover", "refused" }.contains(moment))
+        return 2;
+    int result = 1;
+    {
+        WebEngineEnvironment::prepare();
+        QApplication app(argc, argv);
+        FixtureSite site;
+        TestFolder folder;
+        ScriptedDialogs dialogs;
+        QTemporaryDir lockDir;
+        if (!site.start() || !folder.isValid() || !lockDir.isValid()
+            || !writeHosts(site, moment == QLatin1String("refused") ? refusingPort() : site.port()))
+            return 1;
+        HostSettings::reload();
+        Mod_bwn1_Search_ebay::resetForTests();
+
+        InstanceLock lock(lockDir.filePath(QStringLiteral("lock")));
+        {
+            BidwrenApp program(lock);
+            if (!program.Main())
+                return 1;
+            const MainControls w(program.mainWindow());
+            Mod_bwn1_Database& store = program.store();
+            const QString group = QStringLiteral("Ten phrases");
+            store.DB_AddSearchGroup(group);
+            for (int i = 1; i <= 10; ++i) {
+                SearchOptions o;
+                o.category_name = group;
+                o.phrase_1 = QStringLiteral("brass lamp %1").arg(i);
+                o.web_site = QStringLiteral("ebay");
+                store.DB_AddSearchPhrase(o);
+            }
+            w.cboSearchCat->addItem(group);
+            w.cboSearchCat->setCurrentIndex(w.cboSearchCat->findText(group));
+
+            QPointer<frm_bwn2_NewMain> window = program.mainWindow();
+            bool closing = false;
+            const auto close = [window, &closing] {
+                if (closing || !window)
+                    return;
+                closing = true;
+                say("BIDWREN_CLOSING");
+                window->close();
+            };
+            int finished = 0;
+            for (WebBrowser* b : w.brwResultBrowser)
+                QObject::connect(b->page(), &QWebEnginePage::loadFinished, [&finished, close] {
+                    if (++finished == 10)
+                        close();
+                });
+            if (moment == QLatin1String("loading"))
+                QObject::connect(&site, &FixtureSite::requestReceived, close);
+            // The user clicks once the window is up; the window closes as a click on its close
+            // box closes it, and the program ends when the event loop does.
+            QTimer::singleShot(500, [&] {
+                w.cmdSearch->click();
+                if (moment == QLatin1String("handover"))
+                    close();
+            });
+            // Should the moment never come, the run ends all the same and the test sees why.
+            QTimer::singleShot(120000, [] {
+                say("BIDWREN_TIMEOUT");
+                QCoreApplication::exit(3);
+            });
+            result = app.exec();
+        }
+    }
+    say("BIDWREN_ENDED");
+    return result;
+}
