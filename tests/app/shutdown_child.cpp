@@ -16,6 +16,7 @@
 #include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/InstanceLock.h"
+#include "shell/LocalTimeZone.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         return 2;
     int result = 1;
     {
+        LocalTimeZone::pin();
         WebEngineEnvironment::prepare();
         QApplication app(argc, argv);
         FixtureSite site;
