@@ -2,16 +2,14 @@
 
 #include "search/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
-#include "shell/ShellResources.h"
 #include "shell/SupportPictures.h"
+#include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
 #include "shell/WebAddress.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QPointer>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,10 +48,6 @@ BrowseTab::BrowseTab(QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setUsesScrollButtons(true);
-    const QIcon busyMark = ShellResources::busyMark();
-    QPixmap blank(busyMark.availableSizes().value(0, QSize(16, 16)));
-    blank.fill(Qt::transparent);
-    const QIcon noMark(blank);
     for (int i = 0; i < maxResultTabs; ++i) {
         auto* tab = new QWidget;
         WebBrowser* browser = new WebBrowser(tab);
@@ -64,13 +58,7 @@ BrowseTab::BrowseTab(QWidget* parent)
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
         m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
-        // The busy mark goes straight to the tab bar, and its place stays taken while idle:
-        // through the tab widget, or as an icon that comes and goes, each change would lay
-        // the tabs out anew and repaint the whole window, twenty times while ten results load.
-        m_tabs->setTabIcon(i, noMark);
-        connect(browser, &WebBrowser::loadingChanged, this, [this, i, busyMark, noMark](bool on) {
-            m_tabs->tabBar()->setTabIcon(i, on ? busyMark : noMark);
-        });
+        showBusyWhileLoading(m_tabs, i, browser);
         browser->setNavigationPolicy([this, i](const QString& address, bool) {
             return brwResultBrowser_BeforeNavigate2(i, address);
         });
@@ -130,8 +118,9 @@ void BrowseTab::handOverNext()
     // The tab the user looks at comes first.
     const auto shown = std::find_if(m_pending.begin(), m_pending.end(),
         [this](const PendingSearch& p) { return p.tab == m_tabs->currentIndex(); });
-    const PendingSearch next = shown != m_pending.end() ? *shown : m_pending.first();
-    m_pending.erase(shown != m_pending.end() ? shown : m_pending.begin());
+    const auto taken = shown != m_pending.end() ? shown : m_pending.begin();
+    const PendingSearch next = *taken;
+    m_pending.erase(taken);
     if (!m_pending.isEmpty())
         m_handOver->start();
     m_browsers[next.tab]->navigate(next.address);
