@@ -22,6 +22,8 @@ fi
 
 # Paths relative to the checkout, so that clones share compiled objects.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
+# Debug builds would otherwise hash the build folder, so that no two clones ever share an object.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
