@@ -3,6 +3,7 @@
 #include "app/frm_bwn2_NewMain.h"
 #include "browse/ViewTrackTab.h"
 #include "manage/frm_bwn1_DBedit.h"
+#include "query/SiteConfigFiles.h"
 #include "search/SearchTab.h"
 #include "shell/AppSettings.h"
 #include "shell/DataFolderCheck.h"
@@ -51,10 +52,8 @@ bool BidwrenApp::Main()
         return false;
 
     QString error;
-    if (!ResourceFile::Sub_LoadResourceLists(&error)) {
-        reportStartupFailure(ResourceFile::filePath(), error);
+    if (!loadSite())
         return false;
-    }
     // The keyword file is read later by the main window; it must be there from the start.
     for (const char* name : { "bwn_auct.mdb", "bwn2_keywords.txt" }) {
         const QString path = ProgramFolder::file(QLatin1String(name));
@@ -77,15 +76,17 @@ bool BidwrenApp::Main()
         return false;
     }
 
-    m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store);
+    m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store, m_site);
     m_searchEditor->Form_Load();
-    m_searchEditor->setSiteList(ResourceFile::Func_GetSiteList());
-    m_searchEditor->setRegionList(ResourceFile::regionTable());
-    m_searchEditor->setCountryList(ResourceFile::countryTable());
+    m_searchEditor->setSiteList(m_site.lists().sites);
+    m_searchEditor->setRegionList(m_site.lists().regions);
+    m_searchEditor->setCountryList(m_site.lists().countries);
 
-    auto* window = new frm_bwn2_NewMain(*m_store, *m_keywords, *m_searchEditor);
+    auto* window = new frm_bwn2_NewMain(m_site, *m_store, *m_keywords, *m_searchEditor);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_mainWindow = window;
+    QObject::connect(window, &frm_bwn2_NewMain::siteProfileChosen, window,
+        [this](const QString& id) { chooseSiteProfile(id); });
     QObject::connect(window, &frm_bwn2_NewMain::unloading, window, [this] {
         writeSettings();
         m_searchEditor->close();
@@ -101,6 +102,59 @@ bool BidwrenApp::Main()
     m_searchEditor->optTitleDesc->setToolTip(
         QStringLiteral("Search auction title AND description "));
     return true;
+}
+
+namespace {
+
+void reportProfileProblem(const SiteConfigFiles::Failure& failure, const QString& outcome)
+{
+    Dialogs::message(QStringLiteral("The site addresses cannot be read from the file:\r\n")
+            + failure.file + QStringLiteral("\r\n\r\n") + failure.problem
+            + QStringLiteral("\r\n\r\n") + outcome,
+        ProgramInfo::title(), Dialogs::Icon::Warning);
+}
+
+}
+
+bool BidwrenApp::loadSite()
+{
+    const QString wanted = m_settings->siteProfile();
+    SiteConfigFiles::Failure failure;
+    if (SiteConfigFiles::load(wanted, m_site, &failure))
+        return true;
+    if (failure.file == ResourceFile::filePath()) {
+        reportStartupFailure(failure.file, failure.problem);
+        return false;
+    }
+    const QString other = SiteConfigFiles::otherProfileId(wanted);
+    SiteConfigFiles::Failure otherFailure;
+    if (SiteConfigFiles::load(other, m_site, &otherFailure)) {
+        reportProfileProblem(failure,
+            QStringLiteral("Bidwren uses the site addresses \"%1\" instead.")
+                .arg(m_site.profile().name));
+        return true;
+    }
+    // Without any addresses the program could only send the user nowhere.
+    reportStartupFailure(failure.file, failure.problem);
+    return false;
+}
+
+bool BidwrenApp::chooseSiteProfile(const QString& profileId)
+{
+    SiteConfig next;
+    SiteConfigFiles::Failure failure;
+    const bool loaded = SiteConfigFiles::loadProfile(profileId, m_site, next, &failure);
+    if (loaded) {
+        m_site = std::move(next);
+        m_settings->setSiteProfile(profileId);
+        m_settings->sync();
+    } else {
+        reportProfileProblem(failure,
+            QStringLiteral("Bidwren keeps the site addresses \"%1\".").arg(m_site.profile().name));
+    }
+    if (m_mainWindow)
+        m_mainWindow->siteConfigChanged();
+    return loaded;
 }
 
 void BidwrenApp::writeSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "query/SiteConfig.h"
 #include "shell/SupportPictures.h"
 
 #include <QPointer>
@@ -33,6 +34,11 @@ public:
     frm_bwn1_DBedit* searchEditor() const { return m_searchEditor.get(); }
     Mod_bwn1_Database& store() const { return *m_store; }
     AppSettings& settings() const { return *m_settings; }
+    // The site's configuration for the run; the windows hold it by reference.
+    const SiteConfig& site() const { return m_site; }
+    // Takes another address profile ("today", "classic") at once; keeps the one in use and tells
+    // the user when the other cannot be read.
+    bool chooseSiteProfile(const QString& profileId);
 
     // A file that start-up needs and cannot read: the message that names it.
     static void reportStartupFailure(const QString& file, const QString& problem);
@@ -40,11 +46,15 @@ public:
 
 private:
     void writeSettings();
+    // Reads the resource file and the chosen profile, or the other one when the chosen one
+    // cannot be used; false (after telling the user) when the program cannot start.
+    bool loadSite();
 
     InstanceLock& m_lock;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<Mod_bwn1_Database> m_store;
     std::unique_ptr<KeywordList> m_keywords;
+    SiteConfig m_site;
     std::unique_ptr<frm_bwn1_DBedit> m_searchEditor;
     SupportPictures m_pictures;
     QPointer<frm_bwn2_NewMain> m_mainWindow;

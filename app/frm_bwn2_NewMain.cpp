@@ -4,7 +4,6 @@
 #include "app/frm_bwn1_Help.h"
 #include "app/frm_bwn1_Splash.h"
 #include "browse/ViewTrackTab.h"
-#include "query/HostSettings.h"
 #include "search/BrowseTab.h"
 #include "search/SearchTab.h"
 #include "shell/LinkLabel.h"
@@ -26,8 +25,8 @@
 using Twips::px;
 using Twips::py;
 
-frm_bwn2_NewMain::frm_bwn2_NewMain(
-    Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
+frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& store,
+    KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm_bwn2_NewMain"));
@@ -36,10 +35,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTabMain"));
-    m_searchTab = new SearchTab(store, keywords, searchEditor);
-    m_browseTab = new BrowseTab;
-    m_viewTrackTab = new ViewTrackTab(store);
-    m_toolsTab = new ToolsTab;
+    m_searchTab = new SearchTab(site, store, keywords, searchEditor);
+    m_browseTab = new BrowseTab(site);
+    m_viewTrackTab = new ViewTrackTab(site, store);
+    m_toolsTab = new ToolsTab(site);
     m_tabs->addTab(m_searchTab, QStringLiteral("  Search"));
     m_tabs->addTab(m_browseTab, QStringLiteral("  Browse"));
     m_tabs->addTab(m_viewTrackTab, QStringLiteral("  View && Track"));
@@ -72,7 +71,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(
         raise();
         activateWindow();
     });
+    connect(m_searchTab, &SearchTab::countryChanged, m_viewTrackTab, &ViewTrackTab::setCountryCode);
+    connect(m_searchTab, &SearchTab::countryChanged, m_toolsTab, &ToolsTab::setCountryCode);
     connect(m_toolsTab, &ToolsTab::closeRequested, this, &QWidget::close);
+    connect(m_toolsTab, &ToolsTab::siteProfileChosen, this, &frm_bwn2_NewMain::siteProfileChosen);
     connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
     connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);
     connect(m_lblEmail, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblEmail_Click);
@@ -217,11 +219,16 @@ void frm_bwn2_NewMain::lblHelp_Click()
     m_help->activateWindow();
 }
 
+void frm_bwn2_NewMain::siteConfigChanged()
+{
+    m_searchTab->siteConfigChanged();
+    m_toolsTab->siteConfigChanged();
+}
+
 void frm_bwn2_NewMain::lblEmail_Click()
 {
     // The system's mail program opens a new message to the support mailbox.
-    m_toolsTab->browser()->navigate(
-        QStringLiteral("mailto:") + HostSettings::value(QStringLiteral("support_mailbox")));
+    m_toolsTab->browser()->navigate(QStringLiteral("mailto:") + ProgramInfo::supportMailbox());
 }
 
 void frm_bwn2_NewMain::closeEvent(QCloseEvent* event)

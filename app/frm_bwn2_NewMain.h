@@ -13,6 +13,7 @@ class Mod_bwn1_Database;
 class QFrame;
 class QTabWidget;
 class SearchTab;
+class SiteConfig;
 class ToolsTab;
 class ViewTrackTab;
 class WebBrowser;
@@ -27,8 +28,8 @@ class frm_bwn2_NewMain : public QMainWindow {
 public:
     enum MainTab { TabSearch = 0, TabBrowse = 1, TabViewTrack = 2, TabTools = 3 };
 
-    frm_bwn2_NewMain(Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& searchEditor,
-        QWidget* parent = nullptr);
+    frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& store, KeywordList& keywords,
+        frm_bwn1_DBedit& searchEditor, QWidget* parent = nullptr);
     ~frm_bwn2_NewMain() override;
 
     // Set-up at load: fills every list and shows the window maximized.
@@ -40,6 +41,8 @@ public:
     void lblAbout_Click();
     void lblHelp_Click();
     void lblEmail_Click();
+    // The site's configuration was replaced: the tabs show what the new one offers.
+    void siteConfigChanged();
 
     SearchTab* searchTab() const { return m_searchTab; }
     BrowseTab* browseTab() const { return m_browseTab; }
@@ -56,6 +59,8 @@ public:
 signals:
     // The window closes: the choices to keep are read now, while the tabs still live.
     void unloading();
+    // The user chose other site addresses on the Tools tab.
+    void siteProfileChosen(const QString& profileId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

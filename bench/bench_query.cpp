@@ -1,9 +1,8 @@
-// ns per eBay search address with every option set, against the staged program folder.
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
+// ns per eBay search address with every option set, against the staged program folder, under
+// each of the two address profiles.
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "query/SiteConfigFiles.h"
 #include "shell/ProgramFolder.h"
-#include "shell/ResourceFile.h"
 
 #include <QCoreApplication>
 
@@ -14,14 +13,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ProgramFolder::setPath(QStringLiteral(BIDWREN_STAGE_DIR));
-    QString error;
-    if (!ResourceFile::Sub_LoadResourceLists(&error)) {
-        std::fprintf(stderr, "resource file: %s\n", qPrintable(error));
-        return 1;
-    }
-    HostSettings::load();
-    CurrentCountry::setFromCountryName(QStringLiteral("United States"));
-
     SearchOptions o;
     o.phrase_1 = QStringLiteral("vintage \"pocket watch\" & chain (gold) 14k+");
     o.word_option = 2;
@@ -38,20 +29,29 @@ int main(int argc, char** argv)
     o.paypal = SearchOptions::True;
     o.buy_it_now = SearchOptions::True;
 
-    const QString sample = Mod_bwn1_Search_ebay::Func_GetSearchURL(o);
-    std::printf("address: %s\n", qPrintable(sample));
-
-    constexpr int rounds = 200000;
     qsizetype total = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < rounds; ++i)
-            total += Mod_bwn1_Search_ebay::Func_GetSearchURL(o).size();
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::steady_clock::now() - start)
-                            .count();
-        std::printf(
-            "pass %d: %.0f ns per address (%d addresses)\n", pass + 1, double(ns) / rounds, rounds);
+    for (const char* id : { "classic", "today" }) {
+        SiteConfig site;
+        SiteConfigFiles::Failure failure;
+        if (!SiteConfigFiles::load(QLatin1String(id), site, &failure)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(failure.file), qPrintable(failure.problem));
+            return 1;
+        }
+        const QString country = QStringLiteral("US");
+        const QString sample = Mod_bwn1_Search_ebay::Func_GetSearchURL(site, country, o);
+        std::printf("%s address: %s\n", id, qPrintable(sample));
+
+        constexpr int rounds = 200000;
+        for (int pass = 0; pass < 3; ++pass) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < rounds; ++i)
+                total += Mod_bwn1_Search_ebay::Func_GetSearchURL(site, country, o).size();
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::steady_clock::now() - start)
+                                .count();
+            std::printf("%s pass %d: %.0f ns per address (%d addresses)\n", id, pass + 1,
+                double(ns) / rounds, rounds);
+        }
     }
     return total > 0 ? 0 : 1;
 }

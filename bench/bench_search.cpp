@@ -17,8 +17,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "TestSite.h"
 #include "app/frm_bwn2_NewMain.h"
-#include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
@@ -218,12 +218,10 @@ int main(int argc, char** argv)
     FixtureSite site;
     TestFolder folder;
     ScriptedDialogs dialogs;
-    if (!site.start() || !folder.isValid() || !site.writeHostsFile(ProgramFolder::path())) {
+    if (!site.start() || !folder.isValid() || !TestSite::useFixture(site)) {
         std::fprintf(stderr, "no fixture site or program folder\n");
         return 1;
     }
-    HostSettings::reload();
-    Mod_bwn1_Search_ebay::resetForTests();
     TestProgram program;
     if (!program.start())
         return 1;

@@ -3,6 +3,7 @@
 // ./build/bench/bench_tracking [--refresh-only]
 #include "browse/AuctionTracker.h"
 #include "browse/ViewTrackTab.h"
+#include "query/SiteConfig.h"
 #include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
     }
 
     // The tab alone over the store: the refresh is the tab's.
-    ViewTrackTab tab(store);
+    const SiteConfig site; // the tracking list builds no address
+    ViewTrackTab tab(site, store);
     tab.resize(1280, 900);
     auto* trackGrid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
     if (!trackGrid) {

@@ -4,8 +4,10 @@
 #include "browse/DesktopNotifier.h"
 #include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
+#include "query/AuctionTitleParser.h"
 #include "query/GeneralDate.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "query/SiteConfig.h"
 #include "query/SiteTimeZones.h"
 #include "shell/Dialogs.h"
 #include "shell/ProgramInfo.h"
@@ -44,9 +46,11 @@ bool isNumeric(const QString& text)
 
 }
 
-AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent)
+AuctionTracker::AuctionTracker(
+    ViewTrackControls& ui, const SiteConfig& site, Mod_bwn1_Database& store, QObject* parent)
     : QObject(parent)
     , m_ui(ui)
+    , m_site(site)
     , m_store(store)
     , m_writer(new PageWriter(ui.brwTracking, this))
     , m_model(new TrackedAuctionModel(this))
@@ -70,6 +74,9 @@ AuctionTracker::AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, 
     grid->setColumnWidth(ColTimeLeft, metrics.horizontalAdvance(QStringLiteral("000d 00:00:00  ")));
     connect(header, &QHeaderView::sectionClicked, this,
         &AuctionTracker::flexGridAuctionTrack_HeaderClicked);
+    // Queued: the table is filled again, which must not happen while its editor closes.
+    connect(m_model, &TrackedAuctionModel::endTyped, this, &AuctionTracker::setTypedEnd,
+        Qt::QueuedConnection);
 
     // Kept as a plain pointer: the filter sees events of a grid being destroyed, when asking the
     // grid for its parts is no longer safe.
@@ -172,7 +179,8 @@ void AuctionTracker::cmdAddAuction_Click()
     setViewPicture(1);
 
     if (!pageTitle.contains(QLatin1String("about:blank"), Qt::CaseInsensitive)) {
-        const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(pageTitle);
+        const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(
+            m_site, m_countryCode, pageTitle, address);
         const QDateTime trackDate(QDate::currentDate(), QTime(0, 0));
         QString itemNumber = isNumeric(parsed.itemNumber) ? parsed.itemNumber : QString();
         QString title = parsed.title.isEmpty() ? pageTitle : parsed.title;
@@ -191,6 +199,31 @@ void AuctionTracker::cmdAddAuction_Click()
     QApplication::restoreOverrideCursor();
 }
 
+void AuctionTracker::setCountryCode(const QString& code)
+{
+    m_countryCode = code;
+}
+
+void AuctionTracker::setTypedEnd(qint32 trackId, const QString& text)
+{
+    const QDateTime typed = AuctionTitleParser::readDateTime(text);
+    if (!typed.isValid()) {
+        Dialogs::message(QStringLiteral("\"%1\" is not a date and time.\r\n\r\nType the end in "
+                                        "your computer's time, for example %2.")
+                             .arg(text, GeneralDate().text(QDateTime::currentDateTime())),
+            QStringLiteral("End Time Not Saved"), Dialogs::Icon::Warning);
+        return;
+    }
+    // Typed in the computer's own time: its zone is the end's zone.
+    const QDateTime local(typed.date(), typed.time(), Qt::LocalTime);
+    const StoreResult<void> saved
+        = m_store.DB_SetTrackedAuctionEnd(trackId, local, local.offsetFromUtc() / 60);
+    if (!saved)
+        reportStoreError(saved.error());
+    GUI_updateTrackingList();
+    selectRow(m_model->rowOfTrackId(trackId));
+}
+
 void AuctionTracker::readTrackedAuctions()
 {
     m_table = m_store.DB_GetTrackedAuctions();
@@ -198,7 +231,7 @@ void AuctionTracker::readTrackedAuctions()
 
 void AuctionTracker::fillModel()
 {
-    m_model->setAuctions(m_table, m_store.keepsEndOffsets());
+    m_model->setAuctions(m_table, m_store.keepsEndOffsets(), m_countryCode, m_site.domains());
 }
 
 QString AuctionTracker::trackingPageText() const

@@ -11,6 +11,7 @@ class AlertNotifier;
 class AuctionAlert;
 class PageWriter;
 class QTimer;
+class SiteConfig;
 struct ViewTrackControls;
 
 // The tracked auctions: the "Tracking" page, the table with its countdown, the alert before an
@@ -27,7 +28,13 @@ public:
     // The old grid's sort settings: each press on a header flips between the two of its kind.
     enum SortOrder { GenericAscending = 1, GenericDescending, NumericAscending, NumericDescending };
 
-    AuctionTracker(ViewTrackControls& ui, Mod_bwn1_Database& store, QObject* parent);
+    AuctionTracker(
+        ViewTrackControls& ui, const SiteConfig& site, Mod_bwn1_Database& store, QObject* parent);
+    // The country whose rules read page titles and whose zone an auction of no known site has.
+    void setCountryCode(const QString& code);
+    // Stores an end the user typed (local time) for an auction whose page named none; tells the
+    // user when the text is no time.
+    void setTypedEnd(qint32 trackId, const QString& text);
     ~AuctionTracker() override;
 
     void GUI_updateTrackingList();
@@ -90,6 +97,8 @@ private:
     bool openInAuctionView(const QString& address);
 
     ViewTrackControls& m_ui;
+    const SiteConfig& m_site;
+    QString m_countryCode = QStringLiteral("US");
     Mod_bwn1_Database& m_store;
     PageWriter* m_writer;
     TrackedAuctionModel* m_model;

@@ -2,7 +2,7 @@
 
 #include "browse/BrowseList.h"
 #include "browse/ViewTrackControls.h"
-#include "query/HostSettings.h"
+#include "query/SiteConfig.h"
 #include "shell/Scripts.h"
 #include "shell/WebBrowser.h"
 
@@ -12,9 +12,11 @@
 
 #include <limits>
 
-AuctionView::AuctionView(ViewTrackControls& ui, BrowseList& browseList, QObject* parent)
+AuctionView::AuctionView(
+    ViewTrackControls& ui, const SiteConfig& site, BrowseList& browseList, QObject* parent)
     : QObject(parent)
     , m_ui(ui)
+    , m_site(site)
     , m_browseList(browseList)
 {
     // The boxes start clear; a box restored as clear at start-up keeps its tab hidden.
@@ -24,12 +26,6 @@ AuctionView::AuctionView(ViewTrackControls& ui, BrowseList& browseList, QObject*
 
 namespace {
 
-// A user id read from a page goes into the address as one query value, whatever it holds.
-QString queryValue(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
-
 bool sameAddress(const QString& a, const QString& b)
 {
     return a == b || QUrl(a, QUrl::TolerantMode) == QUrl(b, QUrl::TolerantMode);
@@ -37,18 +33,43 @@ bool sameAddress(const QString& a, const QString& b)
 
 }
 
-QString AuctionView::sellerOtherItemsURL(const QString& userId)
+namespace {
+
+// A user id read from a page goes into the address as the profile encodes it, whatever it holds.
+QString userAddress(
+    const SiteConfig& site, const QString& piece, const QString& countryCode, const QString& userId)
 {
-    return HostSettings::url(QStringLiteral("listings"))
-        + QStringLiteral("/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&since=-1&sort=3"
-                         "&rows=50&userid=")
-        + queryValue(userId);
+    AddressValues values;
+    values[size_t(AddressField::User)] = userId;
+    return site.buildAddress(piece, countryCode, values);
 }
 
-QString AuctionView::sellerFeedbackURL(const QString& userId)
+}
+
+QString AuctionView::sellerOtherItemsURL(
+    const SiteConfig& site, const QString& countryCode, const QString& userId)
 {
-    return HostSettings::url(QStringLiteral("feedback"))
-        + QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback&userid=") + queryValue(userId);
+    return userAddress(site, QStringLiteral("seller_other_items"), countryCode, userId);
+}
+
+QString AuctionView::sellerFeedbackURL(
+    const SiteConfig& site, const QString& countryCode, const QString& userId)
+{
+    return userAddress(site, QStringLiteral("seller_feedback"), countryCode, userId);
+}
+
+QString AuctionView::sellerOfLink(const SiteConfig& site, const QString& href, const QString& text)
+{
+    const QRegularExpression& pattern = site.linkPattern(SiteConfig::LinkRule::Seller);
+    if (pattern.pattern().isEmpty())
+        return QString();
+    const QRegularExpressionMatch match = pattern.match(href);
+    if (!match.hasMatch())
+        return QString();
+    // A pattern that names the user id takes it from the address; otherwise the link shows it.
+    if (pattern.namedCaptureGroups().contains(QStringLiteral("user")))
+        return QUrl::fromPercentEncoding(match.captured(QStringLiteral("user")).toUtf8());
+    return text;
 }
 
 void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& address)
@@ -80,14 +101,14 @@ void AuctionView::Sub_ReadAuctionPage(const DocumentSnapshot& document, bool pho
     const bool feedback = m_ui.chkViewOther[1]->isChecked();
     if (otherItems || feedback) {
         for (const DocumentLink& link : document.links) {
-            if (!link.href.contains(QLatin1String(".dll?ViewFeedback&userid="), Qt::CaseInsensitive)
-                || !link.href.contains(QLatin1String("&frm=284"), Qt::CaseInsensitive))
+            const QString userId = sellerOfLink(m_site, link.href, link.innerText);
+            if (userId.isEmpty())
                 continue;
-            const QString userId = link.innerText;
             if (otherItems)
-                m_ui.brwAuctionItem[1]->navigate(sellerOtherItemsURL(userId));
+                m_ui.brwAuctionItem[1]->navigate(
+                    sellerOtherItemsURL(m_site, m_countryCode, userId));
             if (feedback)
-                m_ui.brwAuctionItem[2]->navigate(sellerFeedbackURL(userId));
+                m_ui.brwAuctionItem[2]->navigate(sellerFeedbackURL(m_site, m_countryCode, userId));
             break;
         }
     }

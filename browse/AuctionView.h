@@ -4,6 +4,7 @@
 #include <QString>
 
 class BrowseList;
+class SiteConfig;
 struct ViewTrackControls;
 struct DocumentSnapshot;
 
@@ -11,11 +12,17 @@ struct DocumentSnapshot;
 class AuctionView : public QObject {
     Q_OBJECT
 public:
-    AuctionView(ViewTrackControls& ui, BrowseList& browseList, QObject* parent);
+    AuctionView(
+        ViewTrackControls& ui, const SiteConfig& site, BrowseList& browseList, QObject* parent);
 
-    // The seller's pages of a user id on the current country's hosts.
-    static QString sellerOtherItemsURL(const QString& userId);
-    static QString sellerFeedbackURL(const QString& userId);
+    // The seller's pages of a user id on a country's hosts.
+    static QString sellerOtherItemsURL(
+        const SiteConfig& site, const QString& countryCode, const QString& userId);
+    static QString sellerFeedbackURL(
+        const SiteConfig& site, const QString& countryCode, const QString& userId);
+    // The seller's user id when a link of an auction page is the seller link; empty otherwise.
+    static QString sellerOfLink(const SiteConfig& site, const QString& href, const QString& text);
+    void setCountryCode(const QString& code) { m_countryCode = code; }
     // The seller search of a completed auction page, then the browse list's photo step when
     // the page completed while the pending image flag was set.
     void Sub_ReadAuctionPage(const DocumentSnapshot& document, bool photoStep = true);
@@ -27,6 +34,8 @@ public slots:
 
 private:
     ViewTrackControls& m_ui;
+    const SiteConfig& m_site;
+    QString m_countryCode = QStringLiteral("US");
     BrowseList& m_browseList;
     // The auction page load that was last read: each load asks for the seller's pages once.
     int m_readLoad = -1;

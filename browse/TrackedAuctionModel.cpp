@@ -1,6 +1,5 @@
 #include "browse/TrackedAuctionModel.h"
 
-#include "query/CurrentCountry.h"
 #include "query/GeneralDate.h"
 #include "query/SiteTimeZones.h"
 
@@ -71,14 +70,14 @@ TrackedAuctionModel::TrackedAuctionModel(QObject* parent)
 {
 }
 
-void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zonesKnown)
+void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zonesKnown,
+    const QString& fallbackCountry, const QHash<QString, QString>& domains)
 {
     beginResetModel();
     m_auctions = std::move(auctions);
     m_zonesKnown = zonesKnown;
     m_extra.resize(m_auctions.size());
     SiteTimeZones::EndMoments moments;
-    const QString fallbackCountry = CurrentCountry::code();
     QHash<QString, QString> countryOfHost;
     // Rows share one text per zone and offset.
     QHash<QString, QString> zoneTexts;
@@ -93,8 +92,8 @@ void TrackedAuctionModel::setAuctions(QVector<TrackedAuction> auctions, bool zon
         if (i == 0 || host != lastHost) {
             auto known = countryOfHost.constFind(host.toString());
             if (known == countryOfHost.constEnd())
-                known
-                    = countryOfHost.insert(host.toString(), SiteTimeZones::countryOfAddress(a.url));
+                known = countryOfHost.insert(
+                    host.toString(), SiteTimeZones::countryOfAddress(a.url, domains));
             lastCountry = known->isEmpty() ? fallbackCountry : *known;
             lastHost = host;
         }
@@ -203,6 +202,27 @@ void TrackedAuctionModel::timeLeftChanged(int firstRow, int lastRow)
         { Qt::DisplayRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::FontRole });
 }
 
+Qt::ItemFlags TrackedAuctionModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == ColEndDate && index.row() < m_order.size()
+        && !auctionAt(index.row()).endDate.isValid())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TrackedAuctionModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return false;
+    // The store decides; the table is filled again from it.
+    emit endTyped(auctionAt(index.row()).trackId, text);
+    return true;
+}
+
 int TrackedAuctionModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_order.size());
@@ -234,12 +254,17 @@ QVariant TrackedAuctionModel::data(const QModelIndex& index, int role) const
         case ColItemNumber:
             return a.itemNumber;
         case ColEndDate:
-            return endText(row);
+            return a.endDate.isValid() ? endText(row) : enterEndText();
         case ColTimeLeft:
             return end == 0 ? QString() : timeLeftText(left);
         }
         break;
+    case Qt::EditRole:
+        return index.column() == ColEndDate && !a.endDate.isValid() ? QString() : QVariant();
     case Qt::ToolTipRole:
+        if (index.column() == ColEndDate && !a.endDate.isValid())
+            return QStringLiteral("The auction's page named no end time: double-click to type "
+                                  "it in your computer's time.");
         if (index.column() == ColEndDate || index.column() == ColTimeLeft)
             return QString(QStringLiteral("Site time: ") + siteEndText(row));
         if (index.column() == ColTitle)

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QHash>
 #include <QVector>
 
 #include <functional>
@@ -23,7 +24,11 @@ public:
 
     // Rows newest first, as the store gives them; the current sort is applied again.
     // zonesKnown: the store keeps end offsets; without them ends are shown in site time.
-    void setAuctions(QVector<TrackedAuction> auctions, bool zonesKnown);
+    // The site that served an auction is told by the domains (country code -> domain); an
+    // auction of no known site counts as the fallback country's.
+    void setAuctions(QVector<TrackedAuction> auctions, bool zonesKnown,
+        const QString& fallbackCountry = QStringLiteral("US"),
+        const QHash<QString, QString>& domains = {});
     void setClock(Clock clock);
     QDateTime now() const;
     void setAlertMinutes(int minutes);
@@ -44,6 +49,9 @@ public:
         int storeRow, const GeneralDate& dates, SiteTimeZones::LocalTimes& local) const;
     QString storeSiteEndText(int storeRow, const GeneralDate& dates) const;
 
+    // What the end cell of an auction without an end shows; the user types the end there.
+    static QString enterEndText() { return QStringLiteral("enter end time"); }
+
     // "2d 03:14:07", "00:04:59", "ended".
     static QString timeLeftText(qint64 msecsLeft);
 
@@ -54,9 +62,15 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+signals:
+    // The user typed an end for an auction whose page named none.
+    void endTyped(qint32 trackId, const QString& text);
 
 private:
     struct Extra {

@@ -43,7 +43,7 @@ QVBoxLayout* pageLayout(QWidget* page)
 
 }
 
-ViewTrackTab::ViewTrackTab(Mod_bwn1_Database& store, QWidget* parent)
+ViewTrackTab::ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageViewTrack"));
@@ -69,8 +69,8 @@ ViewTrackTab::ViewTrackTab(Mod_bwn1_Database& store, QWidget* parent)
     m_ui.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(2));
 
     m_browseList = new BrowseList(m_ui, this);
-    m_auctionView = new AuctionView(m_ui, *m_browseList, this);
-    m_tracker = new AuctionTracker(m_ui, store, this);
+    m_auctionView = new AuctionView(m_ui, site, *m_browseList, this);
+    m_tracker = new AuctionTracker(m_ui, site, store, this);
     connectParts();
     setToolTips();
 }
@@ -190,7 +190,8 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.flexGridAuctionTrack = grid;
     grid->setObjectName(QStringLiteral("flexGridAuctionTrack"));
     grid->setAccessibleName(QStringLiteral("Tracked auctions"));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only an end the page did not name can be typed; everything else is read-only.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(false);
@@ -437,6 +438,12 @@ QList<WebBrowser*> ViewTrackTab::browsers() const
     for (WebBrowser* b : m_ui.brwAuctionItem)
         all << b;
     return all;
+}
+
+void ViewTrackTab::setCountryCode(const QString& code)
+{
+    m_auctionView->setCountryCode(code);
+    m_tracker->setCountryCode(code);
 }
 
 void ViewTrackTab::prepareAuction(const QString& address)

@@ -10,6 +10,7 @@ class AuctionView;
 class BrowseList;
 class Mod_bwn1_Database;
 class QSplitter;
+class SiteConfig;
 struct SupportPictures;
 
 // The "  View && Track" tab: the auction view with the seller's pages, the side panel with the
@@ -19,7 +20,7 @@ class ViewTrackTab : public QWidget {
 public:
     enum class BrowseMode { Side, Full };
 
-    explicit ViewTrackTab(Mod_bwn1_Database& store, QWidget* parent = nullptr);
+    ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWidget* parent = nullptr);
 
     // Set-up: every browser of the tab shows an empty page, the auction tab first.
     void showEmptyPages();
@@ -52,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
+    // The eBay country chosen on the Search tab: its hosts and title rules.
+    void setCountryCode(const QString& code);
     // A result page's auction was clicked: the auction tab and Just Looking come forward with
     // the placeholder until the page is there.
     void prepareAuction(const QString& address);

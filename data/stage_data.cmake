@@ -1,7 +1,7 @@
 # Run with -P from the bidwren_data target.
 cmake_policy(VERSION 3.21)
 file(GLOB_RECURSE shipped RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/support/*")
-list(APPEND shipped bwn.rsc bwn_help.htm bwn_hosts.ini bwn2_keywords.txt)
+list(APPEND shipped bwn.rsc bwn_help.htm bwn_site_today.ini bwn_site_classic.ini bwn2_keywords.txt)
 
 file(MAKE_DIRECTORY "${TEMPLATE_DIR}" "${STAGE_DIR}")
 foreach(f IN LISTS shipped)
@@ -20,7 +20,7 @@ if(NOT EXISTS "${store}" OR "${SOURCE_DIR}/schema.sql" IS_NEWER_THAN "${store}")
   file(RENAME "${store}.tmp" "${store}")
 endif()
 
-set(user_files bwn_auct.mdb bwn2_keywords.txt bwn_hosts.ini)
+set(user_files bwn_auct.mdb bwn2_keywords.txt bwn_site_today.ini bwn_site_classic.ini)
 foreach(f IN LISTS shipped ITEMS bwn_auct.mdb)
   if(f IN_LIST user_files)
     if(NOT EXISTS "${STAGE_DIR}/${f}")

@@ -1,6 +1,5 @@
 // Any page title, under any of the countries' rules, splits without a crash.
-#include "query/CurrentCountry.h"
-#include "query/Mod_bwn1_Search_ebay.h"
+#include "query/AuctionTitleParser.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const char* const codes[] = { "US", "UK", "CA", "AU", "IT", "DE", "", "XX" };
     if (size == 0)
         return 0;
-    CurrentCountry::setCode(QLatin1String(codes[data[0] % 8]));
+    const QString code = QLatin1String(codes[data[0] % 8]);
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     // Both decodings: titles come as UTF-16 from the browser.
     for (const QString& title : { QString::fromUtf8(bytes),
              QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2) }) {
-        const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(title);
+        const ParsedTitle parsed
+            = AuctionTitleParser::parse(title, code.isEmpty() ? QStringLiteral("US") : code);
         if (!parsed.endTime.isValid() || parsed.endTimeText.isEmpty())
             __builtin_trap();
     }

@@ -1,10 +1,11 @@
 #include "manage/SearchGroupPanel.h"
 
 #include "manage/SearchTabControls.h"
+#include "manage/SiteChoice.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
+#include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
 #include "store/Mod_bwn1_Database.h"
@@ -38,10 +39,11 @@ bool isSeparator(const QString& entry)
 
 }
 
-SearchGroupPanel::SearchGroupPanel(
-    SearchTabControls& ui, Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QObject* parent)
+SearchGroupPanel::SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site,
+    Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QObject* parent)
     : QObject(parent)
     , m_ui(ui)
+    , m_site(site)
     , m_store(store)
     , m_editor(editor)
 {
@@ -156,14 +158,13 @@ void SearchGroupPanel::selectPhraseRow(int row)
 
 void SearchGroupPanel::PopulateSite()
 {
-    const QStringList sites = ResourceFile::Func_GetSiteList();
+    const QStringList sites = m_site.lists().sites;
     if (sites.isEmpty())
         return;
     QComboBox* list = m_ui.cboSite;
     {
         const QSignalBlocker quiet(list);
-        list->clear();
-        list->addItems(sites);
+        SiteChoice::fillSiteList(list, sites, m_site);
         list->setCurrentIndex(0);
     }
     cboSite_Click();
@@ -173,7 +174,7 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
 {
     if (siteKey.isEmpty())
         return;
-    const QString code = CurrentCountry::ensureCode();
+    const QString code = m_ui.countryCode();
     QComboBox* list = m_ui.cboEbayCat;
     const QString key = siteKey.toLower();
     const QSignalBlocker quiet(list);
@@ -181,13 +182,13 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
         list->setEnabled(true);
         list->clear();
         if (code != QLatin1String("US")) {
-            const QVector<CodeName> table = Func_GetCountryCategories(code);
+            const QVector<CodeName> table = Func_GetCountryCategories(code, m_site.domain(code));
             if (table.isEmpty())
                 return;
             for (const CodeName& row : table)
                 list->addItem(row.name, row.code.toInt());
         } else {
-            for (const CodeName& row : ResourceFile::Func_GetSiteCategories(siteKey))
+            for (const CodeName& row : m_site.lists().categories)
                 list->addItem(row.name);
         }
     } else if (key == QLatin1String("half.com")) {
@@ -234,10 +235,17 @@ void SearchGroupPanel::cboSite_Click()
 
 void SearchGroupPanel::cboEbayCountry_Click()
 {
-    CurrentCountry::setFromCountryName(m_ui.cboEbayCountry->currentText());
     const QString site = m_ui.cboSite->currentText();
     PopulateCategory(site);
+    m_editor.setCountryCode(m_ui.countryCode());
     m_editor.PopulateCategory(site);
+}
+
+void SearchGroupPanel::siteConfigChanged()
+{
+    SiteChoice::markSites(m_ui.cboSite, m_site);
+    // Category names of the other countries carry the profile's domains.
+    PopulateCategory(m_ui.cboSite->currentText());
 }
 
 bool SearchGroupPanel::refuseGroupName(const QString& name)
@@ -401,5 +409,7 @@ void SearchGroupPanel::cmdSaveSingleSearch_Click()
 
 void SearchGroupPanel::lblCatLookup_Click()
 {
-    frm_bwn1_CatLookup::open(m_ui.page, &m_editor, m_lookupTarget);
+    CategoryLookupTarget target = m_lookupTarget;
+    target.countryCode = m_ui.countryCode();
+    frm_bwn1_CatLookup::open(m_ui.page, &m_editor, target);
 }

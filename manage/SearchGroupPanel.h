@@ -11,14 +11,15 @@
 class frm_bwn1_DBedit;
 struct SearchTabControls;
 class Mod_bwn1_Database;
+class SiteConfig;
 
 // The search groups and phrases of the "Mulitiple Search" tab and the site, category and
 // country lists of the "Single Search" tab.
 class SearchGroupPanel : public QObject {
     Q_OBJECT
 public:
-    SearchGroupPanel(
-        SearchTabControls& ui, Mod_bwn1_Database& store, frm_bwn1_DBedit& editor, QObject* parent);
+    SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site, Mod_bwn1_Database& store,
+        frm_bwn1_DBedit& editor, QObject* parent);
     // Where the category lookup of the "Single Search" tab puts its pick.
     void setLookupTarget(const CategoryLookupTarget& target) { m_lookupTarget = target; }
 
@@ -28,6 +29,8 @@ public:
     void Sub_FillPhraseList();
     void PopulateSite();
     void PopulateCategory(const QString& siteKey);
+    // Another address profile was chosen: the site list shows what it offers.
+    void siteConfigChanged();
 
     // The selected group's phrases, one per row of lstSearchPhrases. Empty when the group has no
     // phrase.
@@ -66,6 +69,7 @@ private:
     void updateEditSearchOptions();
 
     SearchTabControls& m_ui;
+    const SiteConfig& m_site;
     Mod_bwn1_Database& m_store;
     frm_bwn1_DBedit& m_editor;
     CategoryLookupTarget m_lookupTarget;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "query/SearchOptions.h"
+#include "query/SiteConfig.h"
+
+#include <QComboBox>
 
 class QCheckBox;
-class QComboBox;
 class QListWidget;
 class QTabWidget;
 class QWidget;
@@ -24,4 +26,7 @@ struct SearchTabControls {
     QListWidget* lstSearchPhrases = nullptr;
 
     SearchOptions singleSearchOptions; // the single search's options record
+
+    // The country chosen in the "eBay Country:" list: what every address of the tab is for.
+    QString countryCode() const { return SiteConfig::countryCodeOf(cboEbayCountry->currentText()); }
 };

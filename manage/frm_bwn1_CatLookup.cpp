@@ -3,7 +3,6 @@
 #include "manage/TextFilters.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SupportPictures.h"
@@ -200,7 +199,7 @@ void frm_bwn1_CatLookup::Form_Load()
 
     m_loading = true;
     showCategoryPage(ProgramFolder::file(
-        QStringLiteral("support/") + Func_GetCategoryPage(CurrentCountry::code())));
+        QStringLiteral("support/") + Func_GetCategoryPage(m_target.countryCode)));
     brwCatLookup[1]->navigate(instructionPage());
     m_loading = false;
     Form_Resize();

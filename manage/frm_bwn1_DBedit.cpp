@@ -1,9 +1,10 @@
 #include "manage/frm_bwn1_DBedit.h"
 
+#include "manage/SiteChoice.h"
 #include "manage/TextFilters.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
+#include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/ProgramFolder.h"
 #include "store/Mod_bwn1_Database.h"
@@ -54,10 +55,12 @@ struct frm_bwn1_DBedit::Store {
     QPointer<frm_bwn1_CatLookup> lookup;
 };
 
-frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent)
+frm_bwn1_DBedit::frm_bwn1_DBedit(
+    Mod_bwn1_Database& database, const SiteConfig& site, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_database(database)
+    , m_site(site)
     , m_store(std::make_unique<Store>())
 {
     setObjectName(QStringLiteral("frm_bwn1_DBedit"));
@@ -70,6 +73,24 @@ frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent)
     optTitle->setChecked(true);
     optMajorCat->setChecked(true);
     applyCategoryEnabling();
+    siteConfigChanged();
+}
+
+void frm_bwn1_DBedit::siteConfigChanged()
+{
+    SiteChoice::markSites(cboSite, m_site);
+    if (m_store->siteOptions == SiteOptions::All)
+        applyProfileLimits();
+}
+
+void frm_bwn1_DBedit::applyProfileLimits()
+{
+    SiteChoice::offerControl(chkPayPal, m_site, QStringLiteral("paypal"));
+    // Region and country are one choice; a site without either takes neither.
+    const QString region = m_site.missingReason(QStringLiteral("region"));
+    const QString country = m_site.missingReason(QStringLiteral("country"));
+    frameLocation->setEnabled(region.isEmpty() && country.isEmpty());
+    frameLocation->setToolTip(region.isEmpty() ? country : region);
 }
 
 frm_bwn1_DBedit::~frm_bwn1_DBedit() = default;
@@ -262,8 +283,7 @@ void frm_bwn1_DBedit::setCountryList(const QVector<CodeName>& countries)
 
 void frm_bwn1_DBedit::PopulateSite(const QStringList& sites)
 {
-    cboSite->clear();
-    cboSite->addItems(sites);
+    SiteChoice::fillSiteList(cboSite, sites, m_site);
     selectFirst(cboSite);
 }
 
@@ -291,17 +311,17 @@ void frm_bwn1_DBedit::PopulateCategory(const QString& siteKey)
     const bool half = key == QLatin1String("half.com");
     if (!ebay && !half)
         return;
-    const QString code = CurrentCountry::ensureCode();
+    const QString& code = m_countryCode;
     // The enabled state follows the option buttons (category enabling), never the list's filling.
     cboCategory->clear();
     if (half) {
         for (const char* name : halfComCategories)
             cboCategory->addItem(QString::fromUtf8(name));
     } else if (code != QLatin1String("US")) {
-        for (const CodeName& row : Func_GetCountryCategories(code))
+        for (const CodeName& row : Func_GetCountryCategories(code, m_site.domain(code)))
             cboCategory->addItem(row.name, row.code.toInt());
     } else {
-        for (const CodeName& row : ResourceFile::Func_GetSiteCategories(siteKey))
+        for (const CodeName& row : m_site.lists().categories)
             cboCategory->addItem(row.name);
     }
     selectFirst(cboCategory);
@@ -661,6 +681,8 @@ void frm_bwn1_DBedit::Sub_EnableOptions(bool flag)
              optTitleDesc, chkBuyItNow, chkPayPal, framePriceRange, TextMinPrice, TextMaxPrice,
              LabelMinPrice, LabelMaxPrice, frameLocation, optRegion, optCountry })
         w->setEnabled(flag);
+    if (flag)
+        applyProfileLimits();
     applyCategoryEnabling();
     applyLocationEnabling();
 }
@@ -702,7 +724,9 @@ void frm_bwn1_DBedit::optLocation_Click()
 void frm_bwn1_DBedit::cmdLookupCat_Click()
 {
     setViewCatLookup(-1);
-    frm_bwn1_CatLookup* lookup = frm_bwn1_CatLookup::open(this, this, m_lookupTarget);
+    CategoryLookupTarget target = m_lookupTarget;
+    target.countryCode = m_countryCode;
+    frm_bwn1_CatLookup* lookup = frm_bwn1_CatLookup::open(this, this, target);
     m_store->lookup = lookup;
     // Closing the dialog activates the editor again, which then keeps its fields.
     connect(lookup, &QDialog::finished, this, [this] { Form_Activate(); });

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Mod_bwn1_Database;
+class SiteConfig;
 class frm_bwn1_CatLookup;
 class QCheckBox;
 class QComboBox;
@@ -33,7 +34,7 @@ public:
         SaveQuickSearch = 4
     };
 
-    explicit frm_bwn1_DBedit(Mod_bwn1_Database& database, QWidget* parent = nullptr);
+    frm_bwn1_DBedit(Mod_bwn1_Database& database, const SiteConfig& site, QWidget* parent = nullptr);
     ~frm_bwn1_DBedit() override;
 
     // Opens the store of the program folder; false with the reason when it cannot be opened.
@@ -53,6 +54,10 @@ public:
 
     // Fills cboCategory for eBay, eBay Stores and Half.com; other keys leave it as it is.
     void PopulateCategory(const QString& siteKey);
+    // The country whose categories the lists show ("US" until set).
+    void setCountryCode(const QString& code) { m_countryCode = code; }
+    // Another address profile was chosen: what it does not offer is disabled, with the reason.
+    void siteConfigChanged();
 
     // Modes: 0 single search, 1 add phrase, 2 edit phrase, 4 save quick search.
     void setWindowMode(WindowMode mode);
@@ -156,10 +161,14 @@ private:
     void applyLocationEnabling();
     void hideEditor(int result);
     bool filterPriceKey(QLineEdit* box, QKeyEvent* key);
+    // Disables the options the chosen site does not offer.
+    void applyProfileLimits();
 
     Mod_bwn1_Database& m_database;
+    const SiteConfig& m_site;
     struct Store;
     std::unique_ptr<Store> m_store;
+    QString m_countryCode = QStringLiteral("US");
     QStringList m_sites;
     QVector<CodeName> m_regions;
     QVector<CodeName> m_countries;

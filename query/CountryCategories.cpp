@@ -1,7 +1,5 @@
 #include "query/CountryCategories.h"
 
-#include "query/CurrentCountry.h"
-
 namespace {
 
 struct Row {
@@ -156,12 +154,13 @@ const Row unitedKingdom[] = {
     { 99, "Everything Else" },
 };
 
-template <size_t N> QVector<CodeName> table(const char* allCategories, const Row (&rows)[N])
+template <size_t N>
+QVector<CodeName> table(const char* allCategories, const QString& domain, const Row (&rows)[N])
 {
     QVector<CodeName> out;
     out.reserve(int(N) + 1);
-    out.append({ QStringLiteral("-1"),
-        QString::fromUtf8(allCategories) + CurrentCountry::domain() + QLatin1Char(')') });
+    out.append(
+        { QStringLiteral("-1"), QString::fromUtf8(allCategories) + domain + QLatin1Char(')') });
     for (const Row& r : rows)
         out.append({ QString::number(r.number), QString::fromUtf8(r.name) });
     return out;
@@ -169,19 +168,19 @@ template <size_t N> QVector<CodeName> table(const char* allCategories, const Row
 
 }
 
-QVector<CodeName> Func_GetCountryCategories(const QString& code)
+QVector<CodeName> Func_GetCountryCategories(const QString& code, const QString& domain)
 {
     const QString c = code.toUpper();
     if (c == QLatin1String("AU"))
-        return table("All Categories (", australia);
+        return table("All Categories (", domain, australia);
     if (c == QLatin1String("CA"))
-        return table("All Categories (", canada);
+        return table("All Categories (", domain, canada);
     if (c == QLatin1String("DE"))
-        return table("Alle Kategorien (", germany);
+        return table("Alle Kategorien (", domain, germany);
     if (c == QLatin1String("IT"))
-        return table("Tutte le categorie (", italy);
+        return table("Tutte le categorie (", domain, italy);
     if (c == QLatin1String("UK"))
-        return table("All Categories (", unitedKingdom);
+        return table("All Categories (", domain, unitedKingdom);
     return {};
 }
 

@@ -2,90 +2,11 @@
 
 #include "query/AuctionTitleParser.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
-#include "shell/ResourceFile.h"
-
-#include <QHash>
+#include "query/SiteConfig.h"
 
 namespace {
 
-// The characters replaced in a search text, in the order of replacement, with their keys.
-const struct {
-    char character;
-    const char* key;
-} specialChars[] = {
-    { '&', "Ampersand" },
-    { '"', "Quotes" },
-    { '!', "Exclaimation" },
-    { '^', "Carrot_Symbol" },
-    { '(', "Left_Paren" },
-    { ')', "Right_Paren" },
-    { '+', "Plus_Sign" },
-    { '=', "Equal_Sign" },
-    { '~', "Tilda" },
-    { '{', "Left_Bracket" },
-    { '}', "Right_Bracket" },
-    { '[', "Left_SquareBracket" },
-    { ']', "Right_SquareBracket" },
-    { '|', "Pipe_Symbol" },
-    { '\\', "BackSlash" },
-    { ':', "Colon" },
-    { ';', "SemiColon" },
-    { '\'', "Apostrophe" },
-    { '<', "LessThan" },
-    { '>', "GreaterThan" },
-    { ',', "Comma" },
-    { '?', "QuestionMark" },
-    { '`', "Backwords_Single_Quote" },
-    { '$', "Dollar_Sign" },
-};
-constexpr int specialCharCount = int(sizeof(specialChars) / sizeof(specialChars[0]));
-
-struct Keys {
-    bool loaded = false;
-    QString query;
-    QString category;
-    QString maxRecordsPerPage;
-    QString minPrice;
-    QString maxPrice;
-    QString titleAndDescription;
-    QString sort[4];
-    QString region;
-    QString country;
-    QString chars[specialCharCount];
-};
-
-Keys& keyStore()
-{
-    static Keys keys;
-    return keys;
-}
-
-const Keys& keys()
-{
-    Keys& k = keyStore();
-    if (k.loaded)
-        return k;
-    const QHash<QString, QString> file = ResourceFile::Sub_LoadResourceKeys();
-    const auto get = [&file](const char* name) { return file.value(QLatin1String(name)); };
-    k.query = get("query");
-    k.category = get("category");
-    k.maxRecordsPerPage = get("max_records_per_page");
-    k.minPrice = get("min_price");
-    k.maxPrice = get("max_price");
-    k.titleAndDescription = get("title_and_description");
-    k.sort[0] = get("sort_prop_end_date");
-    k.sort[1] = get("sort_prop_start_date");
-    k.sort[2] = get("sort_prop_low_price");
-    k.sort[3] = get("sort_prop_high_price");
-    k.region = get("region");
-    k.country = get("country");
-    for (int i = 0; i < specialCharCount; ++i)
-        k.chars[i] = get(specialChars[i].key);
-    k.loaded = true;
-    return k;
-}
+using Piece = SiteConfig::SearchPiece;
 
 bool isWholeNumber(const QString& text)
 {
@@ -111,10 +32,10 @@ QString codeOf(const QVector<CodeName>& table, const QString& name)
     return QString();
 }
 
-QString encodedSearchText(const SearchOptions& o)
+QString classicWords(const SiteConfig& site, const SearchOptions& o)
 {
     const QString text = Mod_bwn1_Search_ebay::Func_SpacesToPlus(
-        Mod_bwn1_Search_ebay::Func_ReplaceSpecialChars(o.phrase_1));
+        Mod_bwn1_Search_ebay::Func_ReplaceSpecialChars(site, o.phrase_1));
     if (o.word_option == 2)
         return Mod_bwn1_Search_ebay::Func_AnyWordsText(text);
     if (o.word_option == 3)
@@ -122,11 +43,46 @@ QString encodedSearchText(const SearchOptions& o)
     return text;
 }
 
+// The words as the site's own search syntax reads them; the piece encodes them.
+QString plainWords(const SearchOptions& o)
+{
+    if (o.word_option == 2) {
+        QString inner = o.phrase_1;
+        inner.replace(QLatin1Char(' '), QLatin1Char(','));
+        return QLatin1Char('(') + inner + QLatin1Char(')');
+    }
+    if (o.word_option == 3)
+        return QLatin1Char('"') + o.phrase_1 + QLatin1Char('"');
+    return o.phrase_1;
 }
 
-void Mod_bwn1_Search_ebay::resetForTests()
+void add(QString& url, const SiteConfig& site, Piece piece, const AddressValues& values)
 {
-    keyStore() = Keys();
+    if (site.offersSearchPiece(piece))
+        url += site.searchPiece(piece).expand(values);
+}
+
+QString halfProduct(const QString& categoryName)
+{
+    static const char* const products[][2] = {
+        { "books", "books" },
+        { "music", "music" },
+        { "dvds/movies", "videos" },
+        { "video games", "games" },
+        { "computers", "computers" },
+        { "electronics", "electronics" },
+        { "everything else", "everything_else" },
+        { "sporting goods", "sporting_goods" },
+        { "trading cards", "trading_cards" },
+    };
+    const QString category = categoryName.toLower();
+    for (const auto& p : products) {
+        if (category == QLatin1String(p[0]))
+            return QLatin1String(p[1]);
+    }
+    return QStringLiteral("all");
+}
+
 }
 
 QString Mod_bwn1_Search_ebay::Func_ReplaceAll(
@@ -155,14 +111,13 @@ QString Mod_bwn1_Search_ebay::Func_ReplaceAll(
     return out;
 }
 
-QString Mod_bwn1_Search_ebay::Func_ReplaceSpecialChars(const QString& text)
+QString Mod_bwn1_Search_ebay::Func_ReplaceSpecialChars(const SiteConfig& site, const QString& text)
 {
-    const Keys& k = keys();
     QString out = text;
-    for (int i = 0; i < specialCharCount; ++i) {
-        const QChar c = QLatin1Char(specialChars[i].character);
+    for (int i = 0; i < SiteConfig::characterKeyCount; ++i) {
+        const QChar c = SiteConfig::specialCharacter(i);
         if (out.contains(c))
-            out = Func_ReplaceAll(out, c, k.chars[i]);
+            out = Func_ReplaceAll(out, c, site.characterKey(i));
     }
     return out;
 }
@@ -186,145 +141,178 @@ QString Mod_bwn1_Search_ebay::Func_ExcludeText(const QString& text)
     return QStringLiteral("-(") + text + QLatin1Char(')');
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetCategoryNumber(const QString& category)
+QString Mod_bwn1_Search_ebay::Func_GetCategoryNumber(
+    const SiteConfig& site, const QString& countryCode, const QString& category)
 {
     if (isWholeNumber(category))
         return category;
     const qsizetype bar = category.indexOf(QLatin1Char('|'));
     if (bar >= 0)
         return category.mid(bar + 1);
-    const QString us
-        = codeOf(ResourceFile::Func_GetSiteCategories(QStringLiteral("ebay")), category);
+    const QString us = codeOf(site.lists().categories, category);
     if (!us.isEmpty())
         return us;
     // A major category saved for another country carries that site's name.
-    return codeOf(Func_GetCountryCategories(CurrentCountry::code()), category);
+    const QString code = countryCode.isEmpty() ? QStringLiteral("US") : countryCode;
+    return codeOf(Func_GetCountryCategories(code, site.domain(code)), category);
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetRegionCode(const QString& region)
+QString Mod_bwn1_Search_ebay::Func_GetRegionCode(const SiteConfig& site, const QString& region)
 {
-    return codeOf(ResourceFile::regionTable(), region);
+    return codeOf(site.lists().regions, region);
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetCountryCode(const QString& country)
+QString Mod_bwn1_Search_ebay::Func_GetCountryCode(const SiteConfig& site, const QString& country)
 {
-    return codeOf(ResourceFile::countryTable(), country);
+    return codeOf(site.lists().countries, country);
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetEbaySearchURL(const SearchOptions& o)
+QString Mod_bwn1_Search_ebay::Func_GetEbaySearchURL(
+    const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
 {
-    const Keys& k = keys();
+    AddressValues v;
+    v[size_t(AddressField::Domain)] = site.domain(countryCode);
+    v[size_t(AddressField::Words)] = site.classicWords() ? classicWords(site, o) : plainWords(o);
+    v[size_t(AddressField::Exclude)] = o.text_exc;
+    v[size_t(AddressField::WordOption)]
+        = QString::number(o.word_option == 2 || o.word_option == 3 ? o.word_option : 1);
+    v[size_t(AddressField::Records)] = site.recordsPerPage(o.records_per_page);
+    v[size_t(AddressField::PriceMin)] = o.price_min;
+    v[size_t(AddressField::PriceMax)] = o.price_max;
+    v[size_t(AddressField::Text)] = o.phrase_1;
+
     QString url;
     url.reserve(256);
-
     if (o.web_site.compare(QLatin1String("ebay - stores"), Qt::CaseInsensitive) == 0)
-        url += HostSettings::url(QStringLiteral("stores_search"))
-            + QLatin1String("/search/search.dll?");
+        add(url, site, Piece::StartStores, v);
     else if (o.search_completed)
-        url += HostSettings::url(QStringLiteral("completed_search"))
-            + QLatin1String("/search/search.dll?MfcISAPICommand=GetResult");
+        add(url, site, Piece::StartCompleted, v);
     else
-        url += HostSettings::url(QStringLiteral("search")) + QLatin1String("/search/search.dll?");
+        add(url, site, Piece::Start, v);
 
-    url += k.query;
-    url += encodedSearchText(o);
+    add(url, site, Piece::Words, v);
     if (!o.text_exc.isEmpty())
-        url += QLatin1Char('+') + Func_ExcludeText(o.text_exc);
-    url += QLatin1String("&search_option=");
-    url += QString::number(o.word_option == 2 || o.word_option == 3 ? o.word_option : 1);
+        add(url, site, Piece::Exclude, v);
+    add(url, site, Piece::WordOption, v);
 
-    if (!o.category.isEmpty()
-        && o.category.compare(QLatin1String("all ebay categories"), Qt::CaseInsensitive) != 0)
-        url += k.category + Func_GetCategoryNumber(o.category);
+    const bool allCategories = o.category.isEmpty()
+        || o.category.compare(QLatin1String("all ebay categories"), Qt::CaseInsensitive) == 0;
+    if (!allCategories) {
+        v[size_t(AddressField::Category)] = Func_GetCategoryNumber(site, countryCode, o.category);
+        const QString& number = v[size_t(AddressField::Category)];
+        // A site that names all categories by a number of its own takes it for "-1" too.
+        const bool siteAll = (number.isEmpty() || number == QLatin1String("-1"))
+            && !site.searchPiece(Piece::CategoryAll).isEmpty();
+        add(url, site, siteAll ? Piece::CategoryAll : Piece::Category, v);
+    } else {
+        add(url, site, Piece::CategoryAll, v);
+    }
 
-    url += k.maxRecordsPerPage;
-    url += o.records_per_page.isEmpty() ? QStringLiteral("50") : o.records_per_page;
+    add(url, site, Piece::Records, v);
     if (!o.price_min.isEmpty())
-        url += k.minPrice + o.price_min;
+        add(url, site, Piece::PriceMin, v);
     if (!o.price_max.isEmpty())
-        url += k.maxPrice + o.price_max;
+        add(url, site, Piece::PriceMax, v);
     if (o.title_desc)
-        url += k.titleAndDescription;
+        add(url, site, Piece::TitleDesc, v);
     if (o.sort_property >= 0 && o.sort_property <= 3)
-        url += k.sort[o.sort_property];
-    if (!o.region.isEmpty() && o.region != QLatin1String("All eBay Regions"))
-        url += k.region + Func_GetRegionCode(o.region);
-    if (!o.country.isEmpty())
-        url += k.country + Func_GetCountryCode(o.country);
+        add(url, site, Piece(int(Piece::Sort0) + o.sort_property), v);
+    if (!o.region.isEmpty() && o.region != QLatin1String("All eBay Regions")) {
+        v[size_t(AddressField::Region)] = Func_GetRegionCode(site, o.region);
+        add(url, site, Piece::Region, v);
+    }
+    if (!o.country.isEmpty()) {
+        v[size_t(AddressField::Country)] = Func_GetCountryCode(site, o.country);
+        add(url, site, Piece::Country, v);
+    }
     if (o.paypal)
-        url += QLatin1String("&pt=2");
+        add(url, site, Piece::PayPal, v);
     if (o.buy_it_now)
-        url += QLatin1String("&itf=2");
+        add(url, site, Piece::BuyItNow, v);
+    if (o.search_completed)
+        add(url, site, Piece::Completed, v);
     return url;
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetHalfSearchURL(const SearchOptions& o)
+QString Mod_bwn1_Search_ebay::Func_GetHalfSearchURL(
+    const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
 {
-    static const char* const products[][2] = {
-        { "books", "books" },
-        { "music", "music" },
-        { "dvds/movies", "videos" },
-        { "video games", "games" },
-        { "computers", "computers" },
-        { "electronics", "electronics" },
-        { "everything else", "everything_else" },
-        { "sporting goods", "sporting_goods" },
-        { "trading cards", "trading_cards" },
-    };
-    const QString category = o.category.toLower();
-    QString product = QStringLiteral("all");
-    for (const auto& p : products) {
-        if (category == QLatin1String(p[0])) {
-            product = QLatin1String(p[1]);
-            break;
-        }
-    }
-    return HostSettings::url(QStringLiteral("half")) + QLatin1String("/search/search.jsp?nthTime=1")
-        + QLatin1String("&keyword=") + Func_SpacesToPlus(o.phrase_1) + QLatin1String("&product=")
-        + product;
+    AddressValues v;
+    v[size_t(AddressField::Text)] = o.phrase_1;
+    v[size_t(AddressField::Product)] = halfProduct(o.category);
+    return site.buildAddress(QStringLiteral("half"), countryCode, v);
 }
 
-QString Mod_bwn1_Search_ebay::Func_GetSearchURL(const SearchOptions& o)
+QString Mod_bwn1_Search_ebay::Func_SitePiece(const QString& siteKey, bool completed)
 {
-    const QString site = o.web_site.toLower();
-    if (site == QLatin1String("ebay - seller")) {
-        if (o.search_completed)
-            return HostSettings::url(QStringLiteral("seller_listings"))
-                + QLatin1String("/ws/eBayISAPI.dll?MfcISAPICommand=ViewListedItems&userid=")
-                + o.phrase_1 + QLatin1String("&include=0&since=30&sort=3&rows=")
-                + o.records_per_page;
-        return HostSettings::url(QStringLiteral("seller_listings"))
-            + QLatin1String("/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&userid=")
-            + o.phrase_1 + QLatin1String("&sort=3&rows=") + o.records_per_page
-            + QLatin1String("&since=-1&rd=1");
-    }
+    const QString site = siteKey.toLower();
+    if (site == QLatin1String("ebay - seller"))
+        return completed ? QStringLiteral("seller_completed") : QStringLiteral("seller_current");
     if (site == QLatin1String("ebay - buyer"))
-        return HostSettings::url(QStringLiteral("bid_list"))
-            + QLatin1String("/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=")
-            + o.phrase_1
-            + (o.search_completed ? QLatin1String("&completed=1&sort=3&all=1&rows=")
-                                  : QLatin1String("&completed=0&sort=3&all=1&rows="))
-            + o.records_per_page;
+        return completed ? QStringLiteral("buyer_completed") : QStringLiteral("buyer_current");
     if (site == QLatin1String("ebay - item number"))
-        return HostSettings::url(QStringLiteral("item"))
-            + QLatin1String("/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewItem&item=") + o.phrase_1;
+        return QStringLiteral("item_number");
     if (site == QLatin1String("amazon - auctions"))
-        return HostSettings::url(QStringLiteral("amazon"))
-            + QLatin1String("/exec/varzea/search-handle-url/ix%3Dauction%26fqp%3Dkeywords%01")
-            + o.phrase_1;
+        return QStringLiteral("amazon_auctions");
     if (site == QLatin1String("amazon - zshops"))
-        return HostSettings::url(QStringLiteral("amazon"))
-            + QLatin1String("/exec/varzea/search-handle-url/ix%3Dfixed-price%26fqp%3Dkeywords%01")
-            + o.phrase_1;
+        return QStringLiteral("amazon_zshops");
     if (site == QLatin1String("yahoo - auctions"))
-        return HostSettings::url(QStringLiteral("yahoo_search")) + QLatin1String("/search/auc?p=")
-            + o.phrase_1 + QLatin1String("&alocale=1us&acc=us");
+        return QStringLiteral("yahoo");
     if (site == QLatin1String("half.com"))
-        return Func_GetHalfSearchURL(o);
-    return Func_GetEbaySearchURL(o);
+        return QStringLiteral("half");
+    return QString();
 }
 
-ParsedTitle Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(const QString& title)
+QString Mod_bwn1_Search_ebay::Func_GetSearchURL(
+    const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
 {
-    return AuctionTitleParser::parse(title, CurrentCountry::ensureCode());
+    const QString piece = Func_SitePiece(o.web_site, o.search_completed != 0);
+    if (piece.isEmpty())
+        return Func_GetEbaySearchURL(site, countryCode, o);
+    if (piece == QLatin1String("half"))
+        return Func_GetHalfSearchURL(site, countryCode, o);
+    AddressValues v;
+    v[size_t(AddressField::Text)] = o.phrase_1;
+    v[size_t(AddressField::Item)] = o.phrase_1.trimmed();
+    v[size_t(AddressField::Records)] = site.recordsForListing(o.records_per_page);
+    return site.buildAddress(piece, countryCode, v);
+}
+
+QString Mod_bwn1_Search_ebay::Func_SearchRefusal(
+    const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
+{
+    const QString piece = Func_SitePiece(o.web_site, o.search_completed != 0);
+    if (piece.isEmpty())
+        return QString();
+    if (!site.offers(piece))
+        return site.missingReason(piece);
+    if (Func_GetSearchURL(site, countryCode, o).isEmpty())
+        return QStringLiteral("An item number is made of digits only.");
+    return QString();
+}
+
+QString Mod_bwn1_Search_ebay::Func_ItemNumberOfAddress(
+    const SiteConfig& site, const QString& address)
+{
+    const QRegularExpression& pattern = site.linkPattern(SiteConfig::LinkRule::ItemNumber);
+    if (pattern.pattern().isEmpty())
+        return QString();
+    const QRegularExpressionMatch match = pattern.match(address);
+    return match.hasMatch() ? match.captured(QStringLiteral("item")) : QString();
+}
+
+ParsedTitle Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(const SiteConfig& site,
+    const QString& countryCode, const QString& title, const QString& address)
+{
+    if (site.classicTitles())
+        return AuctionTitleParser::parse(
+            title, countryCode.isEmpty() ? QStringLiteral("US") : countryCode);
+    ParsedTitle parsed;
+    parsed.title = title;
+    const QString& suffix = site.titleSuffix();
+    if (!suffix.isEmpty() && parsed.title.endsWith(suffix))
+        parsed.title.chop(suffix.size());
+    parsed.title = parsed.title.trimmed();
+    parsed.itemNumber = Func_ItemNumberOfAddress(site, address);
+    return parsed;
 }

@@ -1,7 +1,5 @@
 #include "query/SiteTimeZones.h"
 
-#include "query/HostSettings.h"
-
 #include <QUrl>
 
 namespace {
@@ -105,7 +103,7 @@ QTimeZone siteZone(const QString& countryCode)
     return zone.isValid() ? zone : QTimeZone(site.standardMinutes * 60);
 }
 
-QString countryOfAddress(const QString& address)
+QString countryOfAddress(const QString& address, const QHash<QString, QString>& domains)
 {
     const QUrl url(address);
     QString authority = url.host().toLower();
@@ -117,7 +115,7 @@ QString countryOfAddress(const QString& address)
     qsizetype bestLength = 0;
     for (const SiteZone& site : siteZones) {
         const QString code = QLatin1String(site.code);
-        const QString domain = HostSettings::domain(code).toLower();
+        const QString domain = domains.value(code).toLower();
         if (domain.isEmpty() || domain.size() <= bestLength)
             continue;
         // The whole domain, not the end of a longer name ("myebay.com").

@@ -23,8 +23,8 @@ QString abbreviationOf(const QString& countryCode, int offsetMinutes);
 // European, AU Sydney); the US zone for any other code.
 QTimeZone siteZone(const QString& countryCode);
 
-// The country whose eBay domain (from the host settings) serves the address; empty for none.
-QString countryOfAddress(const QString& address);
+// The country whose eBay domain (country code -> domain) serves the address; empty for none.
+QString countryOfAddress(const QString& address, const QHash<QString, QString>& domains);
 
 // "UTC+01:00".
 QString offsetText(int offsetMinutes);

@@ -29,8 +29,9 @@ QString tabCaption(const QString& text)
 
 }
 
-BrowseTab::BrowseTab(QWidget* parent)
+BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
     : QWidget(parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("pageBrowse"));
     m_toolbar = new NavigationToolbar(this);
@@ -139,7 +140,7 @@ void BrowseTab::showResultTabs(int count)
 // in the result page.
 NavigationDecision BrowseTab::brwResultBrowser_BeforeNavigate2(int index, const QString& address)
 {
-    const ResultBrowsers::Rule rule = ResultBrowsers::Func_ClassifyAddress(address);
+    const ResultBrowsers::Rule rule = ResultBrowsers::Func_ClassifyAddress(m_site, address);
     if (rule == ResultBrowsers::Rule::Follow)
         return NavigationDecision::Accept;
     if (rule == ResultBrowsers::Rule::Promotion)

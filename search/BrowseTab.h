@@ -10,6 +10,7 @@ class NavigationToolbar;
 class QCheckBox;
 class QTabWidget;
 class QTimer;
+class SiteConfig;
 struct SupportPictures;
 
 // The "  Browse" tab: the ten result browsers, their toolbar and the box that sends auctions to
@@ -19,7 +20,7 @@ class BrowseTab : public QWidget {
 public:
     static constexpr int maxResultTabs = 10;
 
-    explicit BrowseTab(QWidget* parent = nullptr);
+    explicit BrowseTab(const SiteConfig& site, QWidget* parent = nullptr);
 
     // Set-up: every result browser shows an empty page.
     void showEmptyPages();
@@ -52,6 +53,7 @@ private:
     QList<PendingSearch> m_pending;
     QTimer* m_handOver = nullptr;
 
+    const SiteConfig& m_site;
     NavigationToolbar* m_toolbar = nullptr;
     QCheckBox* m_openInSystemBrowser = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -1,34 +1,23 @@
 #include "search/ResultBrowsers.h"
 
-#include "query/HostSettings.h"
+#include "query/SiteConfig.h"
 
-ResultBrowsers::Rule ResultBrowsers::Func_ClassifyAddress(const QString& address)
+ResultBrowsers::Rule ResultBrowsers::Func_ClassifyAddress(
+    const SiteConfig& site, const QString& address)
 {
-    const QString target = address.toLower();
-    // An unset host setting marks nothing (an empty fragment would be found everywhere).
-    const auto holds = [&target](const QString& fragment) {
-        return !fragment.isEmpty() && target.contains(fragment.toLower());
+    using Link = SiteConfig::LinkRule;
+    // An empty pattern marks nothing.
+    const auto matches = [&site, &address](Link rule) {
+        const QRegularExpression& pattern = site.linkPattern(rule);
+        return !pattern.pattern().isEmpty() && pattern.match(address).hasMatch();
     };
-
-    if (holds(HostSettings::value(QStringLiteral("promo_hub")))
-        || target.contains(QLatin1String("/sfpromo/"))
-        || holds(HostSettings::value(QStringLiteral("promo_host"))))
+    if (matches(Link::Promotion))
         return Rule::Promotion;
-
-    if (target.contains(QLatin1String("ebay"))) {
-        const bool half = holds(HostSettings::host(QStringLiteral("half")));
-        if (!half && target.contains(QLatin1String("viewitem")))
-            return Rule::EbayItem;
-        if (half && target.contains(QLatin1String("cpid=")))
-            return Rule::HalfItem;
-    }
-
-    const QString yahooDomain = HostSettings::value(QStringLiteral("yahoo_domain"));
-    if ((target.contains(QLatin1String("amazon"))
-            && target.contains(QLatin1String("exchange-glance")))
-        || (target.contains(QLatin1String("yahoo")) && !yahooDomain.isEmpty()
-            && holds(yahooDomain + QLatin1String("/auction/"))))
+    if (matches(Link::Item))
+        return Rule::EbayItem;
+    if (matches(Link::HalfItem))
+        return Rule::HalfItem;
+    if (matches(Link::OtherItem))
         return Rule::OtherSiteItem;
-
     return Rule::Follow;
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+class SiteConfig;
+
 // The link rules of the result browsers: which links a result page follows itself and which go
-// to the auction view.
+// to the auction view. The site's profile holds the patterns.
 class ResultBrowsers {
 public:
     // What a result browser does with an address; the first rule that matches decides.
@@ -14,5 +16,5 @@ public:
         OtherSiteItem, // Amazon or Yahoo item: auction view
         Follow, // loads in the result browser itself
     };
-    static Rule Func_ClassifyAddress(const QString& address);
+    static Rule Func_ClassifyAddress(const SiteConfig& site, const QString& address);
 };

@@ -3,8 +3,8 @@
 #include "manage/KeywordBox.h"
 #include "manage/SearchTabControls.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -13,10 +13,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-SearchRunner::SearchRunner(
-    SearchTabControls& ui, Mod_bwn1_Database& store, KeywordBox& keywords, QObject* parent)
+SearchRunner::SearchRunner(SearchTabControls& ui, const SiteConfig& site, Mod_bwn1_Database& store,
+    KeywordBox& keywords, QObject* parent)
     : QObject(parent)
     , m_ui(ui)
+    , m_site(site)
     , m_store(store)
     , m_keywords(keywords)
 {
@@ -100,8 +101,8 @@ QString SearchRunner::singleSearchCategory() const
 {
     const QComboBox* list = m_ui.cboEbayCat;
     const QString text = list->currentText();
-    const QString code = CurrentCountry::code();
-    if (code.isEmpty() || code == QLatin1String("US"))
+    const QString code = m_ui.countryCode();
+    if (code == QLatin1String("US"))
         return text;
     const int chosen = list->currentIndex();
     // Typed text chooses no entry; the address builder reads a typed name or number itself.
@@ -110,7 +111,7 @@ QString SearchRunner::singleSearchCategory() const
     const QVariant number = list->itemData(chosen);
     if (number.isValid() && !number.toString().isEmpty())
         return number.toString();
-    for (const CodeName& row : Func_GetCountryCategories(code)) {
+    for (const CodeName& row : Func_GetCountryCategories(code, m_site.domain(code))) {
         if (row.name == text)
             return row.code;
     }
@@ -119,8 +120,7 @@ QString SearchRunner::singleSearchCategory() const
 
 void SearchRunner::Sub_RunSingleSearch(const SearchOptions& options)
 {
-    emit searchesReady({ ResultSearch {
-        m_ui.cboKeywords->currentText(), Mod_bwn1_Search_ebay::Func_GetSearchURL(options) } });
+    emit searchesReady({ resultSearch(m_ui.cboKeywords->currentText(), options) });
 }
 
 void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
@@ -139,7 +139,23 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
         if (const std::optional<SearchOptions> stored
             = m_store.DB_GetSearchPhrase(phrases.at(k).phraseId))
             options.takeStoredFields(*stored);
-        searches.append({ phrases.at(k).text, Mod_bwn1_Search_ebay::Func_GetSearchURL(options) });
+        searches.append(resultSearch(phrases.at(k).text, options));
     }
     emit searchesReady(searches);
+}
+
+ResultSearch SearchRunner::resultSearch(const QString& caption, const SearchOptions& options) const
+{
+    const QString code = m_ui.countryCode();
+    const QString address = Mod_bwn1_Search_ebay::Func_GetSearchURL(m_site, code, options);
+    if (!address.isEmpty())
+        return { caption, address };
+    // Never an address the site has retired: the tab tells why instead.
+    const QString why = Mod_bwn1_Search_ebay::Func_SearchRefusal(m_site, code, options);
+    return { caption,
+        QStringLiteral("about:<html><body><p style=\"font-family:sans-serif\">")
+            + QStringLiteral("This search has no address on the site chosen under \"Site "
+                             "addresses\" (%1).</p><p style=\"font-family:sans-serif\">")
+                  .arg(m_site.profile().name.toHtmlEscaped())
+            + why.toHtmlEscaped() + QStringLiteral("</p></body></html>") };
 }

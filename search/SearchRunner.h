@@ -8,6 +8,7 @@
 
 class KeywordBox;
 class Mod_bwn1_Database;
+class SiteConfig;
 struct SearchTabControls;
 
 // The single and the multiple search of the "  Search" tab. The searches go to the result tabs
@@ -17,8 +18,8 @@ class SearchRunner : public QObject {
 public:
     enum class Mode { Single, Multiple };
 
-    SearchRunner(
-        SearchTabControls& ui, Mod_bwn1_Database& store, KeywordBox& keywords, QObject* parent);
+    SearchRunner(SearchTabControls& ui, const SiteConfig& site, Mod_bwn1_Database& store,
+        KeywordBox& keywords, QObject* parent);
 
     void Sub_StartSearch(Mode mode);
     void GUI_readSearchSettings();
@@ -43,8 +44,11 @@ protected:
 
 private:
     QString singleSearchCategory() const;
+    // The search's address, or a page that says why the site has none for it.
+    ResultSearch resultSearch(const QString& caption, const SearchOptions& options) const;
 
     SearchTabControls& m_ui;
+    const SiteConfig& m_site;
     Mod_bwn1_Database& m_store;
     KeywordBox& m_keywords;
     // Whether the completed-auctions sign-in notice was shown in this run.

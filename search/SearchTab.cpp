@@ -46,8 +46,8 @@ QPushButton* namedButton(const QString& text, const QString& name, QWidget* pare
 
 }
 
-SearchTab::SearchTab(
-    Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& editor, QWidget* parent)
+SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordList& keywords,
+    frm_bwn1_DBedit& editor, QWidget* parent)
     : QWidget(parent)
     , m_editor(editor)
 {
@@ -93,10 +93,10 @@ SearchTab::SearchTab(
     top->setColumnStretch(2, 1);
     top->setRowStretch(2, 1);
 
-    m_groups = new SearchGroupPanel(m_ui, store, editor, this);
+    m_groups = new SearchGroupPanel(m_ui, site, store, editor, this);
     m_keywords = new KeywordBox(keywords, m_ui.cboKeywords, this);
     m_keywords->setEditorWidth(m_ui.SSTabSearch->width());
-    m_runner = new SearchRunner(m_ui, store, *m_keywords, this);
+    m_runner = new SearchRunner(m_ui, site, store, *m_keywords, this);
     connectParts();
     setToolTips();
 }
@@ -273,6 +273,8 @@ void SearchTab::connectParts()
         m_ui.cboSite, &QComboBox::currentIndexChanged, groups, &SearchGroupPanel::cboSite_Click);
     connect(m_ui.cboEbayCountry, &QComboBox::currentIndexChanged, groups,
         &SearchGroupPanel::cboEbayCountry_Click);
+    connect(m_ui.cboEbayCountry, &QComboBox::currentIndexChanged, this,
+        [this] { emit countryChanged(countryCode()); });
     connect(
         m_cmdAddCategory, &QPushButton::clicked, groups, &SearchGroupPanel::cmdAddCategory_Click);
     connect(
@@ -374,9 +376,10 @@ void SearchTab::restoreCountry(const QString& countryName)
 {
     const int country = qMax(m_ui.cboEbayCountry->findText(countryName), 0);
     // Either way the country list's Click runs.
-    if (m_ui.cboEbayCountry->currentIndex() == country)
+    if (m_ui.cboEbayCountry->currentIndex() == country) {
         m_groups->cboEbayCountry_Click();
-    else
+        emit countryChanged(countryCode());
+    } else
         m_ui.cboEbayCountry->setCurrentIndex(country);
 }
 
@@ -384,6 +387,12 @@ void SearchTab::fillSiteAndKeywords()
 {
     m_groups->PopulateSite();
     m_keywords->Sub_FillKeywordList();
+}
+
+void SearchTab::siteConfigChanged()
+{
+    m_groups->siteConfigChanged();
+    m_editor.siteConfigChanged();
 }
 
 QString SearchTab::countryName() const

@@ -13,6 +13,7 @@ class QGroupBox;
 class QPushButton;
 class SearchGroupPanel;
 class SearchRunner;
+class SiteConfig;
 class frm_bwn1_DBedit;
 struct SupportPictures;
 
@@ -21,8 +22,8 @@ struct SupportPictures;
 class SearchTab : public QWidget {
     Q_OBJECT
 public:
-    SearchTab(Mod_bwn1_Database& store, KeywordList& keywords, frm_bwn1_DBedit& editor,
-        QWidget* parent = nullptr);
+    SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordList& keywords,
+        frm_bwn1_DBedit& editor, QWidget* parent = nullptr);
 
     // Set-up, in the order the main window runs it: the group list; the sort, record and
     // group choices with the first group's phrases; pictures and the saved country; the site
@@ -34,6 +35,10 @@ public:
     void fillSiteAndKeywords();
 
     QString countryName() const;
+    // The code of the chosen country ("US", "DE", ...): what every address is built for.
+    QString countryCode() const { return m_ui.countryCode(); }
+    // Another address profile was chosen.
+    void siteConfigChanged();
     const SearchOptions& singleSearchOptions() const { return m_ui.singleSearchOptions; }
     SearchGroupPanel& groupPanel() const { return *m_groups; }
     KeywordBox& keywordBox() const { return *m_keywords; }
@@ -43,6 +48,8 @@ public:
 signals:
     void browseTabWanted();
     void searchesReady(const ResultSearches& searches);
+    // The user chose another eBay country.
+    void countryChanged(const QString& countryCode);
 
 private:
     QWidget* buildSingleSearchTab();

@@ -11,6 +11,7 @@ const QString keyOtherItems = QStringLiteral("ViewSellersOtherItems");
 const QString keyFeedback = QStringLiteral("ViewSellersFeedback");
 const QString keyAlertMinutes = QStringLiteral("AlertMinutes");
 constexpr int DefaultAlertMinutes = 10;
+const QString keySiteProfile = QStringLiteral("SiteProfile");
 
 }
 
@@ -87,6 +88,17 @@ int AppSettings::alertMinutes() const
 void AppSettings::setAlertMinutes(int minutes)
 {
     writeValue(keyAlertMinutes, QString::number(qBound(0, minutes, MaxAlertMinutes)));
+}
+
+QString AppSettings::siteProfile() const
+{
+    const QString id = readValue(keySiteProfile).trimmed();
+    return id == QLatin1String("classic") ? id : QStringLiteral("today");
+}
+
+void AppSettings::setSiteProfile(const QString& profileId)
+{
+    writeValue(keySiteProfile, profileId);
 }
 
 void AppSettings::sync()

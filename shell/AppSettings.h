@@ -29,6 +29,9 @@ public:
     static constexpr int MaxAlertMinutes = 24 * 60;
     int alertMinutes() const;
     void setAlertMinutes(int minutes);
+    // The address profile in use: "today" (the default) or "classic".
+    QString siteProfile() const;
+    void setSiteProfile(const QString& profileId);
     void sync();
 
 private:

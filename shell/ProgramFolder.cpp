@@ -10,10 +10,11 @@
 namespace {
 
 // The files a user changes; the rest of the program folder is only read.
-const char* const userFiles[]
-    = { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_hosts.ini", "bwn2_usercheck.htm" };
+const char* const userFiles[] = { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_site_today.ini",
+    "bwn_site_classic.ini", "bwn2_usercheck.htm" };
 // The user files that ship with the program and start each user's own copy.
-const char* const shippedUserFiles[] = { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_hosts.ini" };
+const char* const shippedUserFiles[]
+    = { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_site_today.ini", "bwn_site_classic.ini" };
 
 bool isWritableFolder(const QString& path)
 {

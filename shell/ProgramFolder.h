@@ -5,8 +5,8 @@
 #include <functional>
 
 // The folder that holds the program and every data file it ships with, and the folder of the
-// user's own files (store, keyword list, hosts file, the pages the program writes). Both are the
-// same folder when the program folder can be written (a build folder, a portable copy); an
+// user's own files (store, keyword list, address profiles, the pages the program writes). Both are
+// the same folder when the program folder can be written (a build folder, a portable copy); an
 // installed folder is shared by every user of the computer, so there the user's own files live
 // in the user's data folder, copied from the shipped ones on the first start.
 class ProgramFolder {

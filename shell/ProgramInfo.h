@@ -5,6 +5,12 @@
 // Compile-time texts of the program's version information.
 namespace ProgramInfo {
 
+// The mailbox of "Email Questions & Feedback ...".
+inline QString supportMailbox()
+{
+    return QStringLiteral("support@bidwren.net");
+}
+
 inline QString title()
 {
     return QStringLiteral("Bidwren 2.0");

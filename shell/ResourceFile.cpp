@@ -49,12 +49,6 @@ QString scanKeys(const QStringList& lines, QHash<QString, QString>* keys)
 
 }
 
-ResourceLists& ResourceFile::lists()
-{
-    static ResourceLists loaded;
-    return loaded;
-}
-
 QString ResourceFile::filePath()
 {
     return ProgramFolder::file(QStringLiteral("bwn.rsc"));
@@ -220,42 +214,12 @@ QHash<QString, QString> ResourceFile::readKeys(const QString& path)
     return keys;
 }
 
-bool ResourceFile::Sub_LoadResourceLists(QString* error)
+bool ResourceFile::Sub_LoadResourceLists(ResourceLists& lists, QString* error)
 {
-    ResourceLists loaded;
-    if (!readLists(filePath(), loaded, error))
-        return false;
-    lists() = loaded;
-    return true;
+    return readLists(filePath(), lists, error);
 }
 
 QHash<QString, QString> ResourceFile::Sub_LoadResourceKeys()
 {
     return readKeys(filePath());
-}
-
-QStringList ResourceFile::Func_GetSiteList()
-{
-    return lists().sites;
-}
-
-QVector<CodeName> ResourceFile::Func_GetSiteCategories(const QString& siteKey)
-{
-    Q_UNUSED(siteKey)
-    return lists().categories;
-}
-
-QVector<CodeName> ResourceFile::regionTable()
-{
-    return lists().regions;
-}
-
-QVector<CodeName> ResourceFile::countryTable()
-{
-    return lists().countries;
-}
-
-void ResourceFile::setLists(const ResourceLists& loaded)
-{
-    lists() = loaded;
 }

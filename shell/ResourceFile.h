@@ -23,7 +23,7 @@ struct ResourceLists {
     QVector<CodeName> countries;
 };
 
-// Reader of the resource file and holder of its lists for the run.
+// Reader of the resource file; the program keeps what it read in its site configuration.
 class ResourceFile {
 public:
     static QString filePath();
@@ -36,18 +36,7 @@ public:
     static QHash<QString, QString> readKeys(const QString& path);
     static const QStringList& keyNames();
 
-    // Start-up: reads the program folder's file and keeps its lists for the run.
-    static bool Sub_LoadResourceLists(QString* error);
+    // Reads the program folder's file: its lists, and its keys.
+    static bool Sub_LoadResourceLists(ResourceLists& lists, QString* error);
     static QHash<QString, QString> Sub_LoadResourceKeys();
-
-    static QStringList Func_GetSiteList();
-    // The same (US) category table for every site key.
-    static QVector<CodeName> Func_GetSiteCategories(const QString& siteKey);
-    static QVector<CodeName> regionTable();
-    static QVector<CodeName> countryTable();
-
-    static void setLists(const ResourceLists& lists);
-
-private:
-    static ResourceLists& lists();
 };

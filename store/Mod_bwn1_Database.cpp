@@ -595,6 +595,29 @@ StoreResult<qint32> Mod_bwn1_Database::DB_AddTrackedAuction(const TrackedAuction
     return id.toInt();
 }
 
+StoreResult<void> Mod_bwn1_Database::DB_SetTrackedAuctionEnd(
+    qint32 trackId, const QDateTime& endDate, std::optional<int> endUtcOffset)
+{
+    constexpr StoreErrorKind Kind = StoreErrorKind::ChangeRecord;
+    Transaction t(m_connectionName);
+    QString sql = QStringLiteral("UPDATE Auction_Track SET end_date = ?");
+    QVariantList values { storedDate(endDate) };
+    if (m_keepsEndOffsets) {
+        sql += QStringLiteral(", ") + EndOffsetColumn + QStringLiteral(" = ?");
+        values.append(endUtcOffset ? QVariant(*endUtcOffset) : QVariant(QMetaType(QMetaType::Int)));
+    }
+    sql += QStringLiteral(" WHERE track_id = ?");
+    values.append(trackId);
+    int changed = 0;
+    if (!t.active || !t.exec(sql, values, &changed))
+        return t.failure(Kind);
+    if (changed == 0)
+        return StoreError { StoreError::NoCurrentRecord, Kind };
+    if (!t.commit())
+        return t.failure(Kind);
+    return {};
+}
+
 StoreResult<void> Mod_bwn1_Database::DB_DeleteTrackedAuction(qint32 trackId)
 {
     return deleteAmong(QStringLiteral("SELECT track_id FROM Auction_Track"), {}, TableTrack,

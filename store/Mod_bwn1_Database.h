@@ -60,6 +60,9 @@ public:
     // Gives the new auction's track id.
     StoreResult<qint32> DB_AddTrackedAuction(const TrackedAuction& auction);
     StoreResult<void> DB_DeleteTrackedAuction(qint32 trackId);
+    // The end the user typed for an auction whose page named none.
+    StoreResult<void> DB_SetTrackedAuctionEnd(
+        qint32 trackId, const QDateTime& endDate, std::optional<int> endUtcOffset);
 
 private:
     struct Transaction;

@@ -1,23 +1,26 @@
 #include "tools/AuctionShortcuts.h"
 
-#include "query/HostSettings.h"
+#include "query/SiteConfig.h"
 
-QString AuctionShortcuts::address(int index)
+namespace {
+
+const char* const pieces[AuctionShortcuts::count] = { "shortcut_main_page", "shortcut_my_ebay",
+    "shortcut_categories", "shortcut_paypal", nullptr };
+
+}
+
+QString AuctionShortcuts::address(int index, const SiteConfig& site, const QString& countryCode)
 {
-    switch (index) {
-    case MainPage:
-        return HostSettings::url(QStringLiteral("main_page"));
-    case MyEbay:
-        return HostSettings::url(QStringLiteral("sign_in"))
-            + QLatin1String("/ws2/eBayISAPI.dll?MyEbayLogin");
-    case Categories:
-        return HostSettings::url(QStringLiteral("listings"))
-            + QLatin1String("/pool1/listings/list/all/index.html");
-    case PayPal:
-        return HostSettings::url(QStringLiteral("paypal"));
-    case NewBrowser:
+    if (index == NewBrowser)
         return QStringLiteral("about:blank");
-    default:
+    if (index < 0 || index >= count)
         return QString();
-    }
+    return site.buildAddress(QLatin1String(pieces[index]), countryCode);
+}
+
+QString AuctionShortcuts::missingReason(int index, const SiteConfig& site)
+{
+    if (index < 0 || index >= count || !pieces[index])
+        return QString();
+    return site.missingReason(QLatin1String(pieces[index]));
 }

@@ -1,5 +1,6 @@
 #include "tools/ToolsTab.h"
 
+#include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
@@ -10,6 +11,7 @@
 #include "tools/AuctionShortcuts.h"
 #include "tools/UserCheckPage.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +22,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ToolsTab::ToolsTab(QWidget* parent)
+ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     : QWidget(parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("pageTools"));
     auto* shortcutsFrame = new QGroupBox(QStringLiteral("Auction Shortcuts"), this);
@@ -62,6 +65,21 @@ ToolsTab::ToolsTab(QWidget* parent)
     data->addWidget(m_cmdDataImport);
     data->addWidget(m_cmdDataExport);
 
+    auto* siteFrame = new QGroupBox(QStringLiteral("Auction Site"), this);
+    siteFrame->setObjectName(QStringLiteral("frameSiteProfile"));
+    m_cboSiteProfile = new QComboBox(siteFrame);
+    m_cboSiteProfile->setObjectName(QStringLiteral("cboSiteProfile"));
+    m_cboSiteProfile->addItem(QStringLiteral("Today's site"), AddressProfile::todayId());
+    m_cboSiteProfile->addItem(QStringLiteral("Classic"), AddressProfile::classicId());
+    m_cboSiteProfile->setToolTip(
+        QStringLiteral("Today's site: the addresses the auction site answers today.\n"
+                       "Classic: the addresses of the site's earlier years."));
+    auto* siteLabel = new QLabel(QStringLiteral("Site addresses:"), siteFrame);
+    siteLabel->setBuddy(m_cboSiteProfile);
+    auto* siteRow = new QHBoxLayout(siteFrame);
+    siteRow->addWidget(siteLabel);
+    siteRow->addWidget(m_cboSiteProfile, 1);
+
     // The tab keeps its design size: the frames stay at the top left.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(
@@ -70,8 +88,9 @@ ToolsTab::ToolsTab(QWidget* parent)
     grid->addWidget(shortcutsFrame, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(userFrame, 0, 1, Qt::AlignTop);
     grid->addWidget(dataFrame, 1, 1, Qt::AlignTop);
+    grid->addWidget(siteFrame, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
 
     // Hands pages to the system's browser; it never shows a page itself.
     m_brwTools = new WebBrowser(this);
@@ -84,6 +103,24 @@ ToolsTab::ToolsTab(QWidget* parent)
     connect(m_txtUserNameCheck, &QLineEdit::returnPressed, this, &ToolsTab::Command16_Click);
     connect(m_cmdDataImport, &QPushButton::clicked, this, &ToolsTab::cmdDataImport_Click);
     connect(m_cmdDataExport, &QPushButton::clicked, this, &ToolsTab::cmdDataExport_Click);
+    connect(m_cboSiteProfile, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        const QString id = m_cboSiteProfile->itemData(index).toString();
+        if (id != m_site.profileId())
+            emit siteProfileChosen(id);
+    });
+    siteConfigChanged();
+}
+
+void ToolsTab::siteConfigChanged()
+{
+    const int shown = m_cboSiteProfile->findData(m_site.profileId());
+    if (shown >= 0)
+        m_cboSiteProfile->setCurrentIndex(shown);
+    for (int i = 0; i < AuctionShortcuts::count; ++i) {
+        const QString missing = AuctionShortcuts::missingReason(i, m_site);
+        m_lblAucShortcuts[i]->setEnabled(missing.isEmpty());
+        m_lblAucShortcuts[i]->setToolTip(missing);
+    }
 }
 
 void ToolsTab::setPictures(const SupportPictures& pictures)
@@ -98,8 +135,7 @@ void ToolsTab::Command16_Click()
 {
     const QString path = UserCheckPage::filePath();
     QString error;
-    if (!UserCheckPage::write(
-            path, m_txtUserNameCheck->text(), UserCheckPage::currentHosts(), &error)) {
+    if (!UserCheckPage::write(path, m_txtUserNameCheck->text(), m_site, m_countryCode, &error)) {
         Dialogs::message(QStringLiteral("The user check page could not be written to \"%1\" (%2).")
                              .arg(QDir::toNativeSeparators(path), error),
             QString(), Dialogs::Icon::Critical);
@@ -110,7 +146,7 @@ void ToolsTab::Command16_Click()
 
 void ToolsTab::lblAucShortcuts_Click(int index)
 {
-    const QString address = AuctionShortcuts::address(index);
+    const QString address = AuctionShortcuts::address(index, m_site, m_countryCode);
     if (!address.isEmpty())
         m_brwTools->navigate(address, WebBrowser::OpenInNewWindow);
 }

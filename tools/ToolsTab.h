@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class LinkLabel;
+class QComboBox;
+class SiteConfig;
 class QLineEdit;
 class QPushButton;
 class WebBrowser;
@@ -13,7 +15,7 @@ struct SupportPictures;
 class ToolsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit ToolsTab(QWidget* parent = nullptr);
+    explicit ToolsTab(const SiteConfig& site, QWidget* parent = nullptr);
 
     void setPictures(const SupportPictures& pictures);
     WebBrowser* browser() const { return m_brwTools; }
@@ -22,7 +24,11 @@ public:
     static QString importProgram() { return QStringLiteral("bwn_search_copier"); }
     static QString exportProgram() { return QStringLiteral("BWN_DB_export"); }
 
+    // Another address profile is in use: the choice shows it, the shortcuts follow it.
+    void siteConfigChanged();
+
 public slots:
+    void setCountryCode(const QString& code) { m_countryCode = code; }
     // "Get User Info", and Enter in the user name box.
     void Command16_Click();
     void lblAucShortcuts_Click(int index);
@@ -32,12 +38,17 @@ public slots:
 signals:
     // A companion was started and needs the store file: the program is to close.
     void closeRequested();
+    // The user chose the site's addresses: "today" or "classic".
+    void siteProfileChosen(const QString& profileId);
 
 private:
     // Asks, starts the companion and asks to close; stays open when it cannot start.
     void startCompanion(const QString& program, const QString& title);
 
+    const SiteConfig& m_site;
+    QString m_countryCode = QStringLiteral("US");
     LinkLabel* m_lblAucShortcuts[5] = {};
+    QComboBox* m_cboSiteProfile = nullptr;
     QLineEdit* m_txtUserNameCheck = nullptr;
     QPushButton* m_Command16 = nullptr;
     QPushButton* m_cmdDataImport = nullptr;

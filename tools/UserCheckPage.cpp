@@ -1,6 +1,6 @@
 #include "tools/UserCheckPage.h"
 
-#include "query/HostSettings.h"
+#include "query/SiteConfig.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextLines.h"
 
@@ -9,14 +9,6 @@
 namespace {
 
 const QLatin1String crlf("\r\n");
-
-// The name is outside input in a page opened from disk: encode it as a query value and escape
-// the whole address for the attribute, so no name can close the attribute or add markup.
-// '*' stays as typed: eBay allows it in user ids.
-QString queryValue(const QString& userName)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(userName, QByteArrayLiteral("*")));
-}
 
 QString attributeValue(const QString& address)
 {
@@ -31,42 +23,34 @@ QString framePiece(const QString& address)
 
 }
 
-UserCheckPage::Hosts UserCheckPage::currentHosts()
-{
-    return { HostSettings::host(QStringLiteral("item_listing")),
-        HostSettings::host(QStringLiteral("feedback")),
-        HostSettings::host(QStringLiteral("member_page")),
-        HostSettings::host(QStringLiteral("contact")) };
+namespace {
+
+const char* const sectionPieces[UserCheckPage::sectionCount] = { "usercheck_selling",
+    "usercheck_bidding", "usercheck_feedback", "usercheck_about", "usercheck_history" };
+
 }
 
-QString UserCheckPage::address(int section, const QString& userName, const Hosts& hosts)
+QString UserCheckPage::address(
+    int section, const QString& userName, const SiteConfig& site, const QString& countryCode)
 {
-    const QString name = queryValue(userName);
-    const QLatin1String http("http://");
-    switch (section) {
-    case 1:
-        return http + hosts.itemListing
-            + QLatin1String("/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0")
-            + QLatin1String("&userid=") + name + QLatin1String("&sort=3&rows=25&since=-1&rd=1");
-    case 2:
-        return http + hosts.itemListing
-            + QLatin1String("/ws1/eBayISAPI.dll?MfcISAPICommand=ViewBidItems")
-            + QLatin1String("&userid=") + name + QLatin1String("&completed=1&sort=3&all=1&rows=25");
-    case 3:
-        return http + hosts.feedback + QLatin1String("/aw-cgi/eBayISAPI.dll?ViewFeedback")
-            + QLatin1String("&userid=") + name;
-    case 4:
-        return http + hosts.memberPage + QLatin1String("/ws2/eBayISAPI.dll?ViewUserPage")
-            + QLatin1String("&userid=") + name;
-    case 5:
-        return http + hosts.contact + QLatin1String("/ws1/eBayISAPI.dll?ReturnUserIdHistory")
-            + QLatin1String("&requested=") + name;
-    default:
+    if (section < 1 || section > sectionCount)
         return QString();
-    }
+    // The name is outside input in a page opened from disk: the profile encodes it as a value,
+    // and the page escapes the whole address for its attribute.
+    AddressValues values;
+    values[size_t(AddressField::User)] = userName;
+    return site.buildAddress(QLatin1String(sectionPieces[section - 1]), countryCode, values);
 }
 
-QString UserCheckPage::html(const QString& userName, const Hosts& hosts)
+QString UserCheckPage::missingReason(int section, const SiteConfig& site)
+{
+    if (section < 1 || section > sectionCount)
+        return QString();
+    return site.missingReason(QLatin1String(sectionPieces[section - 1]));
+}
+
+QString UserCheckPage::html(
+    const QString& userName, const SiteConfig& site, const QString& countryCode)
 {
     static const char* const linkTexts[sectionCount]
         = { "Selling", "Bidding On", "Feedback", "About Me", "ID History" };
@@ -89,21 +73,31 @@ QString UserCheckPage::html(const QString& userName, const Hosts& hosts)
     page += QLatin1String("</HEAD>") + QLatin1String("<BODY bgcolor=whitesmoke>")
         + QLatin1String("<table>") + QLatin1String("<tr>");
     for (int k = 1; k <= sectionCount; ++k) {
-        page += QLatin1String("<td valing=top nowrap>")
-            + QStringLiteral("<a href='' onclick='displayDiv(%1); return false'>").arg(k)
-            + QLatin1String("<font face=arial size=2>") + QLatin1String(linkTexts[k - 1])
-            + QLatin1String("</font></a>") + QLatin1String("&nbsp&nbsp&nbsp")
-            + QLatin1String("</td>");
+        const QString missing = missingReason(k, site);
+        page += QLatin1String("<td valing=top nowrap>");
+        if (missing.isEmpty())
+            page += QStringLiteral("<a href='' onclick='displayDiv(%1); return false'>").arg(k)
+                + QLatin1String("<font face=arial size=2>") + QLatin1String(linkTexts[k - 1])
+                + QLatin1String("</font></a>");
+        else // shown, but no link: the site has no such page
+            page += QLatin1String("<font face=arial size=2 color=gray title='")
+                + attributeValue(missing) + QLatin1String("'>") + QLatin1String(linkTexts[k - 1])
+                + QLatin1String("</font>");
+        page += QLatin1String("&nbsp&nbsp&nbsp") + QLatin1String("</td>");
     }
     page += QLatin1String("</tr>") + QLatin1String("</table>") + QLatin1String("<hr>");
 
-    page += QLatin1String("<DIV id='div1'>") + framePiece(address(1, userName, hosts))
-        + QLatin1String("</IFRAME>") + QLatin1String("</DIV>");
-    page += QLatin1String("<div id='div2'>") + framePiece(address(2, userName, hosts))
-        + QLatin1String("</IFRAME>") + QLatin1String("</div>");
+    const auto frame = [&](int k) -> QString {
+        const QString missing = missingReason(k, site);
+        if (!missing.isEmpty())
+            return QLatin1String("<font face=arial size=2 color=gray>") + attributeValue(missing)
+                + QLatin1String("</font>");
+        return framePiece(address(k, userName, site, countryCode)) + QLatin1String("</IFRAME>");
+    };
+    page += QLatin1String("<DIV id='div1'>") + frame(1) + QLatin1String("</DIV>");
+    page += QLatin1String("<div id='div2'>") + frame(2) + QLatin1String("</div>");
     for (int k = 3; k <= sectionCount; ++k) {
-        page += QStringLiteral("<div id=div%1>").arg(k) + framePiece(address(k, userName, hosts))
-            + QLatin1String("</IFRAME>");
+        page += QStringLiteral("<div id=div%1>").arg(k) + frame(k);
         if (k == sectionCount)
             page += QLatin1String("</b></font>");
         page += QLatin1String("</div>");
@@ -120,8 +114,8 @@ QString UserCheckPage::filePath()
     return ProgramFolder::file(QStringLiteral("bwn2_usercheck.htm"));
 }
 
-bool UserCheckPage::write(
-    const QString& path, const QString& userName, const Hosts& hosts, QString* error)
+bool UserCheckPage::write(const QString& path, const QString& userName, const SiteConfig& site,
+    const QString& countryCode, QString* error)
 {
-    return TextLines::write(path, html(userName, hosts) + crlf, error);
+    return TextLines::write(path, html(userName, site, countryCode) + crlf, error);
 }

@@ -11,9 +11,9 @@
 #include "MainControls.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestSite.h"
 #include "app/BidwrenApp.h"
 #include "app/frm_bwn2_NewMain.h"
-#include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
@@ -62,12 +62,17 @@ quint16 refusingPort()
 
 bool writeHosts(const FixtureSite& site, quint16 port)
 {
-    QString text = site.hostsFileText();
-    text.replace(
-        QLatin1Char(':') + QString::number(site.port()), QLatin1Char(':') + QString::number(port));
-    QFile file(ProgramFolder::file(QStringLiteral("bwn_hosts.ini")));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(text.toUtf8()) == text.toUtf8().size();
+    const QString from = QLatin1Char(':') + QString::number(site.port());
+    const QString to = QLatin1Char(':') + QString::number(port);
+    for (const QString& id : TestSite::profileIds()) {
+        AddressProfile profile = TestSite::fixtureProfile(id, site);
+        for (QHash<QString, QString>* names : { &profile.domains, &profile.hosts })
+            for (QString& name : *names)
+                name.replace(from, to);
+        if (!TestSite::writeProfile(ProgramFolder::file(AddressProfile::fileName(id)), profile))
+            return false;
+    }
+    return true;
 }
 
 }
@@ -90,8 +95,6 @@ int main(int argc, char** argv)
         if (!site.start() || !folder.isValid() || !lockDir.isValid()
             || !writeHosts(site, moment == QLatin1String("refused") ? refusingPort() : site.port()))
             return 1;
-        HostSettings::reload();
-        Mod_bwn1_Search_ebay::resetForTests();
 
         InstanceLock lock(lockDir.filePath(QStringLiteral("lock")));
         {

@@ -6,15 +6,14 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "browse/BrowseList.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
+#include "browse/ViewTrackTab.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebPage.h"
-#include "app/frm_bwn2_NewMain.h"
-#include "browse/ViewTrackTab.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -27,12 +26,12 @@ class BrowseTestWindow {
 public:
     explicit BrowseTestWindow(const FixtureSite& site)
     {
-        if (!folder.isValid() || !site.writeHostsFile(ProgramFolder::path()))
+        if (!folder.isValid() || !TestSite::useFixture(site))
             return;
-        HostSettings::reload();
-        if (program.start())
+        if (program.start()) {
             window = &program.controls();
-        CurrentCountry::setCode(QStringLiteral("US"));
+            window->chooseCountry(QStringLiteral("US"));
+        }
     }
 
     // Loads the address into a browser and waits until the browser reports it complete.

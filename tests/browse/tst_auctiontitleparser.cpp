@@ -1,5 +1,5 @@
+#include "TestSite.h"
 #include "query/AuctionTitleParser.h"
-#include "query/CurrentCountry.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 
 #include <QtTest>
@@ -30,6 +30,12 @@ private slots:
     void readDateTime();
     void oddTitles_data();
     void oddTitles();
+    void todayTitles_data();
+    void todayTitles();
+
+private:
+    const SiteConfig m_classic = TestSite::shipped("classic");
+    const SiteConfig m_today = TestSite::shipped("today");
 };
 
 void tst_AuctionTitleParser::initTestCase()
@@ -37,10 +43,7 @@ void tst_AuctionTitleParser::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_AuctionTitleParser::init()
-{
-    CurrentCountry::setCode("US");
-}
+void tst_AuctionTitleParser::init() { }
 
 void tst_AuctionTitleParser::titles_data()
 {
@@ -179,9 +182,9 @@ void tst_AuctionTitleParser::titles()
     QFETCH(QString, title);
     QFETCH(QDateTime, endTime);
 
-    CurrentCountry::setCode(country);
     const QDateTime before = QDateTime::currentDateTime();
-    const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(pageTitle);
+    const ParsedTitle parsed
+        = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(m_classic, country, pageTitle);
     const QDateTime after = QDateTime::currentDateTime();
 
     QCOMPARE(parsed.itemNumber, itemNumber);
@@ -197,12 +200,10 @@ void tst_AuctionTitleParser::titles()
 
 void tst_AuctionTitleParser::emptyCodeIsTakenAsUS()
 {
-    CurrentCountry::setCode("");
     const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(
-        "eBay: Clock (item 1 end time Dec-15-26 18:30:00 PST)");
+        m_classic, "", "eBay: Clock (item 1 end time Dec-15-26 18:30:00 PST)");
     QCOMPARE(parsed.itemNumber, QString("1"));
     QCOMPARE(parsed.endTime, at(2026, 12, 15, 18, 30));
-    QCOMPARE(CurrentCountry::code(), QString("US"));
 }
 
 void tst_AuctionTitleParser::endTimeText_data()
@@ -278,11 +279,71 @@ void tst_AuctionTitleParser::oddTitles()
 {
     QFETCH(QString, pageTitle);
     for (const char* code : { "US", "UK", "CA", "AU", "IT", "DE" }) {
-        CurrentCountry::setCode(code);
-        const ParsedTitle parsed = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(pageTitle);
+        const ParsedTitle parsed
+            = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(m_classic, code, pageTitle);
         QVERIFY(parsed.endTime.isValid());
         QVERIFY(!parsed.endTimeText.isEmpty());
+        // Today's titles never carry an end: nothing is read out of them.
+        const ParsedTitle today
+            = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(m_today, code, pageTitle, pageTitle);
+        QVERIFY(!today.endTime.isValid());
+        QVERIFY(today.endTimeText.isEmpty());
     }
+}
+
+void tst_AuctionTitleParser::todayTitles_data()
+{
+    QTest::addColumn<QString>("pageTitle");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("itemNumber");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("title part and number") << "Brass pocket watch | eBay"
+                                           << "https://www.ebay.com/itm/Brass-pocket-watch/"
+                                              "123456789012?hash=item1"
+                                           << "123456789012"
+                                           << "Brass pocket watch";
+    QTest::newRow("number only") << "Lamp | eBay"
+                                 << "https://www.ebay.de/itm/1003"
+                                 << "1003"
+                                 << "Lamp";
+    QTest::newRow("no suffix: the whole title") << "Lamp"
+                                                << "https://www.ebay.de/itm/1003#desc"
+                                                << "1003"
+                                                << "Lamp";
+    QTest::newRow("suffix inside stays") << "A | eBay | B"
+                                         << "https://www.ebay.com/itm/7"
+                                         << "7"
+                                         << "A | eBay | B";
+    QTest::newRow("no item address") << "Results | eBay"
+                                     << "https://www.ebay.com/sch/i.html?_nkw=lamp"
+                                     << ""
+                                     << "Results";
+    QTest::newRow("number with letters") << "x | eBay"
+                                         << "https://www.ebay.com/itm/12ab"
+                                         << ""
+                                         << "x";
+    QTest::newRow("classic end text is just text") << "eBay: Clock (item 1 end time Dec-15-26 "
+                                                      "18:30:00 PST) | eBay"
+                                                   << "https://www.ebay.com/itm/1"
+                                                   << "1"
+                                                   << "eBay: Clock (item 1 end time Dec-15-26 "
+                                                      "18:30:00 PST)";
+}
+
+void tst_AuctionTitleParser::todayTitles()
+{
+    QFETCH(QString, pageTitle);
+    QFETCH(QString, address);
+    QFETCH(QString, itemNumber);
+    QFETCH(QString, title);
+    const ParsedTitle parsed
+        = Mod_bwn1_Search_ebay::Func_ParseAuctionTitle(m_today, "US", pageTitle, address);
+    QCOMPARE(parsed.itemNumber, itemNumber);
+    QCOMPARE(parsed.title, title);
+    QVERIFY(!parsed.endTime.isValid());
+    QVERIFY(parsed.endTimeText.isEmpty());
+    QVERIFY(!parsed.endUtcOffset);
 }
 
 QTEST_GUILESS_MAIN(tst_AuctionTitleParser)

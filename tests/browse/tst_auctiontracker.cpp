@@ -1,5 +1,6 @@
 #include "BrowseTestWindow.h"
 #include "PrivateBus.h"
+#include "TestSite.h"
 #include "browse/AuctionTracker.h"
 #include "browse/DesktopNotifier.h"
 #include "browse/TrackedAuctionModel.h"
@@ -191,7 +192,7 @@ void tst_AuctionTracker::trackEachCountry_data()
 void tst_AuctionTracker::trackEachCountry()
 {
     QFETCH(QString, country);
-    CurrentCountry::setCode(country);
+    w->chooseCountry(country);
     // The address ends in a fragment, which is not stored.
     const QString address = m_site.itemUrl(QStringLiteral("1002"), country).toString();
     QVERIFY(BrowseTestWindow::navigateAndWait(
@@ -705,7 +706,8 @@ void tst_AuctionTracker::siteTimeWhenStoreCannotBeUpgraded()
     QVERIFY(store.DB_AddTrackedAuction({ 0, end, QStringLiteral("Old store"),
         QStringLiteral("http://cgi.ebay.com/1"), QString(), end }));
 
-    ViewTrackTab tab(store);
+    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
+    ViewTrackTab tab(site, store);
     tab.showEmptyPages();
     tab.GUI_updateTrackingList();
     QCOMPARE(dialogs.messages().size(), 1);

@@ -212,7 +212,7 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
     QFETCH(bool, otherItems);
     QFETCH(bool, feedback);
     QFETCH(QString, sellerLink);
-    CurrentCountry::setCode(QStringLiteral("UK"));
+    w->chooseCountry(QStringLiteral("UK"));
     w->chkViewOther[0]->setChecked(otherItems);
     w->chkViewOther[1]->setChecked(feedback);
     QString address = m_site.itemUrl(QStringLiteral("1001"), QStringLiteral("UK")).toString();
@@ -234,8 +234,9 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
     const QString feedbackUrl = QStringLiteral("http://")
         + m_site.host(QStringLiteral("feedback"), QStringLiteral("UK"))
         + QStringLiteral("/ws1/eBayISAPI.dll?ViewFeedback&userid=") + seller;
-    QCOMPARE(AuctionView::sellerOtherItemsURL(seller), otherUrl);
-    QCOMPARE(AuctionView::sellerFeedbackURL(seller), feedbackUrl);
+    const SiteConfig& site = m_t->program.app().site();
+    QCOMPARE(AuctionView::sellerOtherItemsURL(site, QStringLiteral("UK"), seller), otherUrl);
+    QCOMPARE(AuctionView::sellerFeedbackURL(site, QStringLiteral("UK"), seller), feedbackUrl);
     if (found && otherItems)
         QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[1]->locationURL(), otherUrl, 30000);
     if (found && feedback)

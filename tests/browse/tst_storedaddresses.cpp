@@ -1,6 +1,7 @@
 // Addresses that come from a store or a page open in the auction view only as web pages.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
 #include "browse/BrowseList.h"
 #include "browse/ViewTrackTab.h"
@@ -81,7 +82,8 @@ void tst_StoredAddresses::viewAuctionRefusesOtherAddresses()
     QVERIFY(store.DB_AddTrackedAuction(
         { 0, day, QStringLiteral("Copied"), address, QStringLiteral("1"), day.addDays(3) }));
 
-    ViewTrackTab tab(store);
+    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
+    ViewTrackTab tab(site, store);
     tab.showEmptyPages();
     tab.GUI_updateTrackingList();
     auto* grid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
@@ -119,7 +121,8 @@ void tst_StoredAddresses::justLookingRefusesOtherAddresses()
     Mod_bwn1_Database store;
     QString error;
     QVERIFY2(store.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
-    ViewTrackTab tab(store);
+    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
+    ViewTrackTab tab(site, store);
     auto* auction = tab.findChild<WebBrowser*>(QStringLiteral("brwAuctionItem0"));
     QSignalSpy decided(auction, &WebBrowser::navigationDecided);
 

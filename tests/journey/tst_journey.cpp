@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "backup/frm_bwn2_ExportData.h"
@@ -16,7 +17,6 @@
 #include "copier/frm_bwn_db_converter.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
-#include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/DirectoryList.h"
 #include "shell/InstanceLock.h"
@@ -121,6 +121,7 @@ class tst_Journey : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void fromNewGroupToTrackedAuctionAndBack_data();
     void fromNewGroupToTrackedAuctionAndBack();
     void otherCountry_data();
     void otherCountry();
@@ -135,6 +136,8 @@ private:
     QList<SearchOptions> expectedSearches(const MainControls* w);
     void openItemFromResults(const MainControls* w, int tab, const QString& item);
     void trackShownAuction(const MainControls* w);
+    // Types an end into the table's end cell of the first row, as the user does.
+    void typeEnd(const MainControls* w, const QString& text);
 
     FixtureSite m_site;
     std::unique_ptr<TestProgram> m_program;
@@ -156,7 +159,6 @@ const MainControls* tst_Journey::start()
 {
     // A fresh program and lock per run, as a new process would take.
     m_program = std::make_unique<TestProgram>();
-    HostSettings::reload();
     if (!m_program->start())
         return nullptr;
     return &m_program->controls();
@@ -220,7 +222,8 @@ void tst_Journey::runMultipleSearch(const MainControls* w, int expectedTabs)
     QCOMPARE(searches.size(), expectedTabs);
     QStringList expected;
     for (const SearchOptions& o : searches)
-        expected << sentForm(Mod_bwn1_Search_ebay::Func_GetSearchURL(o));
+        expected << sentForm(Mod_bwn1_Search_ebay::Func_GetSearchURL(
+            m_program->app().site(), QStringLiteral("US"), o));
 
     m_site.clear();
     QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
@@ -264,11 +267,38 @@ void tst_Journey::trackShownAuction(const MainControls* w)
     QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Track eBay Auction"));
 }
 
+void tst_Journey::typeEnd(const MainControls* w, const QString& text)
+{
+    QTableView* grid = w->flexGridAuctionTrack;
+    const QModelIndex cell = grid->model()->index(0, AuctionTracker::ColEndDate);
+    QCOMPARE(cell.data().toString(), QStringLiteral("enter end time"));
+    w->SSTab3->setCurrentIndex(1);
+    QTRY_VERIFY(grid->isVisible());
+    grid->scrollTo(cell);
+    const QPoint at = grid->visualRect(cell).center();
+    // The first click selects, the double-click opens the cell's editor.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void tst_Journey::fromNewGroupToTrackedAuctionAndBack_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::newRow("today's site") << QStringLiteral("today");
+    QTest::newRow("classic") << QStringLiteral("classic");
+}
+
 void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
 {
+    QFETCH(QString, profile);
+    const bool today = profile == QLatin1String("today");
     auto folder = std::make_unique<TestFolder>();
     QVERIFY(folder->isValid());
-    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
+    QVERIFY(TestSite::useFixture(m_site, profile));
     ScriptedDialogs dialogs;
     m_dialogs = &dialogs;
 
@@ -326,8 +356,9 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(stored.size(), 3);
     QVERIFY2(stored[0].startsWith(QStringLiteral("leica m3 | 1 | 0 |  | 100 | 450.50 | 0 | -1")),
         qPrintable(stored[0]));
-    QVERIFY2(
-        stored[1].startsWith(QStringLiteral("rangefinder lens | 2 | -1 | broken |  |  | -1 | 0")),
+    // Today's site has no PayPal choice: the box cannot be ticked.
+    QVERIFY2(stored[1].startsWith(QStringLiteral("rangefinder lens | 2 | -1 | broken |  |  | ")
+                 + (today ? QStringLiteral("0 | 0") : QStringLiteral("-1 | 0"))),
         qPrintable(stored[1]));
     QVERIFY2(stored[2] == QStringLiteral("brass compass | 3 | 0 |  |  |  | 0 | 0 | Nautical|37958"),
         qPrintable(stored[2]));
@@ -351,14 +382,20 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
             30000);
         screenshot(w->window, "tab_browse.png");
     }
+    const QString itemAddress
+        = (today ? m_site.todayItemUrl(item) : m_site.itemUrl(item)).toString();
     STEP(openItemFromResults(w, 1, item));
-    QCOMPARE(w->currentAuctionURL(), m_site.itemUrl(item).toString());
-    QVERIFY(m_site.waitForRequest([&](const FixtureRequest& r) {
-        return sentForm(r.url) == sentForm(AuctionView::sellerOtherItemsURL(seller));
-    }));
-    QVERIFY(m_site.waitForRequest([&](const FixtureRequest& r) {
-        return sentForm(r.url) == sentForm(AuctionView::sellerFeedbackURL(seller));
-    }));
+    QCOMPARE(w->currentAuctionURL(), itemAddress);
+    const SiteConfig& site = m_program->app().site();
+    const QString us = QStringLiteral("US");
+    const QString otherItems = AuctionView::sellerOtherItemsURL(site, us, seller);
+    const QString feedback = AuctionView::sellerFeedbackURL(site, us, seller);
+    QVERIFY(otherItems.contains(today ? "/sch/i.html?_ssn=" : "ViewSellersOtherItems"));
+    QVERIFY(feedback.contains(today ? "/fdbk/feedback_profile/" : "ViewFeedback"));
+    QVERIFY(m_site.waitForRequest(
+        [&](const FixtureRequest& r) { return sentForm(r.url) == sentForm(otherItems); }));
+    QVERIFY(m_site.waitForRequest(
+        [&](const FixtureRequest& r) { return sentForm(r.url) == sentForm(feedback); }));
     // The browse list entry gets the item's photo, and the Just Looking page shows it.
     QTRY_VERIFY_WITH_TIMEOUT(!w->browseList()->entries().isEmpty()
             && !w->browseList()->entries().last().imageAddress.isEmpty(),
@@ -366,7 +403,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     const BrowseEntry entry = w->browseList()->entries().last();
     QCOMPARE(w->browseList()->entries().size(), 1);
     QCOMPARE(entry.title, title);
-    QCOMPARE(entry.pageAddress, m_site.itemUrl(item).toString());
+    QCOMPARE(entry.pageAddress, itemAddress);
     QVERIFY(entry.imageAddress.endsWith(QStringLiteral(".png")));
     QTRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(w->brwJustLooking->page(),
                                  QStringLiteral("Array.from(document.images).map("
@@ -382,13 +419,45 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     const QStringList tracked = storeRows(
         storeFile, QStringLiteral("SELECT item_number, Title, URL, end_date FROM Auction_Track"));
     QCOMPARE(tracked.size(), 1);
-    QVERIFY2(tracked[0].startsWith(item + QStringLiteral(" | ") + title + QStringLiteral(" | ")
-                 + m_site.itemUrl(item).toString() + QStringLiteral(" | 2026-12-15T18:30:00")),
+    // Today's page title names no end: the row waits for the user's.
+    QVERIFY2(tracked[0]
+            == item + QStringLiteral(" | ") + title + QStringLiteral(" | ") + itemAddress
+                + (today ? QStringLiteral(" | ") : QStringLiteral(" | 2026-12-15T18:30:00.000")),
         qPrintable(tracked[0]));
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
+    if (today) {
+        // The user types the end in the computer's time; countdown and alert take it.
+        const QDateTime end = QDateTime::currentDateTime().addDays(3);
+        const QString typed = QLocale::c().toString(end, QStringLiteral("MMM-dd-yy HH:mm:ss"));
+        STEP(typeEnd(w, typed));
+        const QString stored
+            = QLocale::c().toString(end, QStringLiteral("yyyy-MM-ddTHH:mm:ss.000"));
+        QTRY_COMPARE(storeRows(storeFile, QStringLiteral("SELECT end_date FROM Auction_Track")),
+            QStringList { stored });
+        QCOMPARE(storeRows(storeFile, QStringLiteral("SELECT end_utc_offset FROM Auction_Track")),
+            QStringList { QString::number(end.offsetFromUtc() / 60) });
+        const QAbstractItemModel* grid = w->flexGridAuctionTrack->model();
+        QTRY_VERIFY(grid->index(0, AuctionTracker::ColTimeLeft).data().toString().startsWith("2d ")
+            || grid->index(0, AuctionTracker::ColTimeLeft).data().toString().startsWith("3d "));
+        QVERIFY(!(grid->flags(grid->index(0, AuctionTracker::ColEndDate)) & Qt::ItemIsEditable));
+        QVERIFY(m_dialogs->messages().size() == 1); // only the track question
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
     screenshot(w->window, "tab_view_track.png");
+
+    // A single search of typed words goes to the same site.
+    w->showMainTab(frm_bwn2_NewMain::TabSearch);
+    w->SSTabSearch->setCurrentIndex(0);
+    w->cboKeywords->setEditText(QStringLiteral("brass lamp"));
+    m_site.clear();
+    QTest::mouseClick(w->cmdQuickSearch, Qt::LeftButton);
+    const QString single
+        = sentForm(Mod_bwn1_Search_ebay::Func_GetSearchURL(site, us, w->singleSearchOptions()));
+    QVERIFY(single.contains(today ? "/sch/i.html?_nkw=brass+lamp" : "query=brass+lamp"));
+    QVERIFY(
+        m_site.waitForRequest([&](const FixtureRequest& r) { return sentForm(r.url) == single; }));
+    QVERIFY2(m_dialogs->messages().size() == 1, qPrintable(m_dialogs->texts().join('\n')));
 
     // The user does without the feedback tab from now on, and leaves.
     w->chkViewOther[1]->click();
@@ -410,6 +479,8 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     const QAbstractItemModel* trackTable = w->flexGridAuctionTrack->model();
     QCOMPARE(trackTable->index(0, AuctionTracker::ColTitle).data().toString(), title);
     QCOMPARE(trackTable->index(0, AuctionTracker::ColItemNumber).data().toString(), item);
+    QVERIFY(trackTable->index(0, AuctionTracker::ColEndDate).data().toString()
+        != QStringLiteral("enter end time"));
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);
@@ -504,7 +575,7 @@ void tst_Journey::otherCountry()
 
     TestFolder folder;
     QVERIFY(folder.isValid());
-    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
+    QVERIFY(TestSite::useFixture(m_site));
     ScriptedDialogs dialogs;
     m_dialogs = &dialogs;
     const MainControls* w = start();

@@ -5,7 +5,6 @@
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
-#include "query/CurrentCountry.h"
 #include "shell/LinkLabel.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/Twips.h"
@@ -101,7 +100,7 @@ frm_bwn1_CatLookup* tst_CatLookup::openFromMainWindow(const QString& code)
 {
     if (!m_main && !startProgram())
         return nullptr;
-    CurrentCountry::setCode(code);
+    m_main->chooseCountry(code);
     QTest::mouseClick(m_main->lblCatLookup, Qt::LeftButton);
     const QList<frm_bwn1_CatLookup*> open = m_main->window->findChildren<frm_bwn1_CatLookup*>();
     return open.size() == 1 ? open.first() : nullptr;
@@ -191,9 +190,8 @@ void tst_CatLookup::countryPicksItsPage()
     QFETCH(QString, code);
     QFETCH(QString, page);
     QFETCH(QString, firstLink);
-    CurrentCountry::setCode(code);
     QVERIFY(startProgram());
-    CurrentCountry::setCode(code);
+    m_main->chooseCountry(code);
     // Opened by the main window's link, owned by the main window.
     QTest::mouseClick(m_main->lblCatLookup, Qt::LeftButton);
     auto* dialog = m_main->window->findChild<frm_bwn1_CatLookup*>();

@@ -1,11 +1,12 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "manage/SearchGroupPanel.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
 #include "search/SearchRunner.h"
+#include "search/SearchTab.h"
 #include "shell/ResourceFile.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
@@ -98,7 +99,6 @@ void tst_SearchGroups::init()
     QVERIFY(m_folder->isValid());
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_program = std::make_unique<MainWindowFixture>();
-    CurrentCountry::setCode(QStringLiteral("US"));
 }
 
 void tst_SearchGroups::cleanup()
@@ -548,21 +548,23 @@ void tst_SearchGroups::siteSeparators()
 
 void tst_SearchGroups::separatorAtEndOfSiteList()
 {
+    // The site list of the resource file the program reads at start-up.
+    QFile file(ResourceFile::filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const qsizetype from = text.indexOf(QStringLiteral("<site>"));
+    const qsizetype to = text.indexOf(QStringLiteral("</site>"));
+    QVERIFY(from >= 0 && to > from);
+    text.replace(from, to - from,
+        QStringLiteral("<site>\r\n5\r\nhalf.com\r\n--- a ---\r\nebay\r\n--- b ---\r\n---\r\n"));
+    m_folder->writeFile(QStringLiteral("bwn.rsc"), text.toUtf8());
     QVERIFY(startWith({}));
-    ResourceLists lists;
-    QString error;
-    QVERIFY(ResourceFile::readLists(ResourceFile::filePath(), lists, &error));
-    const ResourceLists shipped = lists;
-    lists.sites = QStringList { QStringLiteral("half.com"), QStringLiteral("--- a ---"),
-        QStringLiteral("ebay"), QStringLiteral("--- b ---"), QStringLiteral("---") };
-    ResourceFile::setLists(lists);
-    m_w->searchGroups()->PopulateSite();
-    ResourceFile::setLists(shipped);
     QComboBox* site = m_w->cboSite;
     QCOMPARE(site->currentText(), QStringLiteral("half.com"));
     site->setCurrentIndex(4);
     QCOMPARE(site->currentText(), QStringLiteral("ebay"));
-    QCOMPARE(m_w->cboEbayCat->count(), ResourceFile::Func_GetSiteCategories("ebay").size());
+    QCOMPARE(m_w->cboEbayCat->count(), m_program->program().app().site().lists().categories.size());
     site->setCurrentIndex(1);
     QCOMPARE(site->currentText(), QStringLiteral("ebay"));
 }
@@ -573,6 +575,7 @@ void tst_SearchGroups::countryCategories()
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("ebay")));
     QComboBox* country = m_w->cboEbayCountry;
     QComboBox* cat = m_w->cboEbayCat;
+    const SiteConfig& config = m_program->program().app().site();
 
     const struct {
         const char* name;
@@ -583,12 +586,13 @@ void tst_SearchGroups::countryCategories()
     for (const auto& c : countries) {
         country->setCurrentIndex(country->findText(QLatin1String(c.name)));
         QCOMPARE(country->currentText(), QLatin1String(c.name));
-        QCOMPARE(CurrentCountry::code(), QLatin1String(c.code));
+        QCOMPARE(m_w->window->searchTab()->countryCode(), QLatin1String(c.code));
         QVERIFY(cat->isEnabled());
         QCOMPARE(cat->currentIndex(), 0);
         QVector<CodeName> expected = QLatin1String(c.code) == QLatin1String("US")
-            ? ResourceFile::Func_GetSiteCategories(QStringLiteral("ebay"))
-            : Func_GetCountryCategories(QLatin1String(c.code));
+            ? config.lists().categories
+            : Func_GetCountryCategories(
+                QLatin1String(c.code), config.domain(QLatin1String(c.code)));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(cat->count(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
@@ -604,7 +608,8 @@ void tst_SearchGroups::countryCategories()
     // "ebay - stores" follows the country as well; Half.com does not.
     country->setCurrentIndex(country->findText(QStringLiteral("Germany")));
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("ebay - stores")));
-    QCOMPARE(cat->count(), Func_GetCountryCategories(QStringLiteral("DE")).size());
+    QCOMPARE(
+        cat->count(), Func_GetCountryCategories(QStringLiteral("DE"), config.domain("DE")).size());
     QCOMPARE(cat->itemData(0).toInt(), -1);
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("half.com")));
     QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());

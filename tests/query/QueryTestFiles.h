@@ -1,9 +1,7 @@
 #pragma once
 
-#include "TestFolder.h"
-#include "query/HostSettings.h"
+#include "TestSite.h"
 #include "query/Mod_bwn1_Search_ebay.h"
-#include "shell/ResourceFile.h"
 
 #include <QStringList>
 
@@ -115,11 +113,8 @@ inline QByteArray queryTestResourceFile()
     return lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
 
-// Makes the folder's resource file the test file and has every table and key read from it.
-inline bool useQueryTestFiles(const TestFolder& folder)
+// The site configuration over the test resource file, with a shipped profile.
+inline SiteConfig queryTestConfig(const QString& profileId = AddressProfile::classicId())
 {
-    folder.writeFile(QStringLiteral("bwn.rsc"), queryTestResourceFile());
-    Mod_bwn1_Search_ebay::resetForTests();
-    HostSettings::reload();
-    return ResourceFile::Sub_LoadResourceLists(nullptr);
+    return TestSite::config(TestSite::shippedProfile(profileId), queryTestResourceFile());
 }

@@ -1,7 +1,6 @@
 #include "TestFolder.h"
 #include "query/CountryCategories.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
+#include "query/SiteConfig.h"
 
 #include <QtTest>
 
@@ -24,7 +23,6 @@ private:
 void tst_CountryCategories::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    HostSettings::reload();
 }
 
 void tst_CountryCategories::tables_data()
@@ -79,8 +77,10 @@ void tst_CountryCategories::tables()
     QFETCH(QString, first);
     QFETCH(CodeName, second);
     QFETCH(CodeName, last);
-    CurrentCountry::setCode(current);
-    const QVector<CodeName> table = Func_GetCountryCategories(code);
+    // The domain is the one the caller names; the shipped one of the current country here.
+    static const QHash<QString, QString> domains { { "US", "ebay.com" }, { "AU", "ebay.com.au" },
+        { "CA", "ebay.ca" }, { "IT", "ebay.it" }, { "DE", "ebay.de" }, { "UK", "ebay.co.uk" } };
+    const QVector<CodeName> table = Func_GetCountryCategories(code, domains.value(current));
     QCOMPARE(table.size(), rows);
     if (rows == 0)
         return;
@@ -98,14 +98,14 @@ void tst_CountryCategories::tables()
 
 void tst_CountryCategories::rowOneFollowsTheCurrentDomain()
 {
-    CurrentCountry::setFromCountryName("Australia");
-    QCOMPARE(Func_GetCountryCategories("AU").first().name, QString("All Categories (ebay.com.au)"));
-    CurrentCountry::setFromCountryName("Canada");
-    QCOMPARE(Func_GetCountryCategories("CA").first().name, QString("All Categories (ebay.ca)"));
+    QCOMPARE(Func_GetCountryCategories("AU", "ebay.com.au").first().name,
+        QString("All Categories (ebay.com.au)"));
+    QCOMPARE(Func_GetCountryCategories("CA", "ebay.example:8080").first().name,
+        QString("All Categories (ebay.example:8080)"));
     // Blanks before commas are part of the names.
-    QCOMPARE(
-        Func_GetCountryCategories("UK").at(3), (CodeName { "267", "Books , Comics & Magazines" }));
-    QCOMPARE(Func_GetCountryCategories("DE").at(7), (CodeName { "267", "Bücher" }));
+    QCOMPARE(Func_GetCountryCategories("UK", "ebay.co.uk").at(3),
+        (CodeName { "267", "Books , Comics & Magazines" }));
+    QCOMPARE(Func_GetCountryCategories("DE", "ebay.de").at(7), (CodeName { "267", "Bücher" }));
 }
 
 void tst_CountryCategories::categoryPage_data()

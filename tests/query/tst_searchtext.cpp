@@ -19,13 +19,12 @@ private slots:
     void replaceAllOnHugeText();
 
 private:
-    TestFolder m_folder;
+    const SiteConfig m_site = queryTestConfig();
 };
 
 void tst_SearchText::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    QVERIFY(useQueryTestFiles(m_folder));
+    QVERIFY(!m_site.characterKey(0).isEmpty());
 }
 
 void tst_SearchText::replaceAll_data()
@@ -95,7 +94,7 @@ void tst_SearchText::replaceSpecialChars()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(Q::Func_ReplaceSpecialChars(text), expected);
+    QCOMPARE(Q::Func_ReplaceSpecialChars(m_site, text), expected);
 }
 
 void tst_SearchText::wordShapes_data()

@@ -1,7 +1,4 @@
 #include "QueryTestFiles.h"
-#include "TestFolder.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 
 #include <QtTest>
@@ -48,8 +45,6 @@ const QString search = "http://search.ebay.com/search/search.dll?&Q=";
 class tst_SearchUrl : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
     void ebayAddress_data();
     void ebayAddress();
     void otherSites_data();
@@ -58,23 +53,18 @@ private slots:
     void codes();
     void countryAddresses_data();
     void countryAddresses();
-    void keysAreReadOncePerRun();
+    void keysComeFromTheResourceFile();
     void recordIsNotChanged();
+    void todayAddress_data();
+    void todayAddress();
+    void todayOtherSites_data();
+    void todayOtherSites();
 
 private:
-    TestFolder m_folder;
+    const SiteConfig m_classic = queryTestConfig(AddressProfile::classicId());
+    const SiteConfig m_today = queryTestConfig(AddressProfile::todayId());
+    const QString m_us = QStringLiteral("US");
 };
-
-void tst_SearchUrl::initTestCase()
-{
-    QVERIFY(m_folder.isValid());
-    QVERIFY(useQueryTestFiles(m_folder));
-}
-
-void tst_SearchUrl::init()
-{
-    CurrentCountry::setCode("US");
-}
 
 void tst_SearchUrl::ebayAddress_data()
 {
@@ -187,8 +177,8 @@ void tst_SearchUrl::ebayAddress()
 {
     QFETCH(SearchOptions, options);
     QFETCH(QString, expected);
-    QCOMPARE(Q::Func_GetEbaySearchURL(options), expected);
-    QCOMPARE(Q::Func_GetSearchURL(options), expected);
+    QCOMPARE(Q::Func_GetEbaySearchURL(m_classic, m_us, options), expected);
+    QCOMPARE(Q::Func_GetSearchURL(m_classic, m_us, options), expected);
 }
 
 void tst_SearchUrl::otherSites_data()
@@ -271,7 +261,7 @@ void tst_SearchUrl::otherSites()
 {
     QFETCH(SearchOptions, options);
     QFETCH(QString, expected);
-    QCOMPARE(Q::Func_GetSearchURL(options), expected);
+    QCOMPARE(Q::Func_GetSearchURL(m_classic, m_us, options), expected);
 }
 
 void tst_SearchUrl::codes_data()
@@ -354,13 +344,12 @@ void tst_SearchUrl::codes()
     QFETCH(QString, country);
     QFETCH(QString, value);
     QFETCH(QString, expected);
-    CurrentCountry::setCode(country);
     if (function == "category")
-        QCOMPARE(Q::Func_GetCategoryNumber(value), expected);
+        QCOMPARE(Q::Func_GetCategoryNumber(m_classic, country, value), expected);
     else if (function == "region")
-        QCOMPARE(Q::Func_GetRegionCode(value), expected);
+        QCOMPARE(Q::Func_GetRegionCode(m_classic, value), expected);
     else
-        QCOMPARE(Q::Func_GetCountryCode(value), expected);
+        QCOMPARE(Q::Func_GetCountryCode(m_classic, value), expected);
 }
 
 void tst_SearchUrl::countryAddresses_data()
@@ -397,42 +386,167 @@ void tst_SearchUrl::countryAddresses()
     QFETCH(QString, country);
     QFETCH(QString, site);
     QFETCH(QString, start);
-    CurrentCountry::setFromCountryName(country);
     SearchOptions o = words("x");
     o.web_site = site;
-    QVERIFY2(Q::Func_GetSearchURL(o).startsWith(start), qPrintable(Q::Func_GetSearchURL(o)));
+    const QString address = Q::Func_GetSearchURL(m_classic, SiteConfig::countryCodeOf(country), o);
+    QVERIFY2(address.startsWith(start), qPrintable(address));
 }
 
-void tst_SearchUrl::keysAreReadOncePerRun()
+void tst_SearchUrl::keysComeFromTheResourceFile()
 {
     const SearchOptions o = words("x");
-    QCOMPARE(Q::Func_GetEbaySearchURL(o), search + "x&search_option=1&RPP=50");
     QByteArray changed = queryTestResourceFile();
     changed.replace("&Q=", "&NEW=");
-    m_folder.writeFile("bwn.rsc", changed);
-    QCOMPARE(Q::Func_GetEbaySearchURL(o), search + "x&search_option=1&RPP=50");
-    Q::resetForTests();
-    QCOMPARE(Q::Func_GetEbaySearchURL(o),
+    const SiteConfig site = TestSite::config(TestSite::shippedProfile("classic"), changed);
+    QCOMPARE(Q::Func_GetEbaySearchURL(site, m_us, o),
         "http://search.ebay.com/search/search.dll?&NEW=x&search_option=1&RPP=50");
 
-    // Without a resource file every key is empty text and every special character is dropped.
-    QFile::remove(m_folder.file("bwn.rsc"));
-    Q::resetForTests();
-    QCOMPARE(Q::Func_GetEbaySearchURL(everyOption()),
+    // Without keys every key is empty text and every special character is dropped.
+    QByteArray listsOnly = queryTestResourceFile();
+    listsOnly.truncate(listsOnly.indexOf("\r\nquery\r\n") + 2);
+    const SiteConfig bare = TestSite::config(TestSite::shippedProfile("classic"), listsOnly);
+    QCOMPARE(Q::Func_GetEbaySearchURL(bare, m_us, everyOption()),
         "http://search.ebay.com/search/search.dll?(red,,blue)+-(green tea)&search_option=2267100"
         "510.5015"
         "3&pt=2&itf=2");
-    QVERIFY(useQueryTestFiles(m_folder));
 }
 
 void tst_SearchUrl::recordIsNotChanged()
 {
     const SearchOptions o = everyOption();
     SearchOptions copy = o;
-    Q::Func_GetSearchURL(copy);
+    Q::Func_GetSearchURL(m_classic, m_us, copy);
+    Q::Func_GetSearchURL(m_today, m_us, copy);
     QCOMPARE(copy.phrase_1, o.phrase_1);
     QCOMPARE(copy.category, o.category);
     QCOMPARE(copy.records_per_page, o.records_per_page);
+}
+
+void tst_SearchUrl::todayAddress_data()
+{
+    QTest::addColumn<SearchOptions>("options");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("expected");
+    const QString sch = "https://www.ebay.com/sch/i.html?_nkw=";
+
+    QTest::newRow("every option the site still has") << everyOption() << "US"
+                                                     << sch
+            + "%28red%2C%26%2Cblue%29&_ex_kw=green+tea&_sacat=267&_ipg=120&_udlo=5&_udhi=10.50"
+              "&LH_TitleDesc=1&_sop=16&LH_BIN=1";
+    QTest::newRow("never edited record: all categories, 60 a page, ending first")
+        << SearchOptions() << "US" << sch + "&_sacat=0&_ipg=60&_sop=1";
+    QTest::newRow("all words") << words("a b c", 1) << "US" << sch + "a+b+c&_sacat=0&_ipg=60";
+    QTest::newRow("any words as (a,b)")
+        << words("a b c", 2) << "US" << sch + "%28a%2Cb%2Cc%29&_sacat=0&_ipg=60";
+    QTest::newRow("exact phrase in quotes")
+        << words("a b c", 3) << "US" << sch + "%22a+b+c%22&_sacat=0&_ipg=60";
+    QTest::newRow("words are form-encoded") << words("50% off & more?=#", 1) << "US"
+                                            << sch + "50%25+off+%26+more%3F%3D%23&_sacat=0&_ipg=60";
+    QTest::newRow("non-ASCII words") << words(QString::fromUtf8("Bücher €"), 1) << "DE"
+                                     << "https://www.ebay.de/sch/i.html?_nkw=B%C3%BCcher+%E2%82%AC"
+                                        "&_sacat=0&_ipg=60";
+
+    const auto records = [](const QString& n) {
+        SearchOptions o = words("x");
+        o.records_per_page = n;
+        return o;
+    };
+    QTest::newRow("25 a page rounds to 60") << records("25") << "US" << sch + "x&_sacat=0&_ipg=60";
+    QTest::newRow("100 a page rounds to 120")
+        << records("100") << "US" << sch + "x&_sacat=0&_ipg=120";
+    QTest::newRow("200 a page rounds to 240")
+        << records("200") << "US" << sch + "x&_sacat=0&_ipg=240";
+    QTest::newRow("no number a page: the first choice")
+        << records("many") << "US" << sch + "x&_sacat=0&_ipg=60";
+
+    SearchOptions completed = words("x");
+    completed.search_completed = T;
+    QTest::newRow("completed auctions on the same host")
+        << completed << "UK"
+        << "https://www.ebay.co.uk/sch/i.html?_nkw=x&_sacat=0&_ipg=60&LH_Complete=1";
+    SearchOptions stores = words("x");
+    stores.web_site = "eBay - Stores";
+    QTest::newRow("stores search is the search") << stores << "US" << sch + "x&_sacat=0&_ipg=60";
+    SearchOptions foreign = words("x");
+    foreign.category = "-1";
+    QTest::newRow("-1 means all categories") << foreign << "IT"
+                                             << "https://www.ebay.it/sch/i.html?_nkw=x&_sacat=0"
+                                                "&_ipg=60";
+    SearchOptions barred = words("x");
+    barred.category = "My lamps|12345";
+    QTest::newRow("typed category number") << barred << "US" << sch + "x&_sacat=12345&_ipg=60";
+    SearchOptions gone = words("x");
+    gone.paypal = T;
+    gone.region = "New York";
+    gone.country = "United Kingdom";
+    QTest::newRow("PayPal, region and country add nothing")
+        << gone << "US" << sch + "x&_sacat=0&_ipg=60";
+}
+
+void tst_SearchUrl::todayAddress()
+{
+    QFETCH(SearchOptions, options);
+    QFETCH(QString, country);
+    QFETCH(QString, expected);
+    QCOMPARE(Q::Func_GetSearchURL(m_today, country, options), expected);
+    QVERIFY(Q::Func_SearchRefusal(m_today, country, options).isEmpty());
+}
+
+void tst_SearchUrl::todayOtherSites_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("seller") << "ebay - seller"
+                            << "john doe&co" << false
+                            << "https://www.ebay.com/sch/i.html?_ssn=john+doe%26co&_ipg=60"
+                            << "";
+    QTest::newRow("seller, completed")
+        << "eBay - Seller"
+        << "jd" << true << "https://www.ebay.com/sch/i.html?_ssn=jd&LH_Complete=1&_ipg=60"
+        << "";
+    QTest::newRow("item number") << "ebay - item number"
+                                 << " 123456789012 " << false
+                                 << "https://www.ebay.com/itm/123456789012"
+                                 << "";
+    QTest::newRow("item number that is no number") << "ebay - item number"
+                                                   << "12/../../x" << false << ""
+                                                   << "An item number is made of digits only.";
+    QTest::newRow("buyer") << "ebay - buyer"
+                           << "jd" << false << ""
+                           << "The auction site shows a buyer's bids only to the buyer, after "
+                              "signing in.";
+    QTest::newRow("Half.com") << "half.com"
+                              << "dune" << false << ""
+                              << "Half.com closed in 2017.";
+    QTest::newRow("Amazon auctions") << "amazon - auctions"
+                                     << "lamp" << false << ""
+                                     << "Amazon closed its auctions long ago.";
+    QTest::newRow("Amazon zShops") << "amazon - zshops"
+                                   << "lamp" << false << ""
+                                   << "Amazon closed zShops long ago.";
+    QTest::newRow("Yahoo") << "yahoo - auctions"
+                           << "lamp" << false << ""
+                           << "Yahoo closed its auctions in the United States long ago.";
+}
+
+void tst_SearchUrl::todayOtherSites()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, text);
+    QFETCH(bool, completed);
+    QFETCH(QString, expected);
+    QFETCH(QString, refusal);
+    SearchOptions o = words(text);
+    o.web_site = site;
+    o.search_completed = completed ? T : SearchOptions::False;
+    QCOMPARE(Q::Func_GetSearchURL(m_today, m_us, o), expected);
+    QCOMPARE(Q::Func_SearchRefusal(m_today, m_us, o), refusal);
+    // The classic addresses of the same searches are all there.
+    QVERIFY(!Q::Func_GetSearchURL(m_classic, m_us, o).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SearchUrl)

@@ -1,5 +1,5 @@
+#include "TestSite.h"
 #include "query/AuctionTitleParser.h"
-#include "query/HostSettings.h"
 #include "query/SiteTimeZones.h"
 
 #include <QtTest>
@@ -172,16 +172,20 @@ void tst_SiteTimeZones::unknownAndOddInput()
 
 void tst_SiteTimeZones::countryOfAddress()
 {
-    HostSettings::reload(); // the shipped domains
+    const QHash<QString, QString> d = TestSite::shippedProfile(QStringLiteral("today")).domains;
     QCOMPARE(SiteTimeZones::countryOfAddress(
-                 QStringLiteral("http://cgi.ebay.com.au/ws/eBayISAPI.dll?ViewItem&item=1")),
+                 QStringLiteral("http://cgi.ebay.com.au/ws/eBayISAPI.dll?ViewItem&item=1"), d),
         QStringLiteral("AU"));
-    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("http://cgi.ebay.de/x")),
+    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("https://www.ebay.de/itm/1"), d),
         QStringLiteral("DE"));
-    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("http://cgi.ebay.com/x")),
+    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("http://cgi.ebay.com/x"), d),
         QStringLiteral("US"));
-    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("http://myebay.com/x")), QString());
-    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("not an address")), QString());
+    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("http://myebay.com/x"), d), QString());
+    QCOMPARE(SiteTimeZones::countryOfAddress(QStringLiteral("not an address"), d), QString());
+    const QHash<QString, QString> fixture { { "UK", "ebay-uk.localhost:4711" } };
+    QCOMPARE(SiteTimeZones::countryOfAddress(
+                 QStringLiteral("http://www.ebay-uk.localhost:4711/itm/5"), fixture),
+        QStringLiteral("UK"));
 }
 
 void tst_SiteTimeZones::localWallClock()

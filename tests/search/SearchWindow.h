@@ -4,12 +4,11 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
+#include "TestSite.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
-#include "app/frm_bwn2_NewMain.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QComboBox>
@@ -25,11 +24,8 @@ class SearchWindow {
 public:
     bool start(const FixtureSite& site)
     {
-        if (!m_folder.isValid() || !site.writeHostsFile(ProgramFolder::path()))
+        if (!m_folder.isValid() || !TestSite::useFixture(site))
             return false;
-        HostSettings::reload();
-        Mod_bwn1_Search_ebay::resetForTests();
-        CurrentCountry::setCode(QStringLiteral("US"));
         return m_program.start();
     }
 
@@ -39,6 +35,14 @@ public:
     const MainControls* operator->() const { return m_program.operator->(); }
     frm_bwn2_NewMain* window() const { return m_program.window(); }
     Mod_bwn1_Database* store() const { return &m_program.store(); }
+    const SiteConfig& site() const { return m_program.app().site(); }
+    BidwrenApp& app() const { return m_program.app(); }
+    // Chooses the eBay country as the user does.
+    void chooseCountry(const QString& name) const
+    {
+        QComboBox* list = m_program->cboEbayCountry;
+        list->setCurrentIndex(list->findText(name));
+    }
 
     // Chooses the entry, adding it first when the list does not offer it yet.
     static void choose(QComboBox* box, const QString& text)

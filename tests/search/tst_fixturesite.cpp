@@ -1,6 +1,9 @@
 #include "FixtureSite.h"
 #include "TestFolder.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
+#include "query/SiteConfigFiles.h"
+#include "shell/ProgramFolder.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -29,7 +32,7 @@ private slots:
     void awkwardTitles();
     void otherHosts_data();
     void otherHosts();
-    void hostsFileHasEveryKey();
+    void fixtureProfilesPointAtTheSite();
 
 private:
     QString load(const QUrl& url);
@@ -383,52 +386,47 @@ void tst_FixtureSite::otherHosts()
         m_site.pageRequests().first().url, path.isEmpty() ? address + QLatin1Char('/') : address);
 }
 
-void tst_FixtureSite::hostsFileHasEveryKey()
+void tst_FixtureSite::fixtureProfilesPointAtTheSite()
 {
     TestFolder folder;
     QVERIFY(folder.isValid());
-    QVERIFY(m_site.writeHostsFile(folder.path()));
-    QSettings written(folder.path() + QStringLiteral("/bwn_hosts.ini"), QSettings::IniFormat);
-    QSettings shipped(
-        TestFolder::sourceDir() + QStringLiteral("/data/bwn_hosts.ini"), QSettings::IniFormat);
+    QVERIFY(TestSite::writeFixtureProfiles(ProgramFolder::path(), m_site));
     const QString port = QStringLiteral(":") + QString::number(m_site.port());
-    for (const QString& group : { QStringLiteral("Domains"), QStringLiteral("Hosts") }) {
-        written.beginGroup(group);
-        shipped.beginGroup(group);
-        QStringList have = written.childKeys();
-        QStringList want = shipped.childKeys();
-        have.sort();
-        want.sort();
-        QCOMPARE(have, want);
-        written.endGroup();
-        shipped.endGroup();
+    for (const QString& id : TestSite::profileIds()) {
+        // Written and read back as the program reads it, every piece still there.
+        SiteConfig config;
+        SiteConfigFiles::Failure failure;
+        QVERIFY2(SiteConfigFiles::load(id, config, &failure), qPrintable(failure.problem));
+        const AddressProfile& written = config.profile();
+        const AddressProfile shipped = TestSite::shippedProfile(id);
+        QCOMPARE(written.scheme, QStringLiteral("http"));
+        QCOMPARE(written.addresses, shipped.addresses);
+        QCOMPARE(written.search, shipped.search);
+        QCOMPARE(written.links, shipped.links);
+        QCOMPARE(written.missing, shipped.missing);
+        for (const QString& code : AddressProfile::countryCodes()) {
+            const QString domain = config.domain(code);
+            QVERIFY2(domain.contains(QStringLiteral("ebay")) && domain.endsWith(port),
+                qPrintable(domain));
+            QCOMPARE(domain, m_site.domain(code));
+        }
+        for (const char* fixed : { "half", "amazon", "yahoo_search", "paypal", "yahoo_domain" }) {
+            if (written.hosts.contains(QLatin1String(fixed)))
+                QVERIFY2(written.hosts.value(QLatin1String(fixed))
+                             .endsWith(QStringLiteral(".localhost") + port),
+                    fixed);
+        }
+        // The promotion fragments match the promotion links of the result pages and nothing else.
+        for (const char* role : { "search", "item", "feedback", "listings", "sign_in" }) {
+            const QString h = m_site.host(QLatin1String(role));
+            QVERIFY(!h.contains(written.hosts.value(QStringLiteral("promo_hub"))));
+            QVERIFY(!h.contains(written.hosts.value(QStringLiteral("promo_host"))));
+        }
+        QVERIFY(m_site.host(QStringLiteral("promo_hub"))
+                    .startsWith(written.hosts.value(QStringLiteral("promo_hub"))));
+        QVERIFY(m_site.host(QStringLiteral("promo_host"))
+                    .startsWith(written.hosts.value(QStringLiteral("promo_host"))));
     }
-    for (const QString& code : written.childGroups().contains(QStringLiteral("Domains"))
-            ? QStringList { "US", "AU", "CA", "IT", "DE", "UK" }
-            : QStringList()) {
-        const QString domain = written.value(QStringLiteral("Domains/") + code).toString();
-        QVERIFY2(
-            domain.contains(QStringLiteral("ebay")) && domain.endsWith(port), qPrintable(domain));
-        QCOMPARE(domain, m_site.domain(code));
-    }
-    written.beginGroup(QStringLiteral("Hosts"));
-    QCOMPARE(written.value(QStringLiteral("search")).toString(), QStringLiteral("search.{domain}"));
-    QVERIFY(written.value(QStringLiteral("half")).toString().contains(QStringLiteral("ebay")));
-    for (const char* fixed : { "half", "amazon", "yahoo_search", "paypal", "yahoo_domain" })
-        QVERIFY2(written.value(QLatin1String(fixed))
-                     .toString()
-                     .endsWith(QStringLiteral(".localhost") + port),
-            fixed);
-    // The promotion fragments match the promotion links of the result pages and nothing else.
-    for (const char* role : { "search", "item", "feedback", "listings", "sign_in" }) {
-        const QString h = m_site.host(QLatin1String(role));
-        QVERIFY(!h.contains(written.value(QStringLiteral("promo_hub")).toString()));
-        QVERIFY(!h.contains(written.value(QStringLiteral("promo_host")).toString()));
-    }
-    QVERIFY(m_site.host(QStringLiteral("promo_hub"))
-                .startsWith(written.value(QStringLiteral("promo_hub")).toString()));
-    QVERIFY(m_site.host(QStringLiteral("promo_host"))
-                .startsWith(written.value(QStringLiteral("promo_host")).toString()));
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_FixtureSite)

@@ -1,4 +1,5 @@
 #include "SearchWindow.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
 
 #include <QHostAddress>
@@ -118,8 +119,7 @@ void tst_MultipleSearch::cleanup()
     // No load of this test may reach the next one.
     for (WebBrowser* b : m_w->brwResultBrowser)
         QVERIFY(waitUntil([b] { return !b->loading(); }));
-    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
-    HostSettings::reload();
+    QVERIFY(TestSite::useFixture(m_site));
 }
 
 void tst_MultipleSearch::restart()
@@ -161,14 +161,15 @@ bool tst_MultipleSearch::waitForSearches(const QString& word)
 
 void tst_MultipleSearch::pointHostsAt(quint16 port)
 {
-    QString text = m_site.hostsFileText();
-    text.replace(QLatin1Char(':') + QString::number(m_site.port()),
-        QLatin1Char(':') + QString::number(port));
-    QFile file(ProgramFolder::file(QStringLiteral("bwn_hosts.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(file.write(text.toUtf8()) > 0);
-    file.close();
-    HostSettings::reload();
+    const QString from = QLatin1Char(':') + QString::number(m_site.port());
+    const QString to = QLatin1Char(':') + QString::number(port);
+    for (const QString& id : TestSite::profileIds()) {
+        AddressProfile profile = TestSite::fixtureProfile(id, m_site);
+        for (QHash<QString, QString>* names : { &profile.domains, &profile.hosts })
+            for (QString& name : *names)
+                name.replace(from, to);
+        QVERIFY(TestSite::writeProfile(ProgramFolder::file(AddressProfile::fileName(id)), profile));
+    }
 }
 
 // The browsers of a fresh run set up their pages one after another; the tab the user looks at
@@ -286,8 +287,7 @@ void tst_MultipleSearch::groupWhoseSearchesAllFail()
     QVERIFY(m_w.dialogs.messages().isEmpty());
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
 
-    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
-    HostSettings::reload();
+    QVERIFY(TestSite::useFixture(m_site));
     const QString again = word + QStringLiteral("again");
     QVERIFY(addGroup(again));
     m_w->cmdSearch->click();

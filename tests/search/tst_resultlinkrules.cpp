@@ -1,5 +1,4 @@
-#include "TestFolder.h"
-#include "query/HostSettings.h"
+#include "TestSite.h"
 #include "search/ResultBrowsers.h"
 
 #include <QtTest>
@@ -28,32 +27,40 @@ char* toString(ResultBrowsers::Rule rule)
 
 namespace {
 
-// The hosts file of the program folder for a row.
+// The profile a row classifies with.
 enum class Hosts {
-    Shipped, // the file as it ships
-    Missing, // no file: the built-in values
-    EmptyValues, // every fragment key present but empty: the built-in values stay
-    Fixture, // the *.localhost names the browser tests use
-    Custom, // other promotion fragments, Half.com host and Yahoo domain
+    Shipped, // the classic profile as it ships
+    Fixture, // the classic profile on the *.localhost names the browser tests use
+    Custom, // the classic profile with other promotion fragments, Half.com host and Yahoo domain
+    Today, // today's profile as it ships
+    TodayFixture, // today's profile on the fixture's names
 };
 
-QByteArray hostsFile(Hosts hosts)
+SiteConfig configOf(Hosts hosts)
 {
+    const bool today = hosts == Hosts::Today || hosts == Hosts::TodayFixture;
+    AddressProfile p = TestSite::shippedProfile(today ? "today" : "classic");
     switch (hosts) {
     case Hosts::Shipped:
-    case Hosts::Missing:
-        return QByteArray();
-    case Hosts::EmptyValues:
-        return "[Hosts]\r\npromo_hub=\r\npromo_host=\r\nhalf=\r\nyahoo_domain=\r\n";
+    case Hosts::Today:
+        break;
     case Hosts::Fixture:
-        return "[Domains]\r\nUS=ebay.localhost:8123\r\n[Hosts]\r\nhalf=half.ebay.localhost:8123\r\n"
-               "promo_hub=hub.ebay.\r\npromo_host=pages.ebay.\r\n"
-               "yahoo_domain=auctions.yahoo.localhost:8123\r\n";
+    case Hosts::TodayFixture:
+        p.domains.insert("US", "ebay.localhost:8123");
+        p.domains.insert("UK", "ebay-uk.localhost:8123");
+        if (!today) {
+            p.hosts.insert("half", "half.ebay.localhost:8123");
+            p.hosts.insert("yahoo_domain", "auctions.yahoo.localhost:8123");
+        }
+        break;
     case Hosts::Custom:
-        return "[Hosts]\r\npromo_hub=Deals.Example.\r\npromo_host=offers.example.\r\n"
-               "half=books.ebay.example\r\nyahoo_domain=bids.yahoo.example\r\n";
+        p.hosts.insert("promo_hub", "Deals.Example.");
+        p.hosts.insert("promo_host", "offers.example.");
+        p.hosts.insert("half", "books.ebay.example");
+        p.hosts.insert("yahoo_domain", "bids.yahoo.example");
+        break;
     }
-    return QByteArray();
+    return TestSite::config(p);
 }
 
 }
@@ -65,8 +72,8 @@ private slots:
     void classify();
 
 private:
-    // One program folder for every row; each row puts its own hosts file there.
-    TestFolder m_folder;
+    const SiteConfig m_configs[5] = { configOf(Hosts::Shipped), configOf(Hosts::Fixture),
+        configOf(Hosts::Custom), configOf(Hosts::Today), configOf(Hosts::TodayFixture) };
 };
 
 void tst_ResultLinkRules::classify_data()
@@ -148,20 +155,6 @@ void tst_ResultLinkRules::classify_data()
     row("other site", S, "http://www.example.com/", Rule::Follow);
 
     // The fragments and hosts are settings.
-    row("no hosts file: built-in hub", Hosts::Missing, "http://hub.ebay.com/x", Rule::Promotion);
-    row("no hosts file: built-in Half.com", Hosts::Missing,
-        "http://search.half.ebay.com/products/index.cfm?cpid=1", Rule::HalfItem);
-    row("no hosts file: built-in Yahoo domain", Hosts::Missing,
-        "http://auctions.yahoo.com/auction/a1", Rule::OtherSiteItem);
-    row("empty values: built-in hub", Hosts::EmptyValues, "http://hub.ebay.com/x", Rule::Promotion);
-    row("empty values: built-in promotion host", Hosts::EmptyValues, "http://pages.ebay.com/x",
-        Rule::Promotion);
-    row("empty values: built-in Half.com", Hosts::EmptyValues,
-        "http://search.half.ebay.com/products/index.cfm?cpid=1", Rule::HalfItem);
-    row("empty values: built-in Yahoo domain", Hosts::EmptyValues,
-        "http://auctions.yahoo.com/auction/a1", Rule::OtherSiteItem);
-    row("empty values: ordinary eBay page", Hosts::EmptyValues,
-        "http://search.ebay.com/search/search.dll?query=lamp", Rule::Follow);
     row("fixture hub", Hosts::Fixture, "http://hub.ebay.localhost:8123/promo/spring.html",
         Rule::Promotion);
     row("fixture item", Hosts::Fixture,
@@ -196,23 +189,7 @@ void tst_ResultLinkRules::classify()
     QFETCH(int, hosts);
     QFETCH(QString, address);
     QFETCH(Rule, rule);
-
-    QVERIFY(m_folder.isValid());
-    const QString file = m_folder.file(QStringLiteral("bwn_hosts.ini"));
-    QFile::remove(file);
-    switch (Hosts(hosts)) {
-    case Hosts::Shipped:
-        QVERIFY(QFile::copy(TestFolder::templateDir() + QStringLiteral("/bwn_hosts.ini"), file));
-        break;
-    case Hosts::Missing:
-        break;
-    default:
-        m_folder.writeFile(QStringLiteral("bwn_hosts.ini"), hostsFile(Hosts(hosts)));
-        break;
-    }
-    HostSettings::reload();
-
-    QCOMPARE(ResultBrowsers::Func_ClassifyAddress(address), rule);
+    QCOMPARE(ResultBrowsers::Func_ClassifyAddress(m_configs[hosts], address), rule);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultLinkRules)

@@ -31,6 +31,7 @@ private slots:
     void groupWithoutPhrasesRefused();
     void signInNotice_data();
     void signInNotice();
+    void searchTheSiteNoLongerHas();
 
 private:
     QString port() const { return QString::number(m_site.port()); }
@@ -63,7 +64,7 @@ void tst_SearchRunner::cleanupTestCase()
 
 void tst_SearchRunner::init()
 {
-    CurrentCountry::setCode(QStringLiteral("US"));
+    m_w.chooseCountry(QStringLiteral("United States"));
     for (QCheckBox* box : m_w->CheckSearchCompleted)
         box->setChecked(false);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
@@ -190,8 +191,9 @@ void tst_SearchRunner::singleSearchRequestsItsAddress()
 
 void tst_SearchRunner::singleSearchNonUsCategoryNumber()
 {
-    CurrentCountry::setCode(QStringLiteral("UK"));
-    const QVector<CodeName> table = Func_GetCountryCategories(QStringLiteral("UK"));
+    m_w.chooseCountry(QStringLiteral("United Kingdom"));
+    const QVector<CodeName> table
+        = Func_GetCountryCategories(QStringLiteral("UK"), m_w.site().domain(QStringLiteral("UK")));
     QVERIFY(table.size() > 3);
     SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
     // The list as the country gives it: names shown, numbers behind them.
@@ -283,7 +285,8 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
         o.search_completed = SearchOptions::True;
         o.records_per_page = QStringLiteral("25");
         o.sort_property = 1;
-        const QString address = Mod_bwn1_Search_ebay::Func_GetSearchURL(o);
+        const QString address
+            = Mod_bwn1_Search_ebay::Func_GetSearchURL(m_w.site(), QStringLiteral("US"), o);
         QVERIFY2(address.startsWith(QStringLiteral("http://search-completed.ebay-us.localhost:")
                      + port() + QStringLiteral("/search/search.dll?MfcISAPICommand=GetResult")),
             qPrintable(address));
@@ -440,6 +443,27 @@ void tst_SearchRunner::signInNotice()
     QTRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests + 1, 30000);
     QCOMPARE(m_w.dialogs.messages().size(), singleBox ? 0 : 1);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+}
+
+// On today's site a closed search site gets no request: its tab says why.
+void tst_SearchRunner::searchTheSiteNoLongerHas()
+{
+    QVERIFY(TestSite::writeFixtureProfiles(ProgramFolder::path(), m_site));
+    QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("today")));
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("half.com"));
+    m_w->cboKeywords->setEditText(QStringLiteral("dune"));
+    m_w->cmdQuickSearch->click();
+    WebBrowser* tab = m_w->brwResultBrowser[0];
+    QTRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(tab->page(),
+                                 QStringLiteral("document.body ? "
+                                                "document.body.innerText : ''"))
+                                 .toString()
+                                 .contains(QStringLiteral("Half.com closed in 2017.")),
+        30000);
+    QVERIFY(m_site.pageRequests().isEmpty());
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+    QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_SearchRunner)

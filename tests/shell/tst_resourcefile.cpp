@@ -79,15 +79,16 @@ void tst_ResourceFile::lists()
     folder.writeFile(QStringLiteral("bwn.rsc"), crlf(withSections(regionSection)));
 
     QString error;
-    QVERIFY2(ResourceFile::Sub_LoadResourceLists(&error), qPrintable(error));
-    const QVector<CodeName> regions = ResourceFile::regionTable();
+    ResourceLists loaded;
+    QVERIFY2(ResourceFile::Sub_LoadResourceLists(loaded, &error), qPrintable(error));
+    const QVector<CodeName> regions = loaded.regions;
     QCOMPARE(regions.size(), codes.size());
     for (int i = 0; i < regions.size(); ++i) {
         QCOMPARE(regions.at(i).code, codes.at(i));
         QCOMPARE(regions.at(i).name, names.at(i));
     }
-    QCOMPARE(ResourceFile::Func_GetSiteList(), QStringList { QStringLiteral("ebay") });
-    QCOMPARE(ResourceFile::Func_GetSiteCategories(QStringLiteral("half.com")).size(), 1);
+    QCOMPARE(loaded.sites, QStringList { QStringLiteral("ebay") });
+    QCOMPARE(loaded.categories.size(), 1);
 }
 
 void tst_ResourceFile::brokenFiles_data()
@@ -132,7 +133,8 @@ void tst_ResourceFile::brokenFiles()
     TestFolder folder;
     folder.writeFile(QStringLiteral("bwn.rsc"), content);
     QString error;
-    QVERIFY(!ResourceFile::Sub_LoadResourceLists(&error));
+    ResourceLists loaded;
+    QVERIFY(!ResourceFile::Sub_LoadResourceLists(loaded, &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
@@ -141,10 +143,10 @@ void tst_ResourceFile::shippedFileIsValid()
     TestFolder folder;
     QFile::remove(folder.file(QStringLiteral("bwn.rsc")));
     QString error;
-    QVERIFY(!ResourceFile::Sub_LoadResourceLists(&error));
+    ResourceLists lists;
+    QVERIFY(!ResourceFile::Sub_LoadResourceLists(lists, &error));
     QVERIFY(error.contains(QStringLiteral("cannot be opened")));
 
-    ResourceLists lists;
     QVERIFY2(ResourceFile::readLists(
                  TestFolder::sourceDir() + QStringLiteral("/data/bwn.rsc"), lists, &error),
         qPrintable(error));

@@ -18,7 +18,7 @@ namespace {
 const QStringList kCountries = { QStringLiteral("US"), QStringLiteral("AU"), QStringLiteral("CA"),
     QStringLiteral("IT"), QStringLiteral("DE"), QStringLiteral("UK") };
 
-// Host roles built on a country's domain, as in the shipped hosts file.
+// Host roles built on a country's domain, as in the shipped classic profile.
 const QList<QPair<QString, QString>> kEbayRoles = {
     { QStringLiteral("search"), QStringLiteral("search.{domain}") },
     { QStringLiteral("completed_search"), QStringLiteral("search-completed.{domain}") },
@@ -259,33 +259,6 @@ QString FixtureSite::catalogueSeller(const QString& item)
     return found ? QString::fromLatin1(found->seller) : QStringLiteral("fixture_seller");
 }
 
-QString FixtureSite::hostsFileText() const
-{
-    QStringList lines;
-    lines << QStringLiteral("; Test hosts: every name is a *.localhost name of the fixture site.")
-          << QString() << QStringLiteral("[Domains]");
-    for (const QString& code : kCountries)
-        lines << code + QLatin1Char('=') + domain(code);
-    lines << QString() << QStringLiteral("[Hosts]");
-    for (const auto& r : kEbayRoles)
-        lines << r.first + QLatin1Char('=') + r.second;
-    for (const char* role : { "half", "amazon", "yahoo_search", "paypal" })
-        lines << QLatin1String(role) + QLatin1Char('=') + host(QLatin1String(role));
-    lines << QStringLiteral("promo_hub=hub.ebay.") << QStringLiteral("promo_host=pages.ebay.")
-          << QStringLiteral("yahoo_domain=") + host(QStringLiteral("yahoo_domain"))
-          << QStringLiteral("support_mailbox=support@bidwren.localhost");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-bool FixtureSite::writeHostsFile(const QString& folderPath) const
-{
-    QSaveFile file(folderPath + QStringLiteral("/bwn_hosts.ini"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(hostsFileText().toUtf8());
-    return file.commit();
-}
-
 QStringList FixtureSite::urls() const
 {
     QStringList list;
@@ -488,6 +461,39 @@ FixtureSite::Page FixtureSite::ebayPage(const FixtureRequest& r, const QString& 
 
     if (path == QLatin1String("/search/search.dll"))
         return resultPage(r, country);
+    // Today's forms.
+    if (path == QLatin1String("/sch/i.html")) {
+        const QString seller = queryValue(r.query, QStringLiteral("_ssn"));
+        if (seller.isEmpty())
+            return todayResultPage(r, country);
+        QString body = QStringLiteral("<h1>Items for sale by %1</h1>\n").arg(esc(seller));
+        for (const char* item : { "1001", "1004", "1007" })
+            body += QStringLiteral("<p><a id=\"other-%1\" href=\"%2\">%3</a></p>\n")
+                        .arg(QLatin1String(item),
+                            esc(todayItemUrl(QLatin1String(item), country).toString()),
+                            esc(catalogueTitle(QLatin1String(item))));
+        return { htmlPage(seller + QStringLiteral(" | eBay Stores"), body) };
+    }
+    if (path.startsWith(QLatin1String("/itm/")))
+        return itemPage(r, country);
+    if (path.startsWith(QLatin1String("/fdbk/feedback_profile/"))) {
+        const QString id = QUrl::fromPercentEncoding(r.path.mid(23).toUtf8());
+        return { htmlPage(QStringLiteral("Feedback profile of ") + id + QStringLiteral(" | eBay"),
+            QStringLiteral("<h1>Feedback Profile for %1</h1><p>Feedback score: 127 (99.2% "
+                           "positive)</p>")
+                .arg(esc(id))) };
+    }
+    if (path.startsWith(QLatin1String("/usr/"))) {
+        const QString id = QUrl::fromPercentEncoding(r.path.mid(5).toUtf8());
+        return { htmlPage(
+            id + QStringLiteral(" | eBay"), QStringLiteral("<h1>Member %1</h1>").arg(esc(id))) };
+    }
+    if (path == QLatin1String("/mye/myebay"))
+        return { htmlPage(
+            QStringLiteral("Sign in or Register | eBay"), QStringLiteral("<h1>Sign in</h1>")) };
+    if (path == QLatin1String("/n/all-categories"))
+        return { htmlPage(
+            QStringLiteral("All Categories | eBay"), QStringLiteral("<h1>All categories</h1>")) };
     if (query.contains(QLatin1String("viewsellersotheritems"))
         || query.contains(QLatin1String("viewlisteditems"))) {
         QString body = QStringLiteral("<h1>Items for sale by %1</h1>\n").arg(esc(userid));
@@ -608,9 +614,49 @@ FixtureSite::Page FixtureSite::resultPage(const FixtureRequest& r, const QString
         QStringLiteral("eBay search: %1 (page %2)").arg(text).arg(pageNumber), body) };
 }
 
+FixtureSite::Page FixtureSite::todayResultPage(
+    const FixtureRequest& r, const QString& country) const
+{
+    const int pageNumber = qMax(1, queryValue(r.query, QStringLiteral("_pgn")).toInt());
+    const QString base = QStringLiteral("http://") + r.host + r.path + QLatin1Char('?');
+    const QString text = queryValue(r.query, QStringLiteral("_nkw"));
+    QString body
+        = QStringLiteral("<h1>Results for %1, page %2</h1>\n").arg(esc(text)).arg(pageNumber);
+    const QStringList items = pageNumber == 1
+        ? QStringList { QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"),
+              QStringLiteral("1004"), QStringLiteral("1005"), QStringLiteral("1006") }
+        : QStringList { QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2003") };
+    for (const QString& item : items)
+        body += QStringLiteral("<p><a id=\"item-%1\" href=\"%2\">%3</a></p>\n")
+                    .arg(item, esc(todayItemUrl(item, country).toString()),
+                        esc(catalogueTitle(item)));
+    const QString withoutPage = withoutKey(r.query, QStringLiteral("_pgn"));
+    body += QStringLiteral("<p><a id=\"next-page\" href=\"%1\">Next page</a></p>\n")
+                .arg(esc(base + withoutPage + QStringLiteral("&_pgn=")
+                    + QString::number(pageNumber + 1)));
+    body += QStringLiteral("<p>Offers: <a id=\"promo-pages\" "
+                           "href=\"http://pages.ebay.localhost:%1/promo/index.html\">eBay "
+                           "pages</a></p>\n")
+                .arg(m_port);
+    body += QStringLiteral("<script>throw new Error('fixture page error');</script>\n");
+    return { htmlPage(text + QStringLiteral(" | eBay"), body) };
+}
+
+QUrl FixtureSite::todayItemUrl(const QString& item, const QString& country) const
+{
+    // Catalogue items carry the title part today's links have; others only the number.
+    QString slug = catalogueTitle(item).left(40);
+    slug.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    return url(host(QStringLiteral("main_page"), country),
+        QStringLiteral("/itm/") + (slug.isEmpty() ? QString() : slug + QLatin1Char('/')) + item
+            + QStringLiteral("?hash=item") + item);
+}
+
 FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& country) const
 {
-    const QString item = queryValue(r.query, QStringLiteral("item"));
+    const bool today = r.path.startsWith(QLatin1String("/itm/"));
+    const QString item = today ? r.path.section(QLatin1Char('/'), -1)
+                               : queryValue(r.query, QStringLiteral("item"));
     const CatalogueItem* known = findItem(item);
     QString title = queryValue(r.query, QStringLiteral("title"));
     if (title.isEmpty())
@@ -623,7 +669,8 @@ FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& 
         seller = catalogueSeller(item);
     const QString sellerLinkKind = queryValue(r.query, QStringLiteral("sellerlink")).toLower();
 
-    QString pageTitle = itemPageTitle(country, title, item);
+    QString pageTitle
+        = today ? title + QStringLiteral(" | eBay") : itemPageTitle(country, title, item);
     const QString zoneOverride = queryValue(r.query, QStringLiteral("zone"));
     if (!zoneOverride.isEmpty())
         pageTitle.replace(QLatin1Char(' ') + zone(country) + QLatin1Char(')'),
@@ -641,7 +688,10 @@ FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& 
     body += QStringLiteral("<p>Seller: <a id=\"seller-score\" "
                            "href=\"%1/ws/eBayISAPI.dll?ViewFeedback&amp;userid=%2\">(127)</a> ")
                 .arg(feedbackHost, esc(sellerId));
-    if (sellerLinkKind == QLatin1String("upper"))
+    if (today && sellerLinkKind != QLatin1String("none"))
+        body += QStringLiteral("<a id=\"seller-link\" href=\"http://%1/usr/%2?_trksid=p1\">%3</a>")
+                    .arg(host(QStringLiteral("main_page"), country), esc(sellerId), esc(seller));
+    else if (sellerLinkKind == QLatin1String("upper"))
         body += QStringLiteral(
             "<a id=\"seller-link\" "
             "href=\"%1/WS/EBAYISAPI.DLL?VIEWFEEDBACK&amp;USERID=%2&amp;FRM=284\">%3</a>")

@@ -23,10 +23,10 @@ struct FixtureRequest {
 
 // A fake auction site on 127.0.0.1 for browser tests. One port answers every *.localhost name
 // (Chromium resolves them all to the loopback address), so the program runs against it with the
-// same code as against the real sites, given the hosts file from writeHostsFile().
+// same code as against the real sites, given the address profiles of TestSite::useFixture().
 //
 // eBay domains are per country: "ebay-us.localhost:PORT", "ebay-uk.localhost:PORT", ... and the
-// host templates of the shipped hosts file are kept ("search.{domain}" and so on); pages take
+// host templates of the shipped profiles are kept ("search.{domain}" and so on); pages take
 // their country from the "ebay-xx" part of the host unless a "country=" query item says otherwise.
 //
 // Pages (any eBay host of a country unless a host is named):
@@ -42,6 +42,11 @@ struct FixtureRequest {
 // - Half.com "/products/...?cpid=N" (product) and any other path (results with cpid links);
 //   Amazon ".../exchange-glance/..." (item) and any other path (results); Yahoo search host
 //   (results), yahoo_domain "/auction/<id>" (item); PayPal host.
+// - Today's forms on any eBay host: "/sch/i.html?_nkw=..." (results with "/itm/<title>/N" links,
+//   "&_pgn=2" for the next page) or "?_ssn=<id>" (a seller's items); "/itm/[<title>/]N" (the
+//   item page titled "<title> | eBay", no end time, seller link "/usr/<id>", the same query
+//   items as above); "/fdbk/feedback_profile/<id>", "/usr/<id>", "/mye/myebay",
+//   "/n/all-categories".
 // - "*.png" anywhere: photoPng(). Anything else: a small page titled "Fixture page <path>".
 class FixtureSite : public QAbstractHttpServer {
     Q_OBJECT
@@ -58,7 +63,7 @@ public:
     // --- Addresses ---
     // "ebay-us.localhost:PORT" for "US" (codes US AU CA IT DE UK; anything else is US).
     QString domain(const QString& country) const;
-    // A host of the test hosts file: an eBay role ("search", "item", "feedback", ...) for a
+    // A host of the test profiles: an eBay role ("search", "item", "feedback", ...) for a
     // country, or a fixed role ("half", "amazon", "yahoo_search", "paypal", "yahoo_domain").
     QString host(const QString& role, const QString& country = QStringLiteral("US")) const;
     // "http://" + name + ":PORT" + path, for any *.localhost name.
@@ -67,6 +72,8 @@ public:
     // with "&photo=<marker>" appended when marker is given (name, alt, anchor, none).
     QUrl itemUrl(const QString& item, const QString& country = QStringLiteral("US"),
         const QString& photo = QString()) const;
+    // Today's item address: "http://www.ebay-xx.localhost:PORT/itm/<title part>/N?hash=itemN".
+    QUrl todayItemUrl(const QString& item, const QString& country = QStringLiteral("US")) const;
     // A first page of eBay results for a search text (query key "&ht=1&query=").
     QUrl searchUrl(const QString& text, const QString& country = QStringLiteral("US")) const;
 
@@ -81,11 +88,6 @@ public:
     // Item title of a catalogue number ("" for numbers outside the catalogue).
     static QString catalogueTitle(const QString& item);
     static QString catalogueSeller(const QString& item);
-
-    // --- Hosts file ---
-    QString hostsFileText() const;
-    // Writes bwn_hosts.ini into the folder (replacing it). False on a write error.
-    bool writeHostsFile(const QString& folderPath) const;
 
     // --- Recorded requests (in order of arrival; /favicon.ico is answered, not recorded) ---
     const QList<FixtureRequest>& requests() const { return m_requests; }
@@ -124,6 +126,7 @@ private:
     Page ebayPage(const FixtureRequest& request, const QString& country) const;
     Page resultPage(const FixtureRequest& request, const QString& country) const;
     Page itemPage(const FixtureRequest& request, const QString& country) const;
+    Page todayResultPage(const FixtureRequest& request, const QString& country) const;
     QString itemLink(
         const QString& country, const QString& item, const QString& id, const QString& text) const;
 

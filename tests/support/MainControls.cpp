@@ -183,3 +183,13 @@ ViewTrackTab::BrowseMode MainControls::browseMode() const
 {
     return viewTrackTab()->browseMode();
 }
+
+void MainControls::chooseCountry(const QString& code) const
+{
+    static const char* const names[][2] = { { "US", "United States" }, { "AU", "Australia" },
+        { "CA", "Canada" }, { "IT", "Italy" }, { "DE", "Germany" }, { "UK", "United Kingdom" } };
+    for (const auto& n : names) {
+        if (code == QLatin1String(n[0]))
+            cboEbayCountry->setCurrentIndex(cboEbayCountry->findText(QLatin1String(n[1])));
+    }
+}

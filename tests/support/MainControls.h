@@ -38,6 +38,10 @@ struct SearchOptions;
 struct MainControls {
     explicit MainControls(frm_bwn2_NewMain* window);
 
+    // Chooses the eBay country of a code ("US", "UK", ...) in the "eBay Country:" list, as the
+    // user does.
+    void chooseCountry(const QString& code) const;
+
     frm_bwn2_NewMain* window = nullptr;
 
     QFrame* Frame6 = nullptr;

@@ -1,5 +1,6 @@
 #include "TestFolder.h"
 
+#include "shell/AppSettings.h"
 #include "shell/ProgramFolder.h"
 
 #include <QDir>
@@ -34,16 +35,26 @@ TestFolder::TestFolder()
     ProgramFolder::setPath(m_dir.path() + QStringLiteral("/program"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsPath());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsPath());
+    // The tests were written against the classic addresses; a test of today's site says so.
+    AppSettings settings;
+    settings.setSiteProfile(QStringLiteral("classic"));
+    settings.sync();
 }
 
-TestFolder::~TestFolder() { ProgramFolder::setPath(QString()); }
+TestFolder::~TestFolder()
+{
+    ProgramFolder::setPath(QString());
+}
 
 QString TestFolder::file(const QString& name) const
 {
     return m_dir.path() + QStringLiteral("/program/") + name;
 }
 
-QString TestFolder::settingsPath() const { return m_dir.path() + QStringLiteral("/settings"); }
+QString TestFolder::settingsPath() const
+{
+    return m_dir.path() + QStringLiteral("/settings");
+}
 
 void TestFolder::writeFile(const QString& name, const QByteArray& content) const
 {

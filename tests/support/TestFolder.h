@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 
 // A private copy of the pristine program folder (data files and an empty store), made the
-// program folder for the test's lifetime, with its own settings location.
+// program folder for the test's lifetime, with its own settings location, in which the classic
+// address profile is chosen.
 class TestFolder {
 public:
     TestFolder();

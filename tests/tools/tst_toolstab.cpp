@@ -3,9 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "TestSite.h"
 #include "app/frm_bwn2_NewMain.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
 #include "shell/AppSettings.h"
 #include "shell/FallbackBrowserWindow.h"
 #include "shell/LinkLabel.h"
@@ -52,7 +51,7 @@ private slots:
 
 private:
     // Starts the program on its Tools tab; nullptr when it did not start.
-    const MainControls* start();
+    const MainControls* start(const QString& profileId = QStringLiteral("classic"));
     static void addCompanionsData();
     QString readPage() const;
     // A script under the companion's name that records its arguments and working folder.
@@ -76,7 +75,6 @@ void tst_ToolsTab::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    HostSettings::reload();
     m_catcher.urls.clear();
     for (const char* scheme : { "http", "https", "file", "about" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
@@ -89,13 +87,14 @@ void tst_ToolsTab::cleanup()
     m_program.reset();
     for (const char* scheme : { "http", "https", "file", "about" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    CurrentCountry::setCode(QStringLiteral("US"));
     m_dialogs.reset();
     m_folder.reset();
 }
 
-const MainControls* tst_ToolsTab::start()
+const MainControls* tst_ToolsTab::start(const QString& profileId)
 {
+    // The page texts below are the classic ones unless a test asks for today's.
+    TestSite::chooseProfile(profileId);
     m_program = std::make_unique<TestProgram>();
     if (!m_program->start())
         return nullptr;
@@ -115,7 +114,7 @@ void tst_ToolsTab::userCheckOpensWrittenPage()
 {
     const MainControls* w = start();
     QVERIFY(w);
-    CurrentCountry::setFromCountryName(QStringLiteral("United Kingdom"));
+    w->chooseCountry(QStringLiteral("UK"));
     w->txtUserNameCheck->setText(QStringLiteral("jo.smith"));
     QTest::mouseClick(w->Command16, Qt::LeftButton);
 
@@ -193,26 +192,38 @@ void tst_ToolsTab::unwritablePageOpensNothing()
 
 void tst_ToolsTab::shortcutsCanada_data()
 {
+    QTest::addColumn<QString>("profile");
     QTest::addColumn<int>("index");
     QTest::addColumn<QUrl>("address");
-    QTest::newRow("0 eBay - Main Page") << 0 << QUrl(QStringLiteral("http://www.ebay.ca"));
-    QTest::newRow("1 My eBay") << 1
+    const QString c = QStringLiteral("classic");
+    const QString t = QStringLiteral("today");
+    QTest::newRow("0 eBay - Main Page") << c << 0 << QUrl(QStringLiteral("http://www.ebay.ca"));
+    QTest::newRow("1 My eBay") << c << 1
                                << QUrl(QStringLiteral(
                                       "http://signin.ebay.ca/ws2/eBayISAPI.dll?MyEbayLogin"));
     QTest::newRow("2 eBay Categories")
-        << 2 << QUrl(QStringLiteral("http://listings.ebay.ca/pool1/listings/list/all/index.html"));
-    QTest::newRow("3 PayPal") << 3 << QUrl(QStringLiteral("http://www.paypal.com"));
-    QTest::newRow("4 Open New Web Browser") << 4 << QUrl(QStringLiteral("about:blank"));
+        << c << 2
+        << QUrl(QStringLiteral("http://listings.ebay.ca/pool1/listings/list/all/index.html"));
+    QTest::newRow("3 PayPal") << c << 3 << QUrl(QStringLiteral("http://www.paypal.com"));
+    QTest::newRow("4 Open New Web Browser") << c << 4 << QUrl(QStringLiteral("about:blank"));
+    QTest::newRow("today: 0 eBay - Main Page")
+        << t << 0 << QUrl(QStringLiteral("https://www.ebay.ca"));
+    QTest::newRow("today: 1 My eBay")
+        << t << 1 << QUrl(QStringLiteral("https://www.ebay.ca/mye/myebay"));
+    QTest::newRow("today: 2 eBay Categories")
+        << t << 2 << QUrl(QStringLiteral("https://www.ebay.ca/n/all-categories"));
+    QTest::newRow("today: 3 PayPal") << t << 3 << QUrl(QStringLiteral("https://www.paypal.com"));
 }
 
 void tst_ToolsTab::shortcutsCanada()
 {
+    QFETCH(QString, profile);
     QFETCH(int, index);
     QFETCH(QUrl, address);
-    const MainControls* w = start();
+    const MainControls* w = start(profile);
     QVERIFY(w);
     w->cboEbayCountry->setCurrentIndex(w->cboEbayCountry->findText(QStringLiteral("Canada")));
-    CurrentCountry::setFromCountryName(QStringLiteral("Canada"));
+    QVERIFY(w->lblAucShortcuts[index]->isEnabled());
     QTest::mouseClick(w->lblAucShortcuts[index], Qt::LeftButton);
     QCOMPARE(m_catcher.urls, QList<QUrl> { address });
 
@@ -249,7 +260,7 @@ void tst_ToolsTab::withoutDesktopOpener_data()
     QTest::newRow("Email Questions & Feedback")
         << "lblEmail"
         << ""
-        << "No e-mail program could be started. Write to:\r\nsupport@bidwren.localhost";
+        << "No e-mail program could be started. Write to:\r\nsupport@bidwren.net";
 }
 
 // The controls that open pages in the system's browser fall back to the program's own window.
@@ -259,8 +270,7 @@ void tst_ToolsTab::withoutDesktopOpener()
     QFETCH(QString, page);
     QFETCH(QString, message);
     // The user check's frames and the shortcuts go to the fixture site.
-    QVERIFY(m_site.writeHostsFile(ProgramFolder::path()));
-    HostSettings::reload();
+    QVERIFY(TestSite::useFixture(m_site));
     const MainControls* w = start();
     QVERIFY(w);
     for (const char* scheme : { "http", "https", "file", "about" })

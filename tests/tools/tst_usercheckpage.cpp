@@ -1,7 +1,6 @@
 #include "TestFolder.h"
+#include "TestSite.h"
 #include "WebTestUtil.h"
-#include "query/CurrentCountry.h"
-#include "query/HostSettings.h"
 #include "tools/UserCheckPage.h"
 
 #include <QFile>
@@ -13,30 +12,24 @@
 class tst_UserCheckPage : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void exactPageUnitedKingdom();
     void addressesKeepEbayNames_data();
     void addressesKeepEbayNames();
     void hostileNameStaysInert_data();
     void hostileNameStaysInert();
-};
+    void todaysSiteLacksTwoPages();
 
-void tst_UserCheckPage::cleanup()
-{
-    CurrentCountry::setCode(QStringLiteral("US"));
-}
+private:
+    const SiteConfig m_classic = TestSite::shipped("classic");
+};
 
 void tst_UserCheckPage::exactPageUnitedKingdom()
 {
     TestFolder folder;
     QVERIFY(folder.isValid());
-    HostSettings::reload();
-    CurrentCountry::setFromCountryName(QStringLiteral("United Kingdom"));
-
     const QString path = UserCheckPage::filePath();
     QCOMPARE(path, folder.file(QStringLiteral("bwn2_usercheck.htm")));
-    QVERIFY(
-        UserCheckPage::write(path, QStringLiteral("jo.smith-1_*"), UserCheckPage::currentHosts()));
+    QVERIFY(UserCheckPage::write(path, QStringLiteral("jo.smith-1_*"), m_classic, "UK"));
 
     const QStringList lines {
         QStringLiteral("<HTML><HEAD><SCRIPT LANGUAGE=javascript>"),
@@ -124,27 +117,26 @@ void tst_UserCheckPage::addressesKeepEbayNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, inAddress);
-    const UserCheckPage::Hosts hosts { QStringLiteral("cgi6.ebay.ca"),
-        QStringLiteral("feedbackprofile.ebay.ca"), QStringLiteral("members.ebay.ca"),
-        QStringLiteral("contact.ebay.ca") };
-    QCOMPARE(UserCheckPage::address(1, name, hosts),
+    const SiteConfig& hosts = m_classic;
+    const QString ca = QStringLiteral("CA");
+    QCOMPARE(UserCheckPage::address(1, name, hosts, ca),
         QStringLiteral(
             "http://cgi6.ebay.ca/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&userid=")
             + inAddress + QStringLiteral("&sort=3&rows=25&since=-1&rd=1"));
-    QCOMPARE(UserCheckPage::address(2, name, hosts),
+    QCOMPARE(UserCheckPage::address(2, name, hosts, ca),
         QStringLiteral("http://cgi6.ebay.ca/ws1/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=")
             + inAddress + QStringLiteral("&completed=1&sort=3&all=1&rows=25"));
-    QCOMPARE(UserCheckPage::address(3, name, hosts),
+    QCOMPARE(UserCheckPage::address(3, name, hosts, ca),
         QStringLiteral("http://feedbackprofile.ebay.ca/aw-cgi/eBayISAPI.dll?ViewFeedback&userid=")
             + inAddress);
-    QCOMPARE(UserCheckPage::address(4, name, hosts),
+    QCOMPARE(UserCheckPage::address(4, name, hosts, ca),
         QStringLiteral("http://members.ebay.ca/ws2/eBayISAPI.dll?ViewUserPage&userid=")
             + inAddress);
-    QCOMPARE(UserCheckPage::address(5, name, hosts),
+    QCOMPARE(UserCheckPage::address(5, name, hosts, ca),
         QStringLiteral("http://contact.ebay.ca/ws1/eBayISAPI.dll?ReturnUserIdHistory&requested=")
             + inAddress);
-    QVERIFY(UserCheckPage::address(0, name, hosts).isEmpty());
-    QVERIFY(UserCheckPage::address(6, name, hosts).isEmpty());
+    QVERIFY(UserCheckPage::address(0, name, hosts, ca).isEmpty());
+    QVERIFY(UserCheckPage::address(6, name, hosts, ca).isEmpty());
 }
 
 void tst_UserCheckPage::hostileNameStaysInert_data()
@@ -164,10 +156,13 @@ void tst_UserCheckPage::hostileNameStaysInert()
     QFETCH(QString, name);
     TestFolder folder;
     // A closed local port: the frames fail at once and nothing leaves the machine.
-    const UserCheckPage::Hosts hosts { QStringLiteral("127.0.0.1:9"), QStringLiteral("127.0.0.1:9"),
-        QStringLiteral("127.0.0.1:9"), QStringLiteral("127.0.0.1:9") };
+    AddressProfile closed = TestSite::shippedProfile("classic");
+    for (const char* role : { "item_listing", "feedback", "member_page", "contact" })
+        closed.hosts.insert(QLatin1String(role), QStringLiteral("127.0.0.1:9"));
+    const SiteConfig hosts = TestSite::config(closed);
+    const QString us = QStringLiteral("US");
     const QString path = UserCheckPage::filePath();
-    QVERIFY(UserCheckPage::write(path, name, hosts));
+    QVERIFY(UserCheckPage::write(path, name, hosts, us));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -195,10 +190,42 @@ void tst_UserCheckPage::hostileNameStaysInert()
     QCOMPARE(frames.size(), 5);
     const char* const keys[] = { "userid", "userid", "userid", "userid", "requested" };
     for (int k = 0; k < 5; ++k) {
-        QCOMPARE(frames.at(k), UserCheckPage::address(k + 1, name, hosts));
+        QCOMPARE(frames.at(k), UserCheckPage::address(k + 1, name, hosts, us));
         const QUrlQuery query { QUrl(frames.at(k)) };
         QCOMPARE(query.allQueryItemValues(QLatin1String(keys[k]), QUrl::FullyDecoded),
             QStringList { name });
+    }
+}
+
+// Today's site has no page of a member's bids or earlier ids: those two show why, and no frame
+// loads an address the site has retired.
+void tst_UserCheckPage::todaysSiteLacksTwoPages()
+{
+    TestFolder folder;
+    const SiteConfig today = TestSite::shipped("today");
+    const QString name = QStringLiteral("jo smith*");
+    QCOMPARE(UserCheckPage::address(1, name, today, "DE"),
+        QStringLiteral("https://www.ebay.de/sch/i.html?_ssn=jo+smith%2A"));
+    QCOMPARE(UserCheckPage::address(3, name, today, "DE"),
+        QStringLiteral("https://www.ebay.de/fdbk/feedback_profile/jo%20smith%2A"));
+    QCOMPARE(UserCheckPage::address(4, name, today, "DE"),
+        QStringLiteral("https://www.ebay.de/usr/jo%20smith%2A"));
+    QVERIFY(UserCheckPage::address(2, name, today, "DE").isEmpty());
+    QVERIFY(UserCheckPage::address(5, name, today, "DE").isEmpty());
+
+    const QString path = UserCheckPage::filePath();
+    QVERIFY(UserCheckPage::write(path, name, today, "DE"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("<IFRAME")), 3);
+    QCOMPARE(text.count(QStringLiteral("onclick='displayDiv(")), 3);
+    QVERIFY(!text.contains(QStringLiteral("eBayISAPI")));
+    for (const int section : { 2, 5 }) {
+        const QString why = UserCheckPage::missingReason(section, today);
+        QVERIFY(!why.isEmpty());
+        // Shown as the link's tooltip and in place of the frame.
+        QCOMPARE(text.count(why.toHtmlEscaped().replace(QLatin1Char('\''), "&#39;")), 2);
     }
 }
 

@@ -1,0 +1,117 @@
+#include "TestSite.h"
+
+#include "FixtureSite.h"
+#include "TestFolder.h"
+#include "shell/AppSettings.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ResourceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeGroup(QSettings& file, const QString& group, const QHash<QString, QString>& values)
+{
+    file.beginGroup(group);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        file.setValue(it.key(), it.value());
+    file.endGroup();
+}
+
+}
+
+AddressProfile TestSite::shippedProfile(const QString& id)
+{
+    AddressProfile profile;
+    QString problem;
+    const QString path = QDir(TestFolder::templateDir()).filePath(AddressProfile::fileName(id));
+    if (!AddressProfile::read(path, profile, &problem))
+        qFatal("shipped profile %s: %s", qPrintable(path), qPrintable(problem));
+    profile.id = id;
+    return profile;
+}
+
+AddressProfile TestSite::fixtureProfile(const QString& id, const FixtureSite& site)
+{
+    AddressProfile profile = shippedProfile(id);
+    profile.scheme = QStringLiteral("http");
+    for (const QString& code : AddressProfile::countryCodes())
+        profile.domains.insert(code, site.domain(code));
+    for (const char* role : { "half", "amazon", "yahoo_search", "paypal", "yahoo_domain" }) {
+        if (profile.hosts.contains(QLatin1String(role)))
+            profile.hosts.insert(QLatin1String(role), site.host(QLatin1String(role)));
+    }
+    return profile;
+}
+
+SiteConfig TestSite::config(const AddressProfile& profile)
+{
+    QFile file(QDir(TestFolder::templateDir()).filePath(QStringLiteral("bwn.rsc")));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no shipped resource file");
+    return config(profile, file.readAll());
+}
+
+SiteConfig TestSite::config(const AddressProfile& profile, const QByteArray& resourceFile)
+{
+    // The resource file's reader reads files; the text goes through a private one.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bwn.rsc"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(resourceFile) != resourceFile.size())
+        qFatal("cannot write a resource file");
+    file.close();
+    ResourceLists lists;
+    QString problem;
+    if (!ResourceFile::readLists(path, lists, &problem))
+        qFatal("resource file: %s", qPrintable(problem));
+    SiteConfig site;
+    if (!SiteConfig::build(lists, ResourceFile::readKeys(path), profile, site, &problem))
+        qFatal("profile %s: %s", qPrintable(profile.id), qPrintable(problem));
+    return site;
+}
+
+bool TestSite::writeProfile(const QString& path, const AddressProfile& profile)
+{
+    QFile::remove(path);
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("Profile/name"), profile.name);
+    file.setValue(QStringLiteral("Profile/scheme"), profile.scheme);
+    writeGroup(file, QStringLiteral("Domains"), profile.domains);
+    writeGroup(file, QStringLiteral("Hosts"), profile.hosts);
+    writeGroup(file, QStringLiteral("Search"), profile.search);
+    writeGroup(file, QStringLiteral("Addresses"), profile.addresses);
+    writeGroup(file, QStringLiteral("Links"), profile.links);
+    writeGroup(file, QStringLiteral("Title"), profile.title);
+    writeGroup(file, QStringLiteral("Missing"), profile.missing);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+bool TestSite::writeFixtureProfiles(const QString& folderPath, const FixtureSite& site)
+{
+    for (const QString& id : profileIds()) {
+        if (!writeProfile(
+                QDir(folderPath).filePath(AddressProfile::fileName(id)), fixtureProfile(id, site)))
+            return false;
+    }
+    return true;
+}
+
+bool TestSite::useFixture(const FixtureSite& site, const QString& profileId)
+{
+    if (!writeFixtureProfiles(ProgramFolder::path(), site))
+        return false;
+    chooseProfile(profileId);
+    return true;
+}
+
+void TestSite::chooseProfile(const QString& profileId)
+{
+    AppSettings settings;
+    settings.setSiteProfile(profileId);
+    settings.sync();
+}
