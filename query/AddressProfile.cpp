@@ -122,6 +122,8 @@ bool AddressProfile::read(const QString& path, AddressProfile& out, QString* pro
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
+    // QSettings keeps files it read before: a file changed since is read again.
+    file.sync();
     if (file.status() != QSettings::NoError) {
         *problem = QStringLiteral("The file is not a valid address profile.");
         return false;

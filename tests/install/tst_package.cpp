@@ -112,7 +112,8 @@ void tst_Package::startsWithUserStore()
     QVERIFY2(ready, errors.constData());
 
     const QString data = home + QStringLiteral("/.local/share/Bidwren/");
-    for (const char* name : { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_hosts.ini" }) {
+    for (const char* name :
+        { "bwn_auct.mdb", "bwn2_keywords.txt", "bwn_site_today.ini", "bwn_site_classic.ini" }) {
         QVERIFY2(QFileInfo(data + QLatin1String(name)).isFile(), name);
         QCOMPARE(QFileInfo(data + QLatin1String(name)).size(),
             QFileInfo(folder + QLatin1Char('/') + QLatin1String(name)).size());

@@ -18,6 +18,7 @@
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "search/SearchTab.h"
 #include "shell/DirectoryList.h"
 #include "shell/InstanceLock.h"
 #include "shell/LinkLabel.h"
@@ -223,7 +224,7 @@ void tst_Journey::runMultipleSearch(const MainControls* w, int expectedTabs)
     QStringList expected;
     for (const SearchOptions& o : searches)
         expected << sentForm(Mod_bwn1_Search_ebay::Func_GetSearchURL(
-            m_program->app().site(), QStringLiteral("US"), o));
+            m_program->app().site(), w->window->searchTab()->countryCode(), o));
 
     m_site.clear();
     QTest::mouseClick(w->cmdSearch, Qt::LeftButton);

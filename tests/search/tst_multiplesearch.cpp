@@ -120,6 +120,8 @@ void tst_MultipleSearch::cleanup()
     for (WebBrowser* b : m_w->brwResultBrowser)
         QVERIFY(waitUntil([b] { return !b->loading(); }));
     QVERIFY(TestSite::useFixture(m_site));
+    if (m_w.window())
+        QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
 }
 
 void tst_MultipleSearch::restart()
@@ -170,6 +172,8 @@ void tst_MultipleSearch::pointHostsAt(quint16 port)
                 name.replace(from, to);
         QVERIFY(TestSite::writeProfile(ProgramFolder::file(AddressProfile::fileName(id)), profile));
     }
+    // The running program reads the profile again, as when the user chooses it.
+    QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
 }
 
 // The browsers of a fresh run set up their pages one after another; the tab the user looks at
@@ -288,6 +292,7 @@ void tst_MultipleSearch::groupWhoseSearchesAllFail()
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
 
     QVERIFY(TestSite::useFixture(m_site));
+    QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
     const QString again = word + QStringLiteral("again");
     QVERIFY(addGroup(again));
     m_w->cmdSearch->click();

@@ -392,7 +392,7 @@ void tst_ResultBrowsers::emailLinkOpensMailMessage()
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
     QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);
     QTRY_COMPARE(mail.urls.size(), 1);
-    QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.localhost")));
+    QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.net")));
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
 }
 

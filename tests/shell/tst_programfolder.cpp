@@ -18,7 +18,8 @@
 namespace {
 
 const QStringList shippedUserFiles { QStringLiteral("bwn_auct.mdb"),
-    QStringLiteral("bwn2_keywords.txt"), QStringLiteral("bwn_hosts.ini") };
+    QStringLiteral("bwn2_keywords.txt"), QStringLiteral("bwn_site_today.ini"),
+    QStringLiteral("bwn_site_classic.ini") };
 
 QByteArray contentOf(const QString& file)
 {
@@ -150,7 +151,8 @@ void tst_ProgramFolder::sharedFolderUsesUserData()
         dataFolder() + QStringLiteral("/bwn2_usercheck.htm"));
     for (const char* name : { "bwn.rsc", "bwn_help.htm", "support/bwn2c.1" })
         QCOMPARE(ProgramFolder::file(QLatin1String(name)), m_folder->file(QLatin1String(name)));
-    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(
+        QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), shippedUserFiles.size());
 }
 
 void tst_ProgramFolder::userFilesNeverReplaced()
@@ -161,15 +163,15 @@ void tst_ProgramFolder::userFilesNeverReplaced()
     QVERIFY(ProgramFolder::prepareDataFolder(&failed, &problem));
     const QString keywords = ProgramFolder::file(QStringLiteral("bwn2_keywords.txt"));
     QVERIFY(writeFile(keywords, "mine\r\n"));
-    QVERIFY(QFile::remove(ProgramFolder::file(QStringLiteral("bwn_hosts.ini"))));
+    QVERIFY(QFile::remove(ProgramFolder::file(QStringLiteral("bwn_site_today.ini"))));
     // A later version ships other files.
     m_folder->writeFile(QStringLiteral("bwn2_keywords.txt"), "shipped\r\n");
 
     QVERIFY(ProgramFolder::prepareDataFolder(&failed, &problem));
     QCOMPARE(contentOf(keywords), QByteArray("mine\r\n"));
     // A file the user removed starts again from the shipped one.
-    QCOMPARE(contentOf(ProgramFolder::file(QStringLiteral("bwn_hosts.ini"))),
-        contentOf(m_folder->file(QStringLiteral("bwn_hosts.ini"))));
+    QCOMPARE(contentOf(ProgramFolder::file(QStringLiteral("bwn_site_today.ini"))),
+        contentOf(m_folder->file(QStringLiteral("bwn_site_today.ini"))));
 }
 
 void tst_ProgramFolder::programRunsOnUserStore()

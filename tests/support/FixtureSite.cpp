@@ -647,9 +647,9 @@ QUrl FixtureSite::todayItemUrl(const QString& item, const QString& country) cons
     // Catalogue items carry the title part today's links have; others only the number.
     QString slug = catalogueTitle(item).left(40);
     slug.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    return url(host(QStringLiteral("main_page"), country),
-        QStringLiteral("/itm/") + (slug.isEmpty() ? QString() : slug + QLatin1Char('/')) + item
-            + QStringLiteral("?hash=item") + item);
+    return QUrl(QStringLiteral("http://") + host(QStringLiteral("main_page"), country)
+        + QStringLiteral("/itm/") + (slug.isEmpty() ? QString() : slug + QLatin1Char('/')) + item
+        + QStringLiteral("?hash=item") + item);
 }
 
 FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& country) const

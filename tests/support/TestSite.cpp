@@ -8,17 +8,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
 
-void writeGroup(QSettings& file, const QString& group, const QHash<QString, QString>& values)
+// One group as the shipped files write it: every value in double quotes.
+void writeGroup(QByteArray& text, const QString& group, const QHash<QString, QString>& values)
 {
-    file.beginGroup(group);
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        file.setValue(it.key(), it.value());
-    file.endGroup();
+    text += "\n[" + group.toUtf8() + "]\n";
+    QStringList keys = values.keys();
+    keys.sort();
+    for (const QString& key : keys) {
+        QString value = values.value(key);
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        value.replace(QLatin1Char('"'), QLatin1String("\\\""));
+        text += key.toUtf8() + "=\"" + value.toUtf8() + "\"\n";
+    }
 }
 
 }
@@ -76,19 +83,18 @@ SiteConfig TestSite::config(const AddressProfile& profile, const QByteArray& res
 
 bool TestSite::writeProfile(const QString& path, const AddressProfile& profile)
 {
-    QFile::remove(path);
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("Profile/name"), profile.name);
-    file.setValue(QStringLiteral("Profile/scheme"), profile.scheme);
-    writeGroup(file, QStringLiteral("Domains"), profile.domains);
-    writeGroup(file, QStringLiteral("Hosts"), profile.hosts);
-    writeGroup(file, QStringLiteral("Search"), profile.search);
-    writeGroup(file, QStringLiteral("Addresses"), profile.addresses);
-    writeGroup(file, QStringLiteral("Links"), profile.links);
-    writeGroup(file, QStringLiteral("Title"), profile.title);
-    writeGroup(file, QStringLiteral("Missing"), profile.missing);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    QByteArray text = "; A test's address profile.\n";
+    writeGroup(text, QStringLiteral("Profile"),
+        { { QStringLiteral("name"), profile.name }, { QStringLiteral("scheme"), profile.scheme } });
+    writeGroup(text, QStringLiteral("Domains"), profile.domains);
+    writeGroup(text, QStringLiteral("Hosts"), profile.hosts);
+    writeGroup(text, QStringLiteral("Search"), profile.search);
+    writeGroup(text, QStringLiteral("Addresses"), profile.addresses);
+    writeGroup(text, QStringLiteral("Links"), profile.links);
+    writeGroup(text, QStringLiteral("Title"), profile.title);
+    writeGroup(text, QStringLiteral("Missing"), profile.missing);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 bool TestSite::writeFixtureProfiles(const QString& folderPath, const FixtureSite& site)
