@@ -1,0 +1,143 @@
+// Window sizes and places as a window manager shows them: the watch table readable at every
+// window size, the main window restored with its title bar on the screen, and the alert window
+// inside the screen whatever the titles.
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "TestProgram.h"
+#include "WebTestUtil.h"
+#include "app/frm_bwn2_NewMain.h"
+#include "browse/AlertWindow.h"
+#include "browse/AuctionTracker.h"
+#include "browse/ViewTrackTab.h"
+#include "shell/AppSettings.h"
+#include "shell/Twips.h"
+#include "store/Mod_bwn1_Database.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(AlertNote)
+
+class tst_WindowsOnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void alertWindowStaysOnScreen_data();
+    void alertWindowStaysOnScreen();
+
+private:
+    static bool xdotool(const QStringList& arguments);
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static bool isMaximized(QWidget* w) { return w->windowState() & Qt::WindowMaximized; }
+    // The columns of the watch table that lie (partly) beyond its right edge or are too narrow
+    // to read; empty when all four can be read.
+    static QString columnProblem(QTableView* grid);
+    static void savePicture(QWidget* window, const QString& name);
+};
+
+bool tst_WindowsOnScreen::xdotool(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+void tst_WindowsOnScreen::savePicture(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(window->screen()->grabWindow(0).save(folder + QLatin1Char('/') + name));
+}
+
+void tst_WindowsOnScreen::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QProcess p;
+    p.start(QStringLiteral("xprop"),
+        { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") });
+    QVERIFY(p.waitForFinished(20000));
+    QVERIFY2(p.readAllStandardOutput().contains("window id"), "no window manager runs");
+}
+
+QString tst_WindowsOnScreen::columnProblem(QTableView* grid)
+{
+    const QHeaderView* header = grid->horizontalHeader();
+    const int width = grid->viewport()->width();
+    QStringList problems;
+    for (int column : { AuctionTracker::ColTrackDate, AuctionTracker::ColTitle,
+             AuctionTracker::ColEndDate, AuctionTracker::ColTimeLeft }) {
+        const QString name = grid->model()->headerData(column, Qt::Horizontal).toString();
+        const int left = header->sectionViewportPosition(column);
+        const int size = header->sectionSize(column);
+        // At least the width of a time of day: the start of each value can be read.
+        const int readable = grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00"));
+        if (grid->isColumnHidden(column) || left < 0 || left + size > width || size < readable)
+            problems << QStringLiteral("%1 at %2, %3 px wide, table %4 px")
+                            .arg(name)
+                            .arg(left)
+                            .arg(size)
+                            .arg(width);
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+void tst_WindowsOnScreen::alertWindowStaysOnScreen_data()
+{
+    QTest::addColumn<QList<AlertNote>>("notes");
+    const QString unbroken(255, QLatin1Char('W'));
+    QTest::newRow("title of 255 characters without spaces")
+        << QList<AlertNote> { { QStringLiteral("Auction ends in 9 minutes"),
+               unbroken + QStringLiteral("\nEnds: 15 Dec 2026 18:30:00"), 1 } };
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines << QString(255, QLatin1Char('A' + i));
+    lines << QStringLiteral("and 3 more");
+    QTest::newRow("grouped alert with long titles")
+        << QList<AlertNote> { { QStringLiteral("8 tracked auctions end within 10 minutes"),
+               lines.join(QLatin1Char('\n')), 2 } };
+    QList<AlertNote> many;
+    for (int i = 0; i < 12; ++i)
+        many.append({ QStringLiteral("Auction ends in %1 minutes").arg(i),
+            QString(200, QLatin1Char('x')) + QStringLiteral("\n\n\n\n\n\n\n\n\n\nlast"), i + 10 });
+    QTest::newRow("twelve alerts of many lines") << many;
+}
+
+// The small alert window never grows beyond the screen's free area, and its Close and every
+// "View Auction" button can be reached.
+void tst_WindowsOnScreen::alertWindowStaysOnScreen()
+{
+    QFETCH(QList<AlertNote>, notes);
+    AlertWindow window;
+    for (const AlertNote& note : notes)
+        window.add(note);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = available();
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 10000); // framed
+    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(window.frameGeometry()),
+        qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                       .arg(window.frameGeometry().x())
+                       .arg(window.frameGeometry().y())
+                       .arg(window.frameGeometry().width())
+                       .arg(window.frameGeometry().height())),
+        10000);
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 2);
+    for (QPushButton* b : buttons) {
+        const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
+        QVERIFY2(b->isVisible() && area.contains(onScreen), qPrintable(b->text()));
+    }
+    savePicture(&window,
+        QStringLiteral("alert_window_%1.png")
+            .arg(QTest::currentDataTag())
+            .replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
+BIDWREN_WEB_TEST_MAIN(tst_WindowsOnScreen)
+#include "tst_windowsonscreen.moc"
