@@ -94,6 +94,7 @@ bool BidwrenApp::Main()
     viewTrack->setAlertMinutes(m_settings->alertMinutes());
     QObject::connect(viewTrack, &ViewTrackTab::alertMinutesChanged, window,
         [this](int minutes) { m_settings->setAlertMinutes(minutes); });
+    viewTrack->restoreSplitters(m_settings->layout(AppSettings::viewTrackSplittersKey()));
     window->Form_Load(m_pictures, m_settings->ebayCountry(),
         m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0);
 
@@ -109,6 +110,7 @@ void BidwrenApp::writeSettings()
     m_settings->setViewSellersOtherItems(viewTrack->viewSellersOtherItems() ? 1 : 0);
     m_settings->setViewSellersFeedback(viewTrack->viewSellersFeedback() ? 1 : 0);
     m_settings->setEbayCountry(m_mainWindow->searchTab()->countryName());
+    m_settings->setLayout(AppSettings::viewTrackSplittersKey(), viewTrack->saveSplitters());
     m_settings->sync();
 }
 

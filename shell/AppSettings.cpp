@@ -89,6 +89,16 @@ void AppSettings::setAlertMinutes(int minutes)
     writeValue(keyAlertMinutes, QString::number(qBound(0, minutes, MaxAlertMinutes)));
 }
 
+QByteArray AppSettings::layout(const QString& key) const
+{
+    return QByteArray::fromBase64(readValue(key).trimmed().toLatin1());
+}
+
+void AppSettings::setLayout(const QString& key, const QByteArray& state)
+{
+    writeValue(key, QString::fromLatin1(state.toBase64()));
+}
+
 void AppSettings::sync()
 {
     m_settings->sync();

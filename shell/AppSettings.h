@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,12 @@ public:
     static constexpr int MaxAlertMinutes = 24 * 60;
     int alertMinutes() const;
     void setAlertMinutes(int minutes);
+    // Window layouts as Qt saves them (QWidget::saveGeometry, QSplitter::saveState), kept as
+    // base64 text; empty when none was kept. Keys below.
+    QByteArray layout(const QString& key) const;
+    void setLayout(const QString& key, const QByteArray& state);
+    static QString mainWindowGeometryKey() { return QStringLiteral("MainWindowGeometry"); }
+    static QString viewTrackSplittersKey() { return QStringLiteral("ViewTrackSplitters"); }
     void sync();
 
 private:

@@ -29,6 +29,9 @@ class tst_WindowsOnScreen : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void watchTableShowsItsColumns_data();
+    void watchTableShowsItsColumns();
+    void splittersKeptAcrossRuns();
     void alertWindowStaysOnScreen_data();
     void alertWindowStaysOnScreen();
 
@@ -86,6 +89,110 @@ QString tst_WindowsOnScreen::columnProblem(QTableView* grid)
                             .arg(width);
     }
     return problems.join(QStringLiteral("; "));
+}
+
+void tst_WindowsOnScreen::watchTableShowsItsColumns_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("maximized") << true;
+    QTest::newRow("smallest normal window") << false;
+}
+
+// All four columns of the watch table lie inside it and can be read, in the maximized window
+// and in the smallest window the program allows.
+void tst_WindowsOnScreen::watchTableShowsItsColumns()
+{
+    QFETCH(bool, maximized);
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+    frm_bwn2_NewMain* w = program.window();
+    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+    for (const char* title : { "Brass pocket watch", "Nikon F3 body, boxed" })
+        QVERIFY(program.store().DB_AddTrackedAuction({ 0, day, QString::fromLatin1(title),
+            QStringLiteral("http://cgi.ebay.com/1"), QStringLiteral("1"), day.addDays(30) }));
+    w->viewTrackTab()->GUI_updateTrackingList();
+    program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
+    program->SSTab3->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
+    if (maximized) {
+        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
+    } else {
+        w->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+        const QSize minimum(Twips::toPixelsX(frm_bwn2_NewMain::minWidthTwips),
+            Twips::toPixelsY(frm_bwn2_NewMain::minHeightTwips));
+        w->resize(minimum - (w->frameGeometry().size() - w->size()));
+        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().size(), minimum, 20000);
+    }
+    QTableView* grid = program->flexGridAuctionTrack;
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(columnProblem(grid), QString(), 10000);
+    savePicture(w,
+        maximized ? QStringLiteral("watch_table_maximized.png")
+                  : QStringLiteral("watch_table_smallest.png"));
+}
+
+// The user's division of the tab (side panel and auction, tracking page and table) comes back
+// at the next start, from the settings file.
+void tst_WindowsOnScreen::splittersKeptAcrossRuns()
+{
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+    program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
+    program->SSTab3->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
+            && program.window()->frameGeometry().width() >= available().width() - 4,
+        20000);
+    auto* side = program.window()->findChild<QSplitter*>(QStringLiteral("splitViewTrack"));
+    auto* tracking = program.window()->findChild<QSplitter*>(QStringLiteral("splitTracking"));
+    QVERIFY(side && tracking);
+    QTRY_VERIFY(tracking->isVisible() && side->width() > 1000);
+    QTest::qWait(200); // the last layout of the maximized window
+    // Drag the line beside the side panel 150 px to the right, with the real mouse.
+    const QWidget* handle = side->handle(1);
+    const QPoint from = handle->mapToGlobal(handle->rect().center());
+    const int before = side->sizes().at(0);
+    QVERIFY(
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+            QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1") }));
+    for (int step = 1; step <= 3; ++step) {
+        QTest::qWait(100);
+        QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"),
+            QString::number(from.x() + 50 * step), QString::number(from.y()) }));
+    }
+    QTest::qWait(100);
+    QVERIFY(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    QTRY_VERIFY2(qAbs(side->sizes().at(0) - (before + 150)) <= 2,
+        qPrintable(QStringLiteral("%1 -> %2, handle at %3,%4")
+                       .arg(before)
+                       .arg(side->sizes().at(0))
+                       .arg(from.x())
+                       .arg(from.y())));
+    const int trackingHeight = tracking->sizes().at(0) + tracking->sizes().at(1);
+    tracking->setSizes({ trackingHeight / 4, trackingHeight - trackingHeight / 4 });
+    const QList<int> sideSizes = side->sizes();
+    const QList<int> trackingSizes = tracking->sizes();
+    QVERIFY(program.stop());
+    QVERIFY(!AppSettings().layout(AppSettings::viewTrackSplittersKey()).isEmpty());
+
+    QVERIFY(program.start());
+    program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
+    program->SSTab3->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
+            && program.window()->frameGeometry().width() >= available().width() - 4,
+        20000);
+    side = program.window()->findChild<QSplitter*>(QStringLiteral("splitViewTrack"));
+    tracking = program.window()->findChild<QSplitter*>(QStringLiteral("splitTracking"));
+    QTRY_VERIFY(tracking->isVisible());
+    QTRY_COMPARE(side->sizes(), sideSizes);
+    QTRY_COMPARE(tracking->sizes(), trackingSizes);
 }
 
 void tst_WindowsOnScreen::alertWindowStaysOnScreen_data()
