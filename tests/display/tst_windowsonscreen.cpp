@@ -32,6 +32,7 @@ private slots:
     void watchTableShowsItsColumns_data();
     void watchTableShowsItsColumns();
     void splittersKeptAcrossRuns();
+    void restoredWindowKeepsTitleBarOnScreen();
     void alertWindowStaysOnScreen_data();
     void alertWindowStaysOnScreen();
 
@@ -193,6 +194,59 @@ void tst_WindowsOnScreen::splittersKeptAcrossRuns()
     QTRY_VERIFY(tracking->isVisible());
     QTRY_COMPARE(side->sizes(), sideSizes);
     QTRY_COMPARE(tracking->sizes(), trackingSizes);
+}
+
+// Restored from maximized with a double-click on its title bar, the main window has its normal
+// size, framed and on the screen; that size is kept for the next start.
+void tst_WindowsOnScreen::restoredWindowKeepsTitleBarOnScreen()
+{
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    TestProgram program;
+    QVERIFY(program.start());
+    frm_bwn2_NewMain* w = program.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        isMaximized(w) && w->frameGeometry().width() >= available().width() - 4, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->geometry().top() > w->frameGeometry().top(), 20000);
+    const QRect maximized = w->frameGeometry();
+    const QPoint title(maximized.center().x(), (maximized.top() + w->geometry().top()) / 2);
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"),
+        QString::number(title.x()), QString::number(title.y()), QStringLiteral("click"),
+        QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+        QStringLiteral("80"), QStringLiteral("1") }));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+    const QRect area = available();
+    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() < area.width(), 20000);
+    QTest::qWait(300); // the manager's last move
+    const QRect frame = w->frameGeometry();
+    const QByteArray where = QStringLiteral("frame %1,%2 %3x%4, inside at y %5, screen %6x%7")
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .arg(w->geometry().y())
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .toUtf8();
+    QVERIFY2(area.contains(frame), where.constData());
+    QVERIFY2(w->geometry().top() > frame.top(), where.constData()); // a title bar above
+    QVERIFY2(frame.height() < area.height(), where.constData());
+    savePicture(w, QStringLiteral("main_window_restored.png"));
+
+    // Kept: the next start restores to the same place and size.
+    const QRect normal = w->geometry();
+    QVERIFY(program.stop());
+    QVERIFY(program.start());
+    w = program.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
+    w->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 20000);
 }
 
 void tst_WindowsOnScreen::alertWindowStaysOnScreen_data()
