@@ -1,5 +1,6 @@
 #include "tools/ToolsTab.h"
 
+#include "shell/ChildProcess.h"
 #include "shell/Dialogs.h"
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -132,7 +132,8 @@ void ToolsTab::startCompanion(const QString& program, const QString& title)
         != Dialogs::Answer::Yes)
         return;
     const QString path = ProgramFolder::file(program);
-    if (!QProcess::startDetached(path, {}, ProgramFolder::path())) {
+    // Started bare: it takes none of the web engine's descriptors with it.
+    if (ChildProcess::start(path, {}, ProgramFolder::path()) < 0) {
         Dialogs::message(QStringLiteral("The program \"%1\" could not be started. Please check "
                                         "that it is in the program folder (%2).")
                              .arg(program, QDir::toNativeSeparators(ProgramFolder::path())),
