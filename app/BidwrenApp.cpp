@@ -95,8 +95,10 @@ bool BidwrenApp::Main()
     viewTrack->setAlertMinutes(m_settings->alertMinutes());
     QObject::connect(viewTrack, &ViewTrackTab::alertMinutesChanged, window,
         [this](int minutes) { m_settings->setAlertMinutes(minutes); });
+    viewTrack->restoreSplitters(m_settings->layout(AppSettings::viewTrackSplittersKey()));
     window->Form_Load(m_pictures, m_settings->ebayCountry(),
-        m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0);
+        m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0,
+        m_settings->layout(AppSettings::mainWindowGeometryKey()));
 
     m_searchEditor->optTitle->setToolTip(QStringLiteral("Search auction title only "));
     m_searchEditor->optTitleDesc->setToolTip(
@@ -163,6 +165,8 @@ void BidwrenApp::writeSettings()
     m_settings->setViewSellersOtherItems(viewTrack->viewSellersOtherItems() ? 1 : 0);
     m_settings->setViewSellersFeedback(viewTrack->viewSellersFeedback() ? 1 : 0);
     m_settings->setEbayCountry(m_mainWindow->searchTab()->countryName());
+    m_settings->setLayout(AppSettings::mainWindowGeometryKey(), m_mainWindow->saveGeometry());
+    m_settings->setLayout(AppSettings::viewTrackSplittersKey(), viewTrack->saveSplitters());
     m_settings->sync();
 }
 

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -114,13 +115,15 @@ QList<WebBrowser*> frm_bwn2_NewMain::browsers() const
 }
 
 void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString& savedCountry,
-    bool viewSellersOtherItems, bool viewSellersFeedback)
+    bool viewSellersOtherItems, bool viewSellersFeedback, const QByteArray& savedGeometry)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = new frm_bwn1_Splash(this);
     m_splash->show();
 
     showMainTab(TabSearch);
+    // The normal geometry first: it is what the window returns to when it is restored.
+    setNormalGeometry(savedGeometry);
     setWindowState(Qt::WindowMaximized);
 
     m_searchTab->Sub_LoadSearchGroups();
@@ -135,9 +138,17 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
 
     m_viewTrackTab->GUI_updateTrackingList();
 
-    // Without a window manager "maximized" is only a wish: cover the screen ourselves.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    // Maximized by the window manager, never by a geometry of the whole screen: the manager
+    // would keep that as the normal geometry and restore the window with its title bar above
+    // the screen. Only where no window manager can be (offscreen, minimal) is "maximized" a
+    // mere wish, and the window covers the screen itself.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+    } else {
+        m_maximizeAsked = true;
+    }
     showMaximized();
 
     m_browseTab->setPictures(pictures);
@@ -162,6 +173,23 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
     QApplication::restoreOverrideCursor();
 }
 
+void frm_bwn2_NewMain::setNormalGeometry(const QByteArray& savedGeometry)
+{
+    // restoreGeometry keeps a saved window on a screen that is there now.
+    if (!savedGeometry.isEmpty() && restoreGeometry(savedGeometry))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Three quarters of the free area, not less than the minimum, in its middle; the frame
+    // that the window manager adds still fits around it.
+    const QSize size(qMax(px(minWidthTwips), area.width() * 3 / 4),
+        qMax(py(minHeightTwips), area.height() * 3 / 4));
+    resize(size.boundedTo(area.size()));
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
 void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -171,8 +199,17 @@ void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
 void frm_bwn2_NewMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The window is made anew once its web pages draw, and the window manager may map that
+    // window without the maximized state it was shown with: the first answer that is not
+    // "maximized" is taken for that, and the window asks once more.
+    if (m_maximizeAsked && isVisible()) {
+        m_maximizeAsked = false;
+        if (!(windowState() & Qt::WindowMaximized))
+            QTimer::singleShot(0, this, [this] { showMaximized(); });
+    }
+    Form_Resize();
 }
 
 // The layouts place everything; what is left is the normal window's minimum outer size.

@@ -32,9 +32,12 @@ public:
         frm_bwn1_DBedit& searchEditor, QWidget* parent = nullptr);
     ~frm_bwn2_NewMain() override;
 
-    // Set-up at load: fills every list and shows the window maximized.
+    // Set-up at load: fills every list and shows the window maximized. The normal (restored)
+    // geometry is the saved one (QWidget::saveGeometry) when it is given and fits a screen,
+    // else a size of its own in the middle of the screen.
     void Form_Load(const SupportPictures& pictures, const QString& savedCountry,
-        bool viewSellersOtherItems, bool viewSellersFeedback);
+        bool viewSellersOtherItems, bool viewSellersFeedback,
+        const QByteArray& savedGeometry = QByteArray());
 
     // Shows a main tab and runs its tab switching, as a click on it does.
     void showMainTab(MainTab tab);
@@ -69,6 +72,7 @@ protected:
 
 private:
     QFrame* buildTopLine();
+    void setNormalGeometry(const QByteArray& savedGeometry);
     void Form_Resize();
     void Form_Unload();
 
@@ -84,5 +88,6 @@ private:
     QPointer<frm_bwn1_Splash> m_splash;
     QPointer<frm_bwn1_Help> m_help;
     bool m_inResize = false;
+    bool m_maximizeAsked = false; // shown maximized, the manager's answer not yet seen
     bool m_unloaded = false;
 };

@@ -64,14 +64,11 @@ AuctionTracker::AuctionTracker(
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // The title takes what the other columns leave; they take shares of the table's width.
     header->setSectionResizeMode(ColTitle, QHeaderView::Stretch);
-    const QFontMetrics metrics(grid->font());
-    const int dateWidth
-        = metrics.horizontalAdvance(QStringLiteral("00.00.0000 00:00:00 (site time)"));
-    // Dates read "28 Dec 2026": the widest day and month names set the width.
-    grid->setColumnWidth(ColTrackDate, metrics.horizontalAdvance(QStringLiteral("28 May 2026   ")));
-    grid->setColumnWidth(ColEndDate, dateWidth);
-    grid->setColumnWidth(ColTimeLeft, metrics.horizontalAdvance(QStringLiteral("000d 00:00:00  ")));
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(1);
+    fitColumns();
     connect(header, &QHeaderView::sectionClicked, this,
         &AuctionTracker::flexGridAuctionTrack_HeaderClicked);
     // Queued: the table is filled again, which must not happen while its editor closes.
@@ -433,9 +430,23 @@ void AuctionTracker::flexGridAuctionTrack_Click()
     setViewPicture(1);
 }
 
+// Shares of the table's width, as the grid's column rule has them, widened for the end in local
+// time and the time left beside it; the title has the rest (about a third). So every column shows
+// at every width of the side panel.
+void AuctionTracker::fitColumns()
+{
+    QTableView* grid = m_ui.flexGridAuctionTrack;
+    const int width = grid->viewport()->width();
+    grid->setColumnWidth(ColTrackDate, width * 18 / 100);
+    grid->setColumnWidth(ColEndDate, width * 32 / 100);
+    grid->setColumnWidth(ColTimeLeft, width * 18 / 100);
+}
+
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
 {
     QTableView* grid = m_ui.flexGridAuctionTrack;
+    if (watched == m_gridViewport && event->type() == QEvent::Resize)
+        fitColumns();
     if (watched == m_gridViewport && event->type() == QEvent::MouseButtonRelease
         && m_doubleClicked) {
         // Qt sends no click for the release that ends a double-click; the old grid did.

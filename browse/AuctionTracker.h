@@ -91,6 +91,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitColumns();
     void setViewPicture(int number);
     void selectRow(int row);
     int currentRow() const;

@@ -9,11 +9,16 @@
 #include <QDBusPendingReply>
 #include <QSystemTrayIcon>
 
+#include <utility>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+// The id of the desktop file (dist/io.github.bidwren.Bidwren.desktop), which is also the name of
+// the program's icon in the icon theme.
+const QString DesktopId = QStringLiteral("io.github.bidwren.Bidwren");
 // A service that does not answer in time counts as missing.
 constexpr int CallTimeoutMs = 5000;
 
@@ -42,13 +47,50 @@ void DesktopNotifier::notify(const AlertNote& note)
         fallBack(note);
         return;
     }
+    switch (m_markup) {
+    case Markup::Unknown:
+        m_waiting.append(note);
+        askCapabilities();
+        return;
+    case Markup::Asking:
+        m_waiting.append(note);
+        return;
+    case Markup::Yes:
+    case Markup::No:
+        send(note);
+        return;
+    }
+}
+
+void DesktopNotifier::askCapabilities()
+{
+    m_markup = Markup::Asking;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        Service, Path, Interface, QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *w;
+        // A service that does not say is taken to show plain text.
+        m_markup = !reply.isError() && reply.value().contains(QStringLiteral("body-markup"))
+            ? Markup::Yes
+            : Markup::No;
+        const QList<AlertNote> waiting = std::exchange(m_waiting, {});
+        for (const AlertNote& note : waiting)
+            send(note);
+    });
+}
+
+void DesktopNotifier::send(const AlertNote& note)
+{
     QDBusMessage call
         = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    // The body may be read as markup by the service: the title is the site's text.
-    call << ProgramInfo::title() << uint(0) << QString() << note.summary
-         << note.body.toHtmlEscaped()
+    // The title is the site's text: where the body is read as markup it is escaped.
+    const QString body = m_markup == Markup::Yes ? note.body.toHtmlEscaped() : note.body;
+    call << ProgramInfo::title() << uint(0) << DesktopId << note.summary << body
          << QStringList { QStringLiteral("default"), QStringLiteral("View Auction") }
-         << QVariantMap { { QStringLiteral("category"), QStringLiteral("im.received") } }
+         << QVariantMap { { QStringLiteral("category"), QStringLiteral("im.received") },
+                { QStringLiteral("desktop-entry"), DesktopId } }
          << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 
 class AlertWindow;
@@ -11,7 +12,7 @@ class QSystemTrayIcon;
 
 // Alerts through the session's notification service (org.freedesktop.Notifications). Where the
 // service is missing or answers with an error: a message of the system tray, or else the small
-// alert window.
+// alert window. The body is escaped only for a service that reads it as markup.
 class DesktopNotifier : public AlertNotifier {
     Q_OBJECT
 public:
@@ -24,9 +25,15 @@ private slots:
     void notificationClosed(uint id, uint reason);
 
 private:
+    // Whether the service reads the body as markup: asked once, before the first note.
+    enum class Markup { Unknown, Asking, Yes, No };
+    void askCapabilities();
+    void send(const AlertNote& note);
     void fallBack(const AlertNote& note);
 
     QDBusConnection m_bus;
+    Markup m_markup = Markup::Unknown;
+    QList<AlertNote> m_waiting; // notes that came while the service was asked
     QHash<uint, qint32> m_shown; // notification id -> track id
     QSystemTrayIcon* m_tray = nullptr;
     qint32 m_trayTrackId = 0;

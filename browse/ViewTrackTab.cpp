@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,8 +32,13 @@ namespace {
 using Twips::px;
 using Twips::py;
 
-// Width of the side panel as designed, in twips.
-constexpr int sidePanelWidth = 3900;
+// The side panel's share of the tab's width at first, in parts of the whole: enough for the
+// four columns of the watch table beside a readable auction page.
+constexpr int sidePanelParts = 9;
+constexpr int auctionViewParts = 11;
+// Below this the watch table's columns cannot be read (the panel as first designed, in twips).
+constexpr int sidePanelMinimumTwips = 3900;
+constexpr quint32 splittersStateVersion = 1;
 
 QVBoxLayout* pageLayout(QWidget* page)
 {
@@ -55,9 +61,11 @@ ViewTrackTab::ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWi
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(buildSidePanel());
     m_splitter->addWidget(buildAuctionView());
-    m_splitter->setStretchFactor(0, 0);
-    m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({ px(sidePanelWidth), px(12000) });
+    // Both grow with the window; the user moves the line between them.
+    m_splitter->setStretchFactor(0, sidePanelParts);
+    m_splitter->setStretchFactor(1, auctionViewParts);
+    m_sidePanel->setMinimumWidth(px(sidePanelMinimumTwips));
+    m_splitter->installEventFilter(this);
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(px(100), py(60), px(100), py(60));
@@ -223,20 +231,28 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.spnAlertMinutes->setSpecialValueText(QStringLiteral("Off"));
     m_ui.spnAlertMinutes->setValue(10);
     alertLabel->setBuddy(m_ui.spnAlertMinutes);
-    auto* trackButtons = new QVBoxLayout(m_ui.frameTrackAuctions);
+    // Below the table, so that the table has the panel's whole width.
+    alertLabel->setWordWrap(false);
+    auto* trackButtons = new QHBoxLayout;
+    trackButtons->setContentsMargins(0, 0, 0, 0);
     trackButtons->addWidget(m_ui.cmdViewAuction);
     trackButtons->addWidget(m_ui.cmdAddAuction);
     trackButtons->addWidget(m_ui.cmdDeleteAuction);
-    trackButtons->addSpacing(py(120));
-    trackButtons->addWidget(alertLabel);
-    trackButtons->addWidget(m_ui.spnAlertMinutes);
     trackButtons->addStretch();
+    auto* alertRow = new QHBoxLayout;
+    alertRow->addWidget(alertLabel);
+    alertRow->addWidget(m_ui.spnAlertMinutes);
+    alertRow->addStretch();
+    auto* frameRows = new QVBoxLayout(m_ui.frameTrackAuctions);
+    frameRows->setContentsMargins(px(60), py(30), px(60), py(30));
+    frameRows->addLayout(trackButtons);
+    frameRows->addLayout(alertRow);
     m_ui.lblAuctionItems->setBuddy(grid);
 
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(0, 0, 0, 0);
-    bottomRow->addWidget(grid, 1);
-    bottomRow->addWidget(m_ui.frameTrackAuctions);
+    auto* bottomRows = new QVBoxLayout(bottom);
+    bottomRows->setContentsMargins(0, 0, 0, 0);
+    bottomRows->addWidget(grid, 1);
+    bottomRows->addWidget(m_ui.frameTrackAuctions);
 
     m_ui.splitTracking->addWidget(top);
     m_ui.splitTracking->addWidget(bottom);
@@ -423,12 +439,20 @@ bool ViewTrackTab::viewSellersFeedback() const
 void ViewTrackTab::optWinSideBrowse_Click()
 {
     m_browseMode = BrowseMode::Side;
+    if (!m_sidePanel->isHidden())
+        return;
     m_sidePanel->show();
+    // The panel comes back as wide as it was, not as the splitter's shares round it.
+    if (!m_sideSizes.isEmpty())
+        m_splitter->setSizes(m_sideSizes);
 }
 
 void ViewTrackTab::optWinFullBrowse_Click()
 {
     m_browseMode = BrowseMode::Full;
+    if (m_sidePanel->isHidden())
+        return;
+    m_sideSizes = m_splitter->sizes();
     m_sidePanel->hide();
 }
 
@@ -468,6 +492,37 @@ bool ViewTrackTab::eventFilter(QObject* watched, QEvent* event)
             m_trackingDivided = true;
             m_ui.splitTracking->setSizes({ height / 2, height - height / 2 });
         }
+    } else if (watched == m_splitter && event->type() == QEvent::Resize && !m_sideDivided) {
+        const int width = m_splitter->width();
+        if (width > 0) {
+            m_sideDivided = true;
+            const int side = width * sidePanelParts / (sidePanelParts + auctionViewParts);
+            m_splitter->setSizes({ side, width - side });
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QByteArray ViewTrackTab::saveSplitters() const
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << splittersStateVersion << m_splitter->saveState() << m_ui.splitTracking->saveState();
+    return state;
+}
+
+void ViewTrackTab::restoreSplitters(const QByteArray& state)
+{
+    QDataStream in(state);
+    quint32 version = 0;
+    QByteArray side;
+    QByteArray tracking;
+    in >> version >> side >> tracking;
+    if (in.status() != QDataStream::Ok || version != splittersStateVersion)
+        return;
+    // A state that QSplitter does not take leaves that splitter to divide itself.
+    if (m_splitter->restoreState(side))
+        m_sideDivided = true;
+    if (m_ui.splitTracking->restoreState(tracking))
+        m_trackingDivided = true;
 }

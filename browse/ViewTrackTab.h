@@ -2,6 +2,7 @@
 
 #include "browse/ViewTrackControls.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QWidget>
 
@@ -40,6 +41,10 @@ public:
     BrowseList& browseList() const { return *m_browseList; }
     AuctionView& auctionView() const { return *m_auctionView; }
     AuctionTracker& auctionTracker() const { return *m_tracker; }
+    // The positions of the tab's two splitters (side panel | auction, tracking page / table), as
+    // saveSplitters gives them; anything else is ignored and the tab divides itself.
+    QByteArray saveSplitters() const;
+    void restoreSplitters(const QByteArray& state);
     // Minutes before an end at which the alert comes; 0 is off.
     void setAlertMinutes(int minutes);
     int alertMinutes() const;
@@ -74,6 +79,8 @@ private:
     QWidget* m_sidePanel = nullptr;
     BrowseMode m_browseMode = BrowseMode::Side;
     bool m_trackingDivided = false;
+    bool m_sideDivided = false;
+    QList<int> m_sideSizes; // the splitter's sizes when the side panel was hidden
     BrowseList* m_browseList = nullptr;
     AuctionView* m_auctionView = nullptr;
     AuctionTracker* m_tracker = nullptr;

@@ -1,6 +1,7 @@
 #include "copier/StoreCopier.h"
 
 #include "shell/Dialogs.h"
+#include "store/EndOffsetColumn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -456,6 +459,24 @@ bool StoreCopier::copyTable(const QString& oldName, const QString& newName, Tabl
         }
         if (query.lastError().isValid())
             return false;
+    }
+
+    // A new store the program has not opened yet lacks the end offsets of tracked auctions; it
+    // gets the column as the program would give it, so that the offsets are copied too.
+    const QString offsets = EndOffsetColumn::name();
+    const auto named = [](const QString& name) {
+        return
+            [name](const NewColumn& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; };
+    };
+    if (newName.compare(QLatin1String("Auction_Track"), Qt::CaseInsensitive) == 0
+        && oldFields.contains(offsets, Qt::CaseInsensitive)
+        && std::none_of(columns.cbegin(), columns.cend(), named(offsets))) {
+        QSqlQuery alter(newDb);
+        if (!alter.exec(EndOffsetColumn::addSql()))
+            return false;
+        NewColumn column;
+        column.name = offsets;
+        columns.append(column);
     }
 
     // Old field -> new column, matched by name without case; -1 leaves the field out.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 
 SearchRunner::SearchRunner(SearchTabControls& ui, const SiteConfig& site, Mod_bwn1_Database& store,
     KeywordBox& keywords, QObject* parent)
@@ -134,14 +135,27 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
 
     const int count = qMin(int(phrases.size()), maxResultTabs);
     ResultSearches searches;
+    QStringList unread;
     for (int k = 0; k < count; ++k) {
+        const std::optional<SearchOptions> stored
+            = m_store.DB_GetSearchPhrase(phrases.at(k).phraseId);
+        // A phrase whose record cannot be read gets no tab: the record left in `options` is
+        // the previous phrase's, and its search must not run under this phrase's name.
+        if (!stored) {
+            unread.append(phrases.at(k).text);
+            continue;
+        }
         // The record keeps its group and the tab's completed, record-count and sort choices.
-        if (const std::optional<SearchOptions> stored
-            = m_store.DB_GetSearchPhrase(phrases.at(k).phraseId))
-            options.takeStoredFields(*stored);
+        options.takeStoredFields(*stored);
         searches.append(resultSearch(phrases.at(k).text, options));
     }
-    emit searchesReady(searches);
+    if (!searches.isEmpty())
+        emit searchesReady(searches);
+    if (!unread.isEmpty())
+        Dialogs::message(QStringLiteral("These search phrases could not be read from the search "
+                                        "store and were not searched:\r\n")
+                + unread.join(QStringLiteral("\r\n")),
+            QStringLiteral("Search Phrases Not Read"), Dialogs::Icon::Warning);
 }
 
 ResultSearch SearchRunner::resultSearch(const QString& caption, const SearchOptions& options) const

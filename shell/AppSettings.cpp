@@ -101,6 +101,16 @@ void AppSettings::setSiteProfile(const QString& profileId)
     writeValue(keySiteProfile, profileId);
 }
 
+QByteArray AppSettings::layout(const QString& key) const
+{
+    return QByteArray::fromBase64(readValue(key).trimmed().toLatin1());
+}
+
+void AppSettings::setLayout(const QString& key, const QByteArray& state)
+{
+    writeValue(key, QString::fromLatin1(state.toBase64()));
+}
+
 void AppSettings::sync()
 {
     m_settings->sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,12 @@ public:
     // The address profile in use: "today" (the default) or "classic".
     QString siteProfile() const;
     void setSiteProfile(const QString& profileId);
+    // Window layouts as Qt saves them (QWidget::saveGeometry, QSplitter::saveState), kept as
+    // base64 text; empty when none was kept. Keys below.
+    QByteArray layout(const QString& key) const;
+    void setLayout(const QString& key, const QByteArray& state);
+    static QString mainWindowGeometryKey() { return QStringLiteral("MainWindowGeometry"); }
+    static QString viewTrackSplittersKey() { return QStringLiteral("ViewTrackSplitters"); }
     void sync();
 
 private:

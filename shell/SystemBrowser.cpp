@@ -1,5 +1,6 @@
 #include "shell/SystemBrowser.h"
 
+#include "shell/ChildProcess.h"
 #include "shell/Dialogs.h"
 #include "shell/FallbackBrowserWindow.h"
 #include "shell/WebAddress.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -48,16 +50,28 @@ void fallBack(const QUrl& url, QWidget* owner)
 
 bool SystemBrowser::open(const QUrl& url, QWidget* owner)
 {
-    if (QDesktopServices::openUrl(url))
-        return true;
-    // The caller may be answering the engine's navigation request: no window or box inside it.
     QPointer<QWidget> guard(owner);
-    QTimer::singleShot(0, QCoreApplication::instance(), [url, guard, hadOwner = owner != nullptr] {
+    const auto fallBackLater = [url, guard, hadOwner = owner != nullptr] {
         // An owner that is gone by now wants nothing opened for it.
         if (hadOwner && !guard)
             return;
         fallBack(url, guard);
-    });
+    };
+    // The desktop's opener says by its exit status whether anything took the address (Debian's
+    // xdg-open without a browser behind it exits with 3); Qt would count its start as success.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        ChildProcess::run(opener, { url.toString(QUrl::FullyEncoded) },
+            QCoreApplication::instance(), [fallBackLater](int exitStatus) {
+                if (exitStatus != 0)
+                    fallBackLater();
+            });
+        return true;
+    }
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // The caller may be answering the engine's navigation request: no window or box inside it.
+    QTimer::singleShot(0, QCoreApplication::instance(), fallBackLater);
     return false;
 }
 

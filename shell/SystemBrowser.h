@@ -14,9 +14,10 @@ class QWidget;
 // opened, and the user is told.
 namespace SystemBrowser {
 
-// True when the desktop took the address. The fallback runs once control is back in the event
-// loop, so this is safe inside a page's navigation request. A fallback window closes with the
-// owner's window.
+// True when the address was handed to the desktop: to its opener (xdg-open), whose exit status
+// is awaited without blocking, or to Qt's desktop services. When the opener fails or nothing
+// took the address, the fallback runs once control is back in the event loop, so this is safe
+// inside a page's navigation request. A fallback window closes with the owner's window.
 bool open(const QUrl& url, QWidget* owner = nullptr);
 
 // The pictures of the fallback window's toolbar ("back", "forward", "stop", "refresh", "print").

@@ -5,12 +5,23 @@
 #include <QTimer>
 #include <QUrl>
 
+bool WebAddress::isWebPage(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    // Judged in its encoded form: decoded text may hold a space ("%20") that strict parsing
+    // refuses although the address is fine.
+    const QUrl encoded(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    const QString scheme = encoded.scheme().toLower();
+    return encoded.isValid() && !encoded.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 bool WebAddress::isWebPage(const QString& address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    // Read as the browser reads an address it is given (WebBrowser::navigate), so that what
+    // passes here is what would be loaded.
+    return isWebPage(QUrl(address.trimmed(), QUrl::TolerantMode));
 }
 
 void WebAddress::tellNotOpened(const QString& address)

@@ -62,7 +62,7 @@ void WebBrowser::navigate(const QString& address, int flags)
         return;
     }
     const bool isAbout = address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive);
-    if (decide(isAbout ? address : urlFromAddress(address).toString(), true)
+    if (decide(isAbout ? address : urlFromAddress(address).toString(QUrl::FullyEncoded), true)
         == NavigationDecision::Cancel)
         return;
 
@@ -178,7 +178,10 @@ bool WebBrowser::acceptPageRequest(const QUrl& url, bool isMainFrame)
     if (isMainFrame && url.scheme() != QLatin1String("data") && url.toString() != aboutBlank)
         m_aboutAddress.clear();
     m_neverLoaded = false;
-    return decide(url.isLocalFile() ? url.toLocalFile() : url.toString(), isMainFrame)
+    // The encoded form: decoded, "%20" in a query becomes a space, which no strict reader of
+    // addresses takes.
+    return decide(url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded),
+               isMainFrame)
         == NavigationDecision::Accept;
 }
 

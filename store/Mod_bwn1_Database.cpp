@@ -1,5 +1,7 @@
 #include "store/Mod_bwn1_Database.h"
 
+#include "store/EndOffsetColumn.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@ namespace {
 const QString TableCategory = QStringLiteral("search_category");
 const QString TablePhrase = QStringLiteral("search_Phrase");
 const QString TableTrack = QStringLiteral("Auction_Track");
-const QString EndOffsetColumn = QStringLiteral("end_utc_offset");
+const QString EndOffsetName = EndOffsetColumn::name();
 
 // Dates are kept as local ISO 8601 text, which sorts and reads back to the millisecond.
 const QString StoredDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -140,6 +142,22 @@ SearchOptions phraseFromRecord(const QSqlRecord& r)
     return o;
 }
 
+// The stored offset of an end, when it is one: an integer within a day of UTC, as real zones
+// are. Text, blobs, reals and integers beyond that (which a narrowing conversion would turn into
+// small numbers) are no offset.
+std::optional<int> offsetMinutes(const QVariant& stored)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    const int type = stored.metaType().id();
+    if (type != QMetaType::LongLong && type != QMetaType::Int)
+        return std::nullopt;
+    const qlonglong minutes = stored.toLongLong();
+    if (minutes < -24 * 60 || minutes > 24 * 60)
+        return std::nullopt;
+    return int(minutes);
+}
+
 // Reads tracked auction rows with the column positions found once.
 class TrackedColumns {
 public:
@@ -150,7 +168,7 @@ public:
         , m_url(r.indexOf(QStringLiteral("URL")))
         , m_item(r.indexOf(QStringLiteral("item_number")))
         , m_end(r.indexOf(QStringLiteral("end_date")))
-        , m_offset(r.indexOf(EndOffsetColumn))
+        , m_offset(r.indexOf(EndOffsetName))
     {
     }
     // Values by position: a record per row costs more than the rest of the read.
@@ -159,14 +177,8 @@ public:
         TrackedAuction a { q.value(m_id).toInt(), m_days.at(q.value(m_tracked)),
             q.value(m_title).toString(), q.value(m_url).toString(), q.value(m_item).toString(),
             fromStored(q.value(m_end)) };
-        if (m_offset >= 0) {
-            const QVariant offset = q.value(m_offset);
-            bool ok = false;
-            const int minutes = offset.toInt(&ok);
-            // Real zones lie within a day of UTC; anything else is not an offset.
-            if (!offset.isNull() && ok && qAbs(minutes) <= 24 * 60)
-                a.endUtcOffset = minutes;
-        }
+        if (m_offset >= 0)
+            a.endUtcOffset = offsetMinutes(q.value(m_offset));
         return a;
     }
 
@@ -322,16 +334,14 @@ bool Mod_bwn1_Database::upgradeEndOffsets(const QString& shownPath)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT name FROM pragma_table_info('Auction_Track')"))) {
         while (q.next()) {
-            if (q.value(0).toString().compare(EndOffsetColumn, Qt::CaseInsensitive) == 0)
+            if (q.value(0).toString().compare(EndOffsetName, Qt::CaseInsensitive) == 0)
                 m_keepsEndOffsets = true;
         }
     }
     if (m_keepsEndOffsets)
         return true;
     Transaction t(m_connectionName);
-    if (t.active
-        && t.exec(QStringLiteral("ALTER TABLE Auction_Track ADD COLUMN end_utc_offset INTEGER"), {})
-        && t.commit()) {
+    if (t.active && t.exec(EndOffsetColumn::addSql(), {}) && t.commit()) {
         m_keepsEndOffsets = true;
         return true;
     }
@@ -603,7 +613,7 @@ StoreResult<void> Mod_bwn1_Database::DB_SetTrackedAuctionEnd(
     QString sql = QStringLiteral("UPDATE Auction_Track SET end_date = ?");
     QVariantList values { storedDate(endDate) };
     if (m_keepsEndOffsets) {
-        sql += QStringLiteral(", ") + EndOffsetColumn + QStringLiteral(" = ?");
+        sql += QStringLiteral(", ") + EndOffsetName + QStringLiteral(" = ?");
         values.append(endUtcOffset ? QVariant(*endUtcOffset) : QVariant(QMetaType(QMetaType::Int)));
     }
     sql += QStringLiteral(" WHERE track_id = ?");

@@ -1,6 +1,7 @@
 #include "tools/ToolsTab.h"
 
 #include "query/SiteConfig.h"
+#include "shell/ChildProcess.h"
 #include "shell/Dialogs.h"
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -168,7 +168,8 @@ void ToolsTab::startCompanion(const QString& program, const QString& title)
         != Dialogs::Answer::Yes)
         return;
     const QString path = ProgramFolder::file(program);
-    if (!QProcess::startDetached(path, {}, ProgramFolder::path())) {
+    // Started bare: it takes none of the web engine's descriptors with it.
+    if (ChildProcess::start(path, {}, ProgramFolder::path()) < 0) {
         Dialogs::message(QStringLiteral("The program \"%1\" could not be started. Please check "
                                         "that it is in the program folder (%2).")
                              .arg(program, QDir::toNativeSeparators(ProgramFolder::path())),

@@ -19,25 +19,33 @@ public:
         QString summary;
         QString body;
         QStringList actions;
+        QString icon;
+        QVariantMap hints;
     };
     QList<Shown> shown;
     bool refusing = false;
+    // What GetCapabilities answers ("body-markup": the body is read as markup).
+    QStringList capabilities { QStringLiteral("actions"), QStringLiteral("body") };
+    int capabilityCalls = 0;
 
 public slots:
+    QStringList GetCapabilities()
+    {
+        ++capabilityCalls;
+        return capabilities;
+    }
     uint Notify(const QString& appName, uint replacesId, const QString& icon,
         const QString& summary, const QString& body, const QStringList& actions,
         const QVariantMap& hints, int timeout)
     {
         Q_UNUSED(appName);
         Q_UNUSED(replacesId);
-        Q_UNUSED(icon);
-        Q_UNUSED(hints);
         Q_UNUSED(timeout);
         if (refusing) {
             sendErrorReply(QDBusError::Failed, QStringLiteral("refused"));
             return 0;
         }
-        shown.append({ m_next, summary, body, actions });
+        shown.append({ m_next, summary, body, actions, icon, hints });
         return m_next++;
     }
 

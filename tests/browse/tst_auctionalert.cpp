@@ -24,6 +24,8 @@ private slots:
     void firesOnceAndActivates();
     void offAndEndedNeverAlert();
     void manyAtOnceAreGrouped();
+    void bodyEscapedOnlyForMarkup_data();
+    void bodyEscapedOnlyForMarkup();
     void withoutServiceASmallWindow_data();
     void withoutServiceASmallWindow();
 
@@ -163,6 +165,43 @@ void tst_AuctionAlert::manyAtOnceAreGrouped()
     QVERIFY(m_service->shown.first().body.endsWith(QStringLiteral("and 9995 more")));
     QCOMPARE(m_service->shown.first().body.count(QLatin1Char('\n')), 5);
     QVERIFY(m_alert->wasAlerted(10000));
+}
+
+void tst_AuctionAlert::bodyEscapedOnlyForMarkup_data()
+{
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("plain text service")
+        << QStringList { QStringLiteral("body") } << QStringLiteral("Tom & Jerry <boxed>\n");
+    QTest::newRow("markup service")
+        << QStringList { QStringLiteral("body"), QStringLiteral("body-markup") }
+        << QStringLiteral("Tom &amp; Jerry &lt;boxed&gt;\n");
+    QTest::newRow("service that names nothing")
+        << QStringList() << QStringLiteral("Tom & Jerry <boxed>\n");
+}
+
+// The title reads as written on a service that shows plain text and is escaped for one that
+// reads markup; the service is asked once. Each note names the program's desktop file and icon.
+void tst_AuctionAlert::bodyEscapedOnlyForMarkup()
+{
+    QFETCH(QStringList, capabilities);
+    QFETCH(QString, body);
+    m_service->capabilities = capabilities;
+    QVector<TrackedAuction> rows { auction(1, 5), auction(2, 6) };
+    rows[0].title = QStringLiteral("Tom & Jerry <boxed>");
+    rows[1].title = QStringLiteral("Tom & Jerry <boxed>");
+    show(rows);
+
+    m_alert->check(*m_model);
+
+    QTRY_COMPARE(m_service->shown.size(), 2);
+    for (const FakeNotifications::Shown& note : std::as_const(m_service->shown)) {
+        QVERIFY2(note.body.startsWith(body), qPrintable(note.body));
+        QCOMPARE(note.icon, QStringLiteral("io.github.bidwren.Bidwren"));
+        QCOMPARE(note.hints.value(QStringLiteral("desktop-entry")).toString(),
+            QStringLiteral("io.github.bidwren.Bidwren"));
+    }
+    QCOMPARE(m_service->capabilityCalls, 1);
 }
 
 void tst_AuctionAlert::withoutServiceASmallWindow_data()

@@ -42,7 +42,7 @@ private slots:
     void deleteFromGrid_data();
     void deleteFromGrid();
     void viewAuctionAndPictures();
-    void tableVisibleBesideItsButtons();
+    void tableVisibleAboveItsButtons();
     void deleteNeedsAVisibleSelection();
     void sortByRealMomentAcrossCountries();
     void countdownAndMarks();
@@ -504,12 +504,13 @@ void tst_AuctionTracker::viewAuctionAndPictures()
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
 }
 
-void tst_AuctionTracker::tableVisibleBesideItsButtons()
+void tst_AuctionTracker::tableVisibleAboveItsButtons()
 {
     QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
     QTRY_VERIFY(grid->isVisible());
-    // Inside the page, below the tracking list in a splitter, the buttons beside it.
+    // Inside the page, below the tracking list in a splitter, the buttons below it, so that the
+    // table has the page's width.
     auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitTracking"));
     QVERIFY(split);
     QCOMPARE(split->orientation(), Qt::Vertical);
@@ -525,7 +526,7 @@ void tst_AuctionTracker::tableVisibleBesideItsButtons()
         QVERIFY(button->isVisible());
         QVERIFY(page.contains(QRect(button->mapTo(w->pageTracking, QPoint(0, 0)), button->size())));
     }
-    QVERIFY(w->frameTrackAuctions->mapTo(w->pageTracking, QPoint(0, 0)).x() >= gridRect.right());
+    QVERIFY(w->frameTrackAuctions->mapTo(w->pageTracking, QPoint(0, 0)).y() >= gridRect.bottom());
     auto* spin = w->window->findChild<QSpinBox*>(QStringLiteral("spnAlertMinutes"));
     QVERIFY(spin && spin->isVisible());
     QCOMPARE(spin->value(), 10);

@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 #include "TestSite.h"
 #include "WebTestUtil.h"
+#include "browse/AuctionTracker.h"
 #include "browse/BrowseList.h"
 #include "browse/ViewTrackTab.h"
 #include "shell/WebAddress.h"
@@ -23,6 +24,8 @@ private slots:
     void viewAuctionRefusesOtherAddresses();
     void justLookingRefusesOtherAddresses_data();
     void justLookingRefusesOtherAddresses();
+    void addressesWithSpacesOpen_data();
+    void addressesWithSpacesOpen();
 
 private:
     static void hostileAddresses();
@@ -49,6 +52,13 @@ void tst_StoredAddresses::webPages_data()
     QTest::newRow("https, upper case") << QStringLiteral("HTTPS://www.ebay.de/itm/1") << true;
     QTest::newRow("local host with port")
         << QStringLiteral("http://ebay-us.localhost:8080/x") << true;
+    QTest::newRow("query with %20") << QStringLiteral(
+        "http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&title=Brass%20pocket%20watch")
+                                    << true;
+    QTest::newRow("query with spaces, decoded")
+        << QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&title=Brass pocket watch")
+        << true;
+    QTest::newRow("host with a space") << QStringLiteral("http://cgi.e bay.com/x") << false;
     QTest::newRow("about") << QStringLiteral("about:blank") << false;
     QTest::newRow("ftp") << QStringLiteral("ftp://example.com/file") << false;
     QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.com") << false;
@@ -133,6 +143,70 @@ void tst_StoredAddresses::justLookingRefusesOtherAddresses()
     QVERIFY(dialogs.messages().first().text.endsWith(address));
     QCOMPARE(decided.size(), 0);
     QVERIFY(tab.currentAuctionURL().isEmpty());
+}
+
+void tst_StoredAddresses::addressesWithSpacesOpen_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("via");
+    const QString encoded
+        = QStringLiteral("http://cgi.ebay-us.localhost:9/ws/"
+                         "eBayISAPI.dll?ViewItem&item=1&title=Brass%20pocket%20watch");
+    QString decoded = encoded;
+    decoded.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    for (const char* via : { "View Auction", "tracking page", "Just Looking" }) {
+        QTest::addRow("%s, encoded", via) << encoded << QString::fromLatin1(via);
+        QTest::addRow("%s, decoded", via) << decoded << QString::fromLatin1(via);
+    }
+}
+
+// An auction whose address has spaces in its query, written as "%20" (as pages write them) or
+// as spaces (as older versions stored them), opens from the table, the tracking page and the
+// Just Looking page.
+void tst_StoredAddresses::addressesWithSpacesOpen()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, via);
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    Mod_bwn1_Database store;
+    QString error;
+    QVERIFY2(store.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
+    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+    QVERIFY(store.DB_AddTrackedAuction(
+        { 0, day, QStringLiteral("Watch"), address, QStringLiteral("1"), day.addDays(3) }));
+    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
+    ViewTrackTab tab(site, store);
+    tab.showEmptyPages();
+    tab.GUI_updateTrackingList();
+    auto* auction = tab.findChild<WebBrowser*>(QStringLiteral("brwAuctionItem0"));
+    auto* tracking = tab.findChild<WebBrowser*>(QStringLiteral("brwTracking"));
+    QVERIFY(auction && tracking);
+    QSignalSpy decided(auction, &WebBrowser::navigationDecided);
+
+    if (via == QLatin1String("View Auction")) {
+        auto* grid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
+        QVERIFY(grid);
+        grid->selectRow(0);
+        tab.findChild<QToolButton*>(QStringLiteral("cmdViewAuction"))->click();
+    } else if (via == QLatin1String("tracking page")) {
+        // The page hands its links on as the engine reads them: encoded.
+        const QString asRequested = QUrl(address).toString(QUrl::FullyEncoded);
+        QCOMPARE(tab.auctionTracker().brwTracking_BeforeNavigate2(asRequested, true),
+            NavigationDecision::Cancel);
+    } else {
+        QCOMPARE(tab.browseList().brwJustLooking_BeforeNavigate2(
+                     QUrl(address).toString(QUrl::FullyEncoded), true),
+            NavigationDecision::Cancel);
+    }
+
+    QCOMPARE(decided.size(), 1);
+    QCOMPARE(decided.first().at(2).value<NavigationDecision>(), NavigationDecision::Accept);
+    QVERIFY(QUrl(decided.first().at(0).toString()).matches(QUrl(address), QUrl::None));
+    QVERIFY(!tab.currentAuctionURL().isEmpty());
+    QTest::qWait(50);
+    QVERIFY2(dialogs.messages().isEmpty(),
+        qPrintable(dialogs.messages().isEmpty() ? QString() : dialogs.messages().first().text));
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_StoredAddresses)

@@ -396,8 +396,8 @@ void tst_Copier::endOffsetsCopied_data()
     QTest::newRow("new store from before the offsets") << false;
 }
 
-// The end's offset travels with its auction when both stores have the column; a new store
-// without it takes the auctions without their offsets.
+// The end's offset travels with its auction; a new store from before the offsets is given the
+// column first, as the program itself would give it, so that none is lost.
 void tst_Copier::endOffsetsCopied()
 {
     QFETCH(bool, newHasColumn);
@@ -425,6 +425,14 @@ void tst_Copier::endOffsetsCopied()
     chooseOld(m_oldDir->path());
     click("cmdCopyDB");
     QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Auction Search Import"));
+    QCOMPARE(m_dialogs->lastMessage().text,
+        QStringLiteral(
+            "Your old searches have been successfully copied into your current version."));
+    // In the file as the copier left it, before the program opens it.
+    QCOMPARE(joinedRows(newStore(),
+                 QStringLiteral("SELECT title, ifnull(end_utc_offset, 'none') FROM Auction_Track "
+                                "ORDER BY track_id")),
+        QStringList({ QStringLiteral("Clock|-420"), QStringLiteral("Clock|none") }));
 
     Mod_bwn1_Database copied;
     QString error;
@@ -433,10 +441,7 @@ void tst_Copier::endOffsetsCopied()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).endDate, QDateTime(QDate(2026, 7, 4), QTime(9, 5)));
     QVERIFY(!rows.at(0).endUtcOffset);
-    if (newHasColumn)
-        QCOMPARE(rows.at(1).endUtcOffset, std::optional<int>(-420));
-    else
-        QVERIFY(!rows.at(1).endUtcOffset);
+    QCOMPARE(rows.at(1).endUtcOffset, std::optional<int>(-420));
 }
 
 void tst_Copier::hostileTableName_data()

@@ -26,6 +26,7 @@ private slots:
 
     void itemLinks_data();
     void itemLinks();
+    void itemLinkWithEncodedSpacesOpens();
     void promotionLinkDoesNothing_data();
     void promotionLinkDoesNothing();
     void otherLinksFollowedInPlace_data();
@@ -214,6 +215,38 @@ void tst_ResultBrowsers::itemLinks()
     QCOMPARE(result(0)->locationURL(), results);
     QCOMPARE(m_site.countRequests(address), inside ? 1 : 0);
     QCOMPARE(opened.count(), inside ? 1 : 0);
+}
+
+// An item link whose query writes its spaces as "%20" is an auction like any other: it opens in
+// the auction view, and the address handed on is the link as the page wrote it.
+void tst_ResultBrowsers::itemLinkWithEncodedSpacesOpens()
+{
+    const QString results = showResults();
+    QVERIFY(!results.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w->pendingImage(), 30000);
+    const QString address = m_site.itemUrl(QStringLiteral("1001")).toString()
+        + QStringLiteral("&title=Brass%20pocket%20watch");
+    WebTestUtil::runJavaScript(result(0)->page(),
+        QStringLiteral("(function() { var a = document.createElement('a'); a.id = 'item-spaced';"
+                       " a.href = '%1'; a.textContent = 'Brass pocket watch';"
+                       " document.body.insertBefore(a, document.body.firstChild); })()")
+            .arg(address));
+    QCOMPARE(href(0, QStringLiteral("item-spaced")), address);
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
+    m_site.clear();
+
+    QVERIFY(click(0, QStringLiteral("item-spaced")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+    QCOMPARE(opened.first().at(0).toString(), address);
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1001")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_site.hasRequest(QStringLiteral("title=Brass%20pocket%20watch")), 15000);
+    QCOMPARE(m_w->brwAuctionItem[0]->locationName(),
+        FixtureSite::itemPageTitle(
+            QStringLiteral("US"), QStringLiteral("Brass pocket watch"), QStringLiteral("1001")));
+    // cleanup() checks that no message was shown.
 }
 
 void tst_ResultBrowsers::promotionLinkDoesNothing_data()

@@ -2,11 +2,17 @@
 #include "WebTestUtil.h"
 #include "query/CountryCategories.h"
 #include "search/SearchRunner.h"
+#include "shell/ProgramFolder.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -27,6 +33,7 @@ private slots:
     void emptyKeywordRefused();
     void twelvePhraseGroupOpensTenTabs();
     void smallerGroupHidesTheOtherTabs();
+    void unreadablePhraseGetsNoTab();
     void groupWithoutPhrasesRefused_data();
     void groupWithoutPhrasesRefused();
     void signInNotice_data();
@@ -322,6 +329,58 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
     QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("teapot 1"));
     QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("teapot 2"));
     QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("teapot")), 2, 30000);
+}
+
+// A phrase listed in its group whose record the store then does not give (deleted meanwhile by a
+// companion, or, as here, an id beyond what the lookup takes) is left out and named; no other
+// phrase's search runs under its name.
+void tst_SearchRunner::unreadablePhraseGetsNoTab()
+{
+    const QList<SearchOptions> phrases
+        = addGroup(QStringLiteral("Watches"), QStringLiteral("watch"), 3);
+    QCOMPARE(phrases.size(), 3);
+    const auto runSql = [](const QString& statement) {
+        const QString connection = QStringLiteral("tst_searchrunner_raw");
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(
+                QDir(ProgramFolder::dataPath()).filePath(QStringLiteral("bwn_auct.mdb")));
+            QSqlQuery q(db);
+            ok = db.open() && q.exec(statement) && q.numRowsAffected() == 1;
+            if (!ok)
+                qWarning() << statement << q.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return ok;
+    };
+    const QString shift = QStringLiteral("1099511627776");
+    QVERIFY(runSql(QStringLiteral("UPDATE search_Phrase SET phrase_id = phrase_id + %1 WHERE "
+                                  "phrase_1 = 'watch 2'")
+                       .arg(shift)));
+    // The next tests add phrases to this store: they must get small ids again.
+    const auto restore = qScopeGuard([&] {
+        runSql(QStringLiteral("UPDATE search_Phrase SET phrase_id = phrase_id - %1 WHERE "
+                              "phrase_1 = 'watch 2'")
+                   .arg(shift));
+        runSql(QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT max(phrase_id) FROM "
+                              "search_Phrase) WHERE name = 'search_Phrase'"));
+    });
+    chooseGroup(QStringLiteral("Watches"));
+
+    m_w->cmdSearch->click();
+
+    QCOMPARE(m_w.dialogs.messages().size(), 1);
+    QVERIFY2(m_w.dialogs.lastMessage().text.endsWith(QStringLiteral("\r\nwatch 2")),
+        qPrintable(m_w.dialogs.lastMessage().text));
+    QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("watch 1"));
+    QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("watch 3"));
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(m_w->SSTab1->isTabVisible(k), k < 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("watch+")), 2, 30000);
+    QCOMPARE(m_site.countRequests(QStringLiteral("watch+1")), 1);
+    QCOMPARE(m_site.countRequests(QStringLiteral("watch+3")), 1);
+    QCOMPARE(m_site.countRequests(QStringLiteral("watch+2")), 0);
 }
 
 void tst_SearchRunner::groupWithoutPhrasesRefused_data()

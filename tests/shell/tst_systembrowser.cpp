@@ -29,6 +29,8 @@ private slots:
     void failedHandOver();
     void handedOverOpensNothing_data();
     void handedOverOpensNothing();
+    void openerThatOpensNothing_data();
+    void openerThatOpensNothing();
     void ownerGoneClosesOrSkipsWindow();
     void navigateInNewWindowUsesFallback();
 
@@ -192,6 +194,51 @@ void tst_SystemBrowser::handedOverOpensNothing()
     QVERIFY(ownWindows().isEmpty());
     QVERIFY(m_dialogs->messages().isEmpty());
     QVERIFY(!m_site.hasRequest(QStringLiteral("/x")));
+}
+
+void tst_SystemBrowser::openerThatOpensNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("fallback"); // "window", "message" or "none"
+    const QString page = m_site.url(QStringLiteral("www.ebay-us.localhost"), "/opener").toString();
+    QTest::newRow("web page, no browser behind the opener") << page << 3 << "window";
+    QTest::newRow("web page, opener fails") << page << 4 << "window";
+    QTest::newRow("mail, no mail program behind the opener")
+        << "mailto:help@bidwren.example" << 3 << "message";
+    QTest::newRow("web page, opened") << page << 0 << "none";
+    QTest::newRow("mail, opened") << "mailto:help@bidwren.example" << 0 << "none";
+}
+
+// The desktop's opener runs and is waited for: when it exits with an error (nothing took the
+// address), the page opens in the program's own window and a mail address is shown, as when
+// there is no opener at all.
+void tst_SystemBrowser::openerThatOpensNothing()
+{
+    QFETCH(QString, address);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, fallback);
+    FakeDesktopOpener opener(exitStatus);
+    QVERIFY(opener.isValid());
+    const QUrl url(address);
+
+    QVERIFY(SystemBrowser::open(url));
+
+    QTRY_COMPARE(opener.opened(), QStringList { url.toString(QUrl::FullyEncoded) });
+    if (fallback == QLatin1String("window")) {
+        QTRY_COMPARE(ownWindows().size(), 1);
+        QVERIFY(m_site.waitForRequest(QStringLiteral("/opener")));
+        QVERIFY(m_dialogs->messages().isEmpty());
+    } else if (fallback == QLatin1String("message")) {
+        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        QCOMPARE(m_dialogs->lastMessage().text,
+            SystemBrowser::mailNotOpenedText(QStringLiteral("help@bidwren.example")));
+        QVERIFY(ownWindows().isEmpty());
+    } else {
+        QTest::qWait(500); // the opener has ended and been seen to
+        QVERIFY(ownWindows().isEmpty());
+        QVERIFY(m_dialogs->messages().isEmpty());
+    }
 }
 
 void tst_SystemBrowser::ownerGoneClosesOrSkipsWindow()

@@ -1,8 +1,11 @@
 #include "StoreCheck.h"
 #include "TestFolder.h"
 #include "store/Mod_bwn1_Database.h"
+#include <QSqlError>
 
 #include <QtTest>
+
+#include <limits>
 
 // The offset of each tracked auction's end: a store from before it is upgraded in place when
 // opened, and one that cannot be upgraded stays as it was and goes on working.
@@ -12,10 +15,13 @@ private slots:
     void upgradedInPlace();
     void offsetsRoundTrip();
     void lockedStoreStaysAsItWas();
+    void oddStoredValues_data();
     void oddStoredValues();
 };
 
 namespace {
+
+constexpr int unknownOffset = std::numeric_limits<int>::max();
 
 bool hasOffsetColumn(const QString& path)
 {
@@ -130,27 +136,51 @@ void tst_EndOffsets::lockedStoreStaysAsItWas()
     QVERIFY(!hasOffsetColumn(path));
 }
 
+void tst_EndOffsets::oddStoredValues_data()
+{
+    QTest::addColumn<QString>("stored"); // an SQL expression
+    QTest::addColumn<int>("minutes"); // what is read; unknownOffset: nothing
+    QTest::newRow("Null") << "NULL" << unknownOffset;
+    QTest::newRow("UTC") << "0" << 0;
+    QTest::newRow("a day east") << "1440" << 1440;
+    QTest::newRow("a day west") << "-1440" << -1440;
+    QTest::newRow("just beyond a day") << "1441" << unknownOffset;
+    QTest::newRow("far beyond a day") << "999999" << unknownOffset;
+    QTest::newRow("smallest 32-bit number") << "-2147483648" << unknownOffset;
+    // Narrowed to 32 bits these read as -1 and 0.
+    QTest::newRow("largest 64-bit number") << "9223372036854775807" << unknownOffset;
+    QTest::newRow("smallest 64-bit number") << "-9223372036854775807 - 1" << unknownOffset;
+    QTest::newRow("2^32 + 60") << "4294967356" << unknownOffset;
+    QTest::newRow("huge real") << "1e308" << unknownOffset;
+    QTest::newRow("real within a day") << "60.5" << unknownOffset;
+    QTest::newRow("100,000 digits") << QString(100000, QLatin1Char('9')) << unknownOffset;
+    QTest::newRow("text") << "'soon'" << unknownOffset;
+    QTest::newRow("blob of digits") << "x'3630'" << unknownOffset;
+}
+
+// Only an integer within a day of UTC is an offset; anything else reads as unknown, like Null.
 void tst_EndOffsets::oddStoredValues()
 {
+    QFETCH(QString, stored);
+    QFETCH(int, minutes);
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("bwn_auct.mdb"));
     Mod_bwn1_Database store;
     QString error;
     QVERIFY(store.open(path, &error));
     addOldRow(path, QStringLiteral("a"));
-    addOldRow(path, QStringLiteral("b"));
     {
         StoreCheck check(path);
         QSqlQuery q(check.db());
-        QVERIFY(q.exec(QStringLiteral("UPDATE Auction_Track SET end_utc_offset = 999999 WHERE "
-                                      "Title = 'a'")));
-        QVERIFY(q.exec(QStringLiteral("UPDATE Auction_Track SET end_utc_offset = 'soon' WHERE "
-                                      "Title = 'b'")));
+        QVERIFY2(q.exec(QStringLiteral("UPDATE Auction_Track SET end_utc_offset = ") + stored),
+            qPrintable(q.lastError().text()));
     }
     const QVector<TrackedAuction> rows = store.DB_GetTrackedAuctions();
-    QCOMPARE(rows.size(), 2);
-    for (const TrackedAuction& a : rows)
-        QVERIFY2(!a.endUtcOffset, qPrintable(a.title));
+    QCOMPARE(rows.size(), 1);
+    if (minutes == unknownOffset)
+        QCOMPARE(rows.first().endUtcOffset, std::nullopt);
+    else
+        QCOMPARE(rows.first().endUtcOffset, std::optional<int>(minutes));
 }
 
 QTEST_GUILESS_MAIN(tst_EndOffsets)

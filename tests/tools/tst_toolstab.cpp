@@ -22,7 +22,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -46,6 +50,8 @@ private slots:
     void companionNoStartsNothing();
     void companionYesStartsAndCloses_data();
     void companionYesStartsAndCloses();
+    void companionInheritsNoDescriptors_data();
+    void companionInheritsNoDescriptors();
     void missingCompanionKeepsProgramOpen_data();
     void missingCompanionKeepsProgramOpen();
 
@@ -408,6 +414,59 @@ void tst_ToolsTab::companionYesStartsAndCloses()
     // Started with no arguments, in the program folder.
     QTRY_COMPARE(companionRuns(),
         QStringList { QStringLiteral("0 ") + QDir(m_folder->file(QString())).canonicalPath() });
+}
+
+void tst_ToolsTab::companionInheritsNoDescriptors_data()
+{
+    addCompanionsData();
+}
+
+// The companion holds nothing of the closing program: none of its files or the web engine's
+// files, shared memory and sockets, which would keep web-engine processes of the closed program
+// alive as long as the companion runs.
+void tst_ToolsTab::companionInheritsNoDescriptors()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, program);
+    const QString path = m_folder->file(program);
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // The shell's own descriptors, listed by a child of it ("3 -> /path" at each line's end).
+    script.write("#!/bin/sh\nexec > companion_fds.tmp\nls -l /proc/$$/fd\n"
+                 "mv companion_fds.tmp companion_fds.txt\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser));
+    // A descriptor of the program's own that is not closed on exec.
+    const QString marker = m_folder->file(QStringLiteral("held_by_program.txt"));
+    QFile(marker).open(QIODevice::WriteOnly);
+    const int held = ::open(QFile::encodeName(marker).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    const auto closeHeld = qScopeGuard([held] { ::close(held); });
+    const MainControls* w = start();
+    QVERIFY(w);
+    m_dialogs->answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
+
+    QFile listing(m_folder->file(QStringLiteral("companion_fds.txt")));
+    QTRY_VERIFY_WITH_TIMEOUT(listing.exists(), 20000);
+    QVERIFY(listing.open(QIODevice::ReadOnly));
+    const QStringList lines
+        = QString::fromLocal8Bit(listing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The standard three, the script the shell reads and the listing it writes.
+    QStringList unexpected;
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1String(" -> ")))
+            continue;
+        const QString target = line.section(QLatin1String(" -> "), 1);
+        const int fd
+            = line.section(QLatin1String(" -> "), 0, 0).section(QLatin1Char(' '), -1).toInt();
+        if (fd > 2 && !target.endsWith(program)
+            && !target.endsWith(QLatin1String("companion_fds.tmp"))
+            && !target.startsWith(QLatin1String("/dev/")))
+            unexpected << line;
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+    QTRY_VERIFY(!m_program->window());
 }
 
 void tst_ToolsTab::missingCompanionKeepsProgramOpen_data()
