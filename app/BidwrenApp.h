@@ -11,6 +11,7 @@ class AppSettings;
 class InstanceLock;
 class KeywordList;
 class Mod_bwn1_Database;
+class RunningCopyChannel;
 class frm_bwn1_DBedit;
 class frm_bwn2_NewMain;
 
@@ -18,7 +19,8 @@ class frm_bwn2_NewMain;
 // start-up order and keeps the user's choices when the main window closes.
 class BidwrenApp {
 public:
-    // The lock keeps a second copy of the program from running while this one lives.
+    // The lock keeps a second copy of the program from running while this one lives; a second
+    // start brings this copy's window forward.
     explicit BidwrenApp(InstanceLock& lock);
     ~BidwrenApp();
     BidwrenApp(const BidwrenApp&) = delete;
@@ -40,8 +42,10 @@ public:
 
 private:
     void writeSettings();
+    void showMainWindow();
 
     InstanceLock& m_lock;
+    std::unique_ptr<RunningCopyChannel> m_channel;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<Mod_bwn1_Database> m_store;
     std::unique_ptr<KeywordList> m_keywords;
