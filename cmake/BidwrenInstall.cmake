@@ -64,9 +64,12 @@ set(CPACK_PACKAGE_NAME bidwren)
 set(CPACK_PACKAGE_VENDOR "The Bidwren developers")
 set(CPACK_PACKAGE_CONTACT "The Bidwren developers <bidwren@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Keep your auction searches and track the auctions you watch")
-set(CPACK_PACKAGE_DESCRIPTION "Bidwren keeps saved auction searches in groups, runs them at once \
-into embedded browser tabs, opens auctions with the seller's other items and feedback, and tracks \
-auctions. Ships a search copier for older stores and a backup tool.")
+# Lines of at most 80 characters, as Debian's control files want them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Bidwren keeps saved auction searches in groups, runs them at once into\n"
+  "embedded browser tabs, opens auctions with the seller's other items and\n"
+  "feedback, and tracks auctions. Ships a search copier for older stores and\n"
+  "a backup tool.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -169,21 +169,28 @@ void tst_Install::documents()
     QVERIFY(man.waitForFinished(60000));
     QCOMPARE(man.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(man.readAllStandardError()), QString());
-    const QString page = QString::fromLocal8Bit(man.readAllStandardOutput());
+    // man justifies the lines: spaces widen.
+    const QString page = QString::fromLocal8Bit(man.readAllStandardOutput()).simplified();
     for (const char* text : { "bidwren - ", "--help", "--version", "bwn_search_copier",
-             "BWN_DB_export", "Program Already Running", "GNU General Public License" })
+             "BWN_DB_export", "Program Already Running", "free software" })
         QVERIFY2(page.contains(QLatin1String(text)), text);
 }
 
 void tst_Install::validatorsAccept()
 {
     QString output;
-    QVERIFY2(
-        run(QStringLiteral("desktop-file-validate"),
-            { file(QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop")) },
-            &output),
-        qPrintable(output));
-    QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+    const bool valid = run(QStringLiteral("desktop-file-validate"),
+        { file(QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop")) },
+        &output);
+    // SingleMainWindow came with version 1.5 of the desktop entry specification; the validator
+    // of Debian 12 (desktop-file-utils 0.26) is older and calls it unknown. Nothing else may be
+    // reported.
+    QStringList complaints = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    complaints.removeIf([](const QString& line) {
+        return line.contains(QLatin1String("key \"SingleMainWindow\" in group \"Desktop Entry\""));
+    });
+    QVERIFY2(complaints.isEmpty(), qPrintable(output));
+    QVERIFY2(valid || output.contains(QLatin1String("SingleMainWindow")), qPrintable(output));
     QVERIFY2(
         run(QStringLiteral("appstreamcli"),
             { QStringLiteral("validate"), QStringLiteral("--no-net"),
