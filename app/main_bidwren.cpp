@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BidwrenApp.h"
 #include "shell/AppIcon.h"
 #include "shell/CommandLine.h"

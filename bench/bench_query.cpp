@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ns per eBay search address with every option set, against the staged program folder.
 #include "query/CurrentCountry.h"
 #include "query/HostSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt headers that most files of the core library include, precompiled once for the library
 // (cmake/BidwrenCommon.cmake). Only a speed matter: a header missing here is parsed as usual.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt headers that the window libraries include, precompiled once for bidwren_gui and
 // bidwren_app (cmake/BidwrenCommon.cmake). Only a speed matter: a header missing here is parsed
 // as usual.
