@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-webengine-dev qt6-httpserver-dev
           qt6-websockets-dev libqt6sql6-sqlite sqlite3 qt6-image-formats-plugins libgl-dev xvfb xauth
-          clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot
+          clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot lintian
           icewm xdotool x11-utils)
 
 missing=()
@@ -24,6 +24,8 @@ fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
 # Debug builds would otherwise hash the build folder, so that no two clones ever share an object.
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# The libraries and tests compile with precompiled Qt headers, which ccache caches only so.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BidwrenApp.h"
 
 #include "app/frm_bwn2_NewMain.h"
@@ -13,6 +14,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ResourceFile.h"
+#include "shell/RunningCopyChannel.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QFileInfo>
@@ -28,6 +30,7 @@ BidwrenApp::BidwrenApp(InstanceLock& lock)
 
 BidwrenApp::~BidwrenApp()
 {
+    m_channel.reset();
     // Pages and views go before the editor and the store they show.
     delete m_mainWindow;
     m_searchEditor.reset();
@@ -44,8 +47,15 @@ bool BidwrenApp::Main()
         Dialogs::message(QStringLiteral("Bidwren is already running.\r\n"
                                         "Only one version of the program can run at a time."),
             QStringLiteral("Program Already Running"), Dialogs::Icon::Warning);
+        // So that a click on the menu entry never seems to do nothing.
+        RunningCopyChannel::askToShow(m_lock.channelPath());
         return false;
     }
+    // Without the channel the program still runs; a second start only cannot raise it.
+    m_channel = std::make_unique<RunningCopyChannel>(m_lock.channelPath());
+    QString channelError;
+    if (!m_channel->listen(&channelError))
+        qWarning("Bidwren: a second start cannot reach this copy: %s", qPrintable(channelError));
 
     // An installed program keeps each user's own files in the user's data folder.
     if (!DataFolderCheck::prepareOrReport(QStringLiteral("Bidwren")))
@@ -91,6 +101,8 @@ bool BidwrenApp::Main()
         writeSettings();
         m_searchEditor->close();
     });
+    QObject::connect(
+        m_channel.get(), &RunningCopyChannel::showRequested, window, [this] { showMainWindow(); });
     ViewTrackTab* viewTrack = window->viewTrackTab();
     viewTrack->setAlertMinutes(m_settings->alertMinutes());
     QObject::connect(viewTrack, &ViewTrackTab::alertMinutesChanged, window,
@@ -157,6 +169,18 @@ bool BidwrenApp::chooseSiteProfile(const QString& profileId)
     if (m_mainWindow)
         m_mainWindow->siteConfigChanged();
     return loaded;
+}
+
+void BidwrenApp::showMainWindow()
+{
+    QWidget* window = m_mainWindow;
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void BidwrenApp::writeSettings()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "query/SiteConfig.h"
@@ -12,6 +13,7 @@ class AppSettings;
 class InstanceLock;
 class KeywordList;
 class Mod_bwn1_Database;
+class RunningCopyChannel;
 class frm_bwn1_DBedit;
 class frm_bwn2_NewMain;
 
@@ -19,7 +21,8 @@ class frm_bwn2_NewMain;
 // start-up order and keeps the user's choices when the main window closes.
 class BidwrenApp {
 public:
-    // The lock keeps a second copy of the program from running while this one lives.
+    // The lock keeps a second copy of the program from running while this one lives; a second
+    // start brings this copy's window forward.
     explicit BidwrenApp(InstanceLock& lock);
     ~BidwrenApp();
     BidwrenApp(const BidwrenApp&) = delete;
@@ -49,8 +52,10 @@ private:
     // Reads the resource file and the chosen profile, or the other one when the chosen one
     // cannot be used; false (after telling the user) when the program cannot start.
     bool loadSite();
+    void showMainWindow();
 
     InstanceLock& m_lock;
+    std::unique_ptr<RunningCopyChannel> m_channel;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<Mod_bwn1_Database> m_store;
     std::unique_ptr<KeywordList> m_keywords;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frm_bwn1_Splash.h"
 
 #include "shell/ProgramInfo.h"

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BidwrenApp.h"
 #include "shell/AppIcon.h"
+#include "shell/CommandLine.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
@@ -11,9 +13,17 @@
 
 int main(int argc, char* argv[])
 {
+    const ProgramIdentity identity { QStringLiteral("bidwren"), QStringLiteral("Bidwren"),
+        QStringLiteral("Keeps your auction searches, runs them at once and tracks the auctions "
+                       "you watch.") };
+    if (const auto status = CommandLine::start(identity, argc, argv))
+        return *status;
+
     LocalTimeZone::pin();
     WebEngineEnvironment::prepare();
+    CommandLine::DisplayFailureGuard guard(identity);
     QApplication app(argc, argv);
+    guard.release();
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     AppIcon::setWindowIcon();

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "copier/frm_bwn_db_converter.h"
 #include "shell/AppIcon.h"
+#include "shell/CommandLine.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/WidgetDialogs.h"
 
@@ -7,7 +9,16 @@
 
 int main(int argc, char* argv[])
 {
+    const ProgramIdentity identity { QStringLiteral("bwn_search_copier"),
+        QStringLiteral("bwn_search_copier"),
+        QStringLiteral("Copies the searches and tracked auctions of an older Bidwren store into "
+                       "the current one (Bidwren's \"Import Data ...\").") };
+    if (const auto status = CommandLine::start(identity, argc, argv))
+        return *status;
+
+    CommandLine::DisplayFailureGuard guard(identity);
     QApplication app(argc, argv);
+    guard.release();
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     AppIcon::setWindowIcon();

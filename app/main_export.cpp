@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/frm_bwn2_ExportData.h"
 #include "shell/AppIcon.h"
+#include "shell/CommandLine.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/WidgetDialogs.h"
 
@@ -7,7 +9,16 @@
 
 int main(int argc, char* argv[])
 {
+    const ProgramIdentity identity { QStringLiteral("BWN_DB_export"),
+        QStringLiteral("BWN_DB_export"),
+        QStringLiteral("Copies Bidwren's search store to a folder you choose, as a backup "
+                       "(Bidwren's \"Export Data ...\").") };
+    if (const auto status = CommandLine::start(identity, argc, argv))
+        return *status;
+
+    CommandLine::DisplayFailureGuard guard(identity);
     QApplication app(argc, argv);
+    guard.release();
     WidgetDialogs dialogs;
     Dialogs::setInstance(&dialogs);
     AppIcon::setWindowIcon();

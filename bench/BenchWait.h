@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Waiting in the benchmarks. They wait in a real event loop: QTest::qWaitFor sleeps 10 ms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a multiple search: ten Qt WebEngine views in a QTabWidget that load the given
 // addresses from the fixture site, and nothing else. The addresses keep their host names; their
 // port becomes the one of this program's own fixture site.

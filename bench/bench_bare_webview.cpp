@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: one Qt WebEngine view showing an empty page, nothing else.
 #include "shell/WebEngineEnvironment.h"
 

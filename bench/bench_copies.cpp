@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the search copier and the backup, through their windows (offscreen), on a store of
 // 200,000 tracked auctions, and the longest time the window went without a chance to paint.
 #include "backup/frm_bwn2_ExportData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ns per eBay search address with every option set, against the staged program folder, under
 // each of the two address profiles.
 #include "query/Mod_bwn1_Search_ebay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiple search of a ten-phrase group against the local fixture site.
 //
 // ./build/bench/bench_search [runs] [screenshot.png]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the search store on a copy of the empty template store and prints the figures.
 #include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the refresh of the tracked-auction list with 10,000 tracked auctions: the store read, the
 // grid fill and the page text, apart from the page load, then the page load against a bare view.
 // ./build/bench/bench_tracking [--refresh-only]

@@ -14,3 +14,13 @@ function(bidwren_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${BIDWREN_STAGE_DIR}")
   add_dependencies(${target} bidwren_data)
 endfunction()
+
+# Precompiled Qt headers: a library (and the test support library, for every test) parses the Qt
+# headers its files include most once instead of in every file; targets with the same compile
+# flags reuse another target's (target_precompile_headers(... REUSE_FROM ...)). The lists name
+# single headers, not whole modules: a precompiled header of whole modules is so large that
+# loading it costs more than parsing what a file needs. -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# builds without them, which shows a missing #include.
+set(BIDWREN_PCH_CORE "${CMAKE_CURRENT_LIST_DIR}/pch/QtCoreHeaders.h")
+set(BIDWREN_PCH_GUI "${CMAKE_CURRENT_LIST_DIR}/pch/QtGuiHeaders.h")
+set(BIDWREN_PCH_TEST "${CMAKE_CURRENT_LIST_DIR}/pch/QtTestHeaders.h")

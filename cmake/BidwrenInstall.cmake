@@ -37,15 +37,39 @@ configure_file("${dist}/${BIDWREN_APP_ID}.metainfo.xml.in"
 install(FILES "${CMAKE_BINARY_DIR}/dist/${BIDWREN_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
+# The documents a Debian package carries: the copyright file (the licence), the changelog and
+# the manual page, the last two compressed without a time stamp as Debian wants them.
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+configure_file("${dist}/bidwren.1.in" "${CMAKE_BINARY_DIR}/dist/bidwren.1" @ONLY)
+set(BIDWREN_GZIPPED_DOCS "${dist}/changelog" "${CMAKE_BINARY_DIR}/dist/bidwren.1")
+set(gzipped_outputs)
+foreach(doc IN LISTS BIDWREN_GZIPPED_DOCS)
+  get_filename_component(doc_name "${doc}" NAME)
+  set(out "${CMAKE_BINARY_DIR}/dist/${doc_name}.gz")
+  add_custom_command(OUTPUT "${out}"
+    COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" gzip "${GZIP_EXECUTABLE}" "${doc}" "${out}"
+    DEPENDS "${doc}" VERBATIM)
+  list(APPEND gzipped_outputs "${out}")
+endforeach()
+add_custom_target(bidwren_docs ALL DEPENDS ${gzipped_outputs})
+
+set(BIDWREN_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/bidwren")
+install(FILES "${dist}/copyright" "${CMAKE_BINARY_DIR}/dist/changelog.gz"
+        DESTINATION "${BIDWREN_DOC_DIR}")
+install(FILES "${CMAKE_BINARY_DIR}/dist/bidwren.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
 # cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bidwren)
 set(CPACK_PACKAGE_VENDOR "The Bidwren developers")
 set(CPACK_PACKAGE_CONTACT "The Bidwren developers <bidwren@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Keep your auction searches and track the auctions you watch")
-set(CPACK_PACKAGE_DESCRIPTION "Bidwren keeps saved auction searches in groups, runs them at once \
-into embedded browser tabs, opens auctions with the seller's other items and feedback, and tracks \
-auctions. Ships a search copier for older stores and a backup tool.")
+# Lines of at most 80 characters, as Debian's control files want them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Bidwren keeps saved auction searches in groups, runs them at once into\n"
+  "embedded browser tabs, opens auctions with the seller's other items and\n"
+  "feedback, and tracks auctions. Ships a search copier for older stores and\n"
+  "a backup tool.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "copier/StoreCopier.h"
 
 #include "shell/Dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "copier/frm_bwn_db_converter.h"
 
 #include "shell/CopyProgressBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any resource file content gives a key table without a crash.
 #include "shell/ResourceFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any page title, under any of the countries' rules, splits without a crash.
 #include "query/AuctionTitleParser.h"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each one.
-#   fuzz/run.sh [seconds per target, default 60] [build folder, default build-fuzz]
+#   fuzz/run.sh [seconds per target, default 60] [fuzz build folder, default build-fuzz]
+# The folder is this directory's own clang build (made on first use), never the program's build/.
 # Exit 77 when clang or its fuzzer runtime is missing (CTest counts that as skipped).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "manage/SiteChoice.h"
 
 #include "query/Mod_bwn1_Search_ebay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "manage/frm_bwn1_CatLookup.h"
 
 #include "manage/TextFilters.h"

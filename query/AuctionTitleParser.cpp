@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/AuctionTitleParser.h"
 
 #include "query/SiteTimeZones.h"

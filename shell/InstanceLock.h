@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLockFile>
@@ -12,8 +13,12 @@ public:
     ~InstanceLock();
 
     bool tryLock();
+    QString path() const { return m_path; }
+    // Where the running copy listens for a second start (RunningCopyChannel), beside the lock.
+    QString channelPath() const;
     static QString defaultPath();
 
 private:
+    QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

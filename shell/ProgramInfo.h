@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -33,9 +34,9 @@ inline QString copyright()
 inline QString legalNotice()
 {
     return QStringLiteral(
-        "This program is protected by copyright law. Unauthorized reproduction or distribution "
-        "of this program, or any portion of it, may result in civil and criminal penalties. "
-        "Bidwren is provided as is, without warranty of any kind.");
+        "Bidwren is free software: you can redistribute it and/or modify it under the terms of "
+        "the GNU General Public License, version 3 or (at your option) any later version. It "
+        "comes with ABSOLUTELY NO WARRANTY.");
 }
 
 inline QString contactLines()

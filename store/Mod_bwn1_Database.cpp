@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Mod_bwn1_Database.h"
 
 #include "store/EndOffsetColumn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program as main_bidwren.cpp does (the application object outlives the program
 // object), with a scripted user who runs a ten-phrase search and closes the main window at a
 // given moment. tst_shutdown reads what it prints once the window starts closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every interactive control of the program's windows can be found by a screen reader or a test
 // robot: it has a visible text or an accessible name.
 #include "ScriptedDialogs.h"

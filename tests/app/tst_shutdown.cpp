@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the program: pages and views go before the web profile, so that nothing is reported
 // while the program ends. The program runs in a child process (shutdown_child), because what
 // Qt WebEngine reports comes out when the application object is destroyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes one backup copy of the file given first to the path given second, as the backup tool
 // does; the tests stop it in the middle of its copy.
 #include "backup/BackupCopier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrivateBus.h"
 #include "browse/AlertWindow.h"
 #include "browse/AuctionAlert.h"

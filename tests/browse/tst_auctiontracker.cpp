@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowseTestWindow.h"
 #include "PrivateBus.h"
 #include "TestSite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses that come from a store or a page open in the auction view only as web pages.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour that only a real X server with a window manager shows: the buttons the manager gives
 // each window, and pages driven with real mouse input (XTEST through xdotool).
 #include "../search/SearchWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window sizes and places as a window manager shows them: the watch table readable at every
 // window size, the main window restored with its title bar on the screen, and the alert window
 // inside the screen whatever the titles.

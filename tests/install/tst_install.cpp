@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFolder.h"
 
 #include <QDirIterator>
@@ -46,6 +47,7 @@ private slots:
     void initTestCase();
     void programFolder();
     void desktopFiles();
+    void documents();
     void validatorsAccept();
 
 private:
@@ -98,6 +100,8 @@ void tst_Install::desktopFiles()
     entry.beginGroup(QStringLiteral("Desktop Entry"));
     QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("bidwren"));
     QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), appId);
+    // A second start raises the running window instead of opening another.
+    QCOMPARE(entry.value(QStringLiteral("SingleMainWindow")).toString(), QStringLiteral("true"));
     QVERIFY(QFileInfo(file(QStringLiteral("bin/bidwren"))).isExecutable());
 
     const QString icons = share + QStringLiteral("icons/hicolor/");
@@ -112,6 +116,7 @@ void tst_Install::desktopFiles()
         = contentOf(share + QStringLiteral("metainfo/") + appId + QStringLiteral(".metainfo.xml"));
     QVERIFY(metainfo.contains(
         QByteArray("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop")));
+    QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
     // The README's screenshots.
     for (const QString& shot : QDir(TestFolder::sourceDir() + QStringLiteral("/docs/screenshots"))
                                    .entryList({ QStringLiteral("tab_*.png") })) {
@@ -120,15 +125,73 @@ void tst_Install::desktopFiles()
     }
 }
 
+// The licence, the changelog and the manual page, as a Debian package carries them.
+void tst_Install::documents()
+{
+    const QString doc = file(QStringLiteral("share/doc/bidwren/"));
+    const QByteArray copyright = contentOf(doc + QStringLiteral("copyright"));
+    QVERIFY(copyright.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyright.contains("\nLicense: GPL-3+\n"));
+    QVERIFY(copyright.contains("/usr/share/common-licenses/GPL-3"));
+    // The licence text itself lies beside the sources.
+    QVERIFY(contentOf(TestFolder::sourceDir() + QStringLiteral("/LICENSE"))
+                .contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+
+    for (const char* gz : { "share/doc/bidwren/changelog.gz", "share/man/man1/bidwren.1.gz" }) {
+        const QByteArray packed = contentOf(file(QLatin1String(gz)));
+        // gzip -9n: no name and no time stamp, so that the package is reproducible.
+        QVERIFY2(packed.startsWith("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02"), gz);
+    }
+    QTemporaryDir scratch;
+    QString unpacked;
+    QVERIFY2(run(QStringLiteral("sh"),
+                 { QStringLiteral("-c"),
+                     QStringLiteral("gzip -dc \"$1\" > \"$2\" && dpkg-parsechangelog -l \"$2\" "
+                                    "-S Version"),
+                     QStringLiteral("sh"), doc + QStringLiteral("changelog.gz"),
+                     scratch.filePath(QStringLiteral("changelog")) },
+                 &unpacked),
+        qPrintable(unpacked));
+    QCOMPARE(unpacked.trimmed(),
+        QStringLiteral("%1.%2.%3")
+            .arg(BIDWREN_VERSION_MAJOR)
+            .arg(BIDWREN_VERSION_MINOR)
+            .arg(BIDWREN_VERSION_PATCH));
+
+    // The manual page renders without a complaint and names the command line and the companions.
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    man.setProcessEnvironment(env);
+    man.start(QStringLiteral("man"),
+        { QStringLiteral("--warnings"), QStringLiteral("-l"),
+            file(QStringLiteral("share/man/man1/bidwren.1.gz")) });
+    QVERIFY(man.waitForFinished(60000));
+    QCOMPARE(man.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(man.readAllStandardError()), QString());
+    // man justifies the lines: spaces widen.
+    const QString page = QString::fromLocal8Bit(man.readAllStandardOutput()).simplified();
+    for (const char* text : { "bidwren - ", "--help", "--version", "bwn_search_copier",
+             "BWN_DB_export", "Program Already Running", "free software" })
+        QVERIFY2(page.contains(QLatin1String(text)), text);
+}
+
 void tst_Install::validatorsAccept()
 {
     QString output;
-    QVERIFY2(
-        run(QStringLiteral("desktop-file-validate"),
-            { file(QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop")) },
-            &output),
-        qPrintable(output));
-    QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+    const bool valid = run(QStringLiteral("desktop-file-validate"),
+        { file(QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop")) },
+        &output);
+    // SingleMainWindow came with version 1.5 of the desktop entry specification; the validator
+    // of Debian 12 (desktop-file-utils 0.26) is older and calls it unknown. Nothing else may be
+    // reported.
+    QStringList complaints = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    complaints.removeIf([](const QString& line) {
+        return line.contains(QLatin1String("key \"SingleMainWindow\" in group \"Desktop Entry\""));
+    });
+    QVERIFY2(complaints.isEmpty(), qPrintable(output));
+    QVERIFY2(valid || output.contains(QLatin1String("SingleMainWindow")), qPrintable(output));
     QVERIFY2(
         run(QStringLiteral("appstreamcli"),
             { QStringLiteral("validate"), QStringLiteral("--no-net"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program as a user meets it: Bidwren started in-process from a private program
 // folder against the fixture auction site, driven through its real windows from a new search
 // group to a tracked auction, started again, and its store carried over by the backup tool and

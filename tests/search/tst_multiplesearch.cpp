@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchWindow.h"
 #include "TestSite.h"
 #include "WebTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainControls.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFolder.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/ProgramInfo.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "app/BidwrenApp.h"
+#include "app/frm_bwn2_NewMain.h"
 #include "shell/InstanceLock.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@ class tst_Startup : public QObject {
     Q_OBJECT
 private slots:
     void secondCopyRefused();
+    void secondStartRaisesRunningCopy();
     void missingFilesStopStartup_data();
     void missingFilesStopStartup();
 };
@@ -38,6 +41,39 @@ void tst_Startup::secondCopyRefused()
     QCOMPARE(m.icon, DialogMessage::Icon::Warning);
     QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// A click on the menu entry while Bidwren runs: the message, then the running window comes
+// forward, otherwise as it was.
+void tst_Startup::secondStartRaisesRunningCopy()
+{
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    TestProgram first;
+    QVERIFY(first.start());
+    QWidget* window = first.window();
+    QTRY_VERIFY(window->isVisible());
+    const QString country = first->cboEbayCountry->currentText();
+    window->showMinimized();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    InstanceLock secondLock(first.lock().path());
+    BidwrenApp second(secondLock);
+    QVERIFY(!second.Main());
+    QVERIFY(!second.mainWindow());
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.lastMessage().title, QStringLiteral("Program Already Running"));
+
+    QTRY_VERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QVERIFY(first.running());
+    QCOMPARE(first->cboEbayCountry->currentText(), country);
 }
 
 void tst_Startup::missingFilesStopStartup_data()

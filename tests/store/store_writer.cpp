@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds tracked auctions and groups to the store given as argument until it is killed, printing
 // "T <id>" or "G <name>" after each operation has returned.
 #include "store/Mod_bwn1_Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreCheck.h"
 #include "TestFolder.h"
 #include "store/Mod_bwn1_Database.h"

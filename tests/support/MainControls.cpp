@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainControls.h"
 
 #include "app/frm_bwn2_NewMain.h"
