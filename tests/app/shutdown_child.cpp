@@ -63,17 +63,7 @@ quint16 refusingPort()
 
 bool writeHosts(const FixtureSite& site, quint16 port)
 {
-    const QString from = QLatin1Char(':') + QString::number(site.port());
-    const QString to = QLatin1Char(':') + QString::number(port);
-    for (const QString& id : TestSite::profileIds()) {
-        AddressProfile profile = TestSite::fixtureProfile(id, site);
-        for (QHash<QString, QString>* names : { &profile.domains, &profile.hosts })
-            for (QString& name : *names)
-                name.replace(from, to);
-        if (!TestSite::writeProfile(ProgramFolder::file(AddressProfile::fileName(id)), profile))
-            return false;
-    }
-    return true;
+    return TestSite::writeFixtureProfiles(ProgramFolder::path(), site, port);
 }
 
 }

@@ -164,15 +164,7 @@ bool tst_MultipleSearch::waitForSearches(const QString& word)
 
 void tst_MultipleSearch::pointHostsAt(quint16 port)
 {
-    const QString from = QLatin1Char(':') + QString::number(m_site.port());
-    const QString to = QLatin1Char(':') + QString::number(port);
-    for (const QString& id : TestSite::profileIds()) {
-        AddressProfile profile = TestSite::fixtureProfile(id, m_site);
-        for (QHash<QString, QString>* names : { &profile.domains, &profile.hosts })
-            for (QString& name : *names)
-                name.replace(from, to);
-        QVERIFY(TestSite::writeProfile(ProgramFolder::file(AddressProfile::fileName(id)), profile));
-    }
+    QVERIFY(TestSite::writeFixtureProfiles(ProgramFolder::path(), m_site, port));
     // The running program reads the profile again, as when the user chooses it.
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
 }

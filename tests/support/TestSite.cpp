@@ -98,11 +98,19 @@ bool TestSite::writeProfile(const QString& path, const AddressProfile& profile)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
-bool TestSite::writeFixtureProfiles(const QString& folderPath, const FixtureSite& site)
+bool TestSite::writeFixtureProfiles(
+    const QString& folderPath, const FixtureSite& site, quint16 port)
 {
+    const QString from = QLatin1Char(':') + QString::number(site.port());
+    const QString to = QLatin1Char(':') + QString::number(port);
     for (const QString& id : profileIds()) {
-        if (!writeProfile(
-                QDir(folderPath).filePath(AddressProfile::fileName(id)), fixtureProfile(id, site)))
+        AddressProfile profile = fixtureProfile(id, site);
+        if (port != 0) {
+            for (QHash<QString, QString>* names : { &profile.domains, &profile.hosts })
+                for (QString& name : *names)
+                    name.replace(from, to);
+        }
+        if (!writeProfile(QDir(folderPath).filePath(AddressProfile::fileName(id)), profile))
             return false;
     }
     return true;

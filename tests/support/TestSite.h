@@ -35,8 +35,9 @@ inline SiteConfig shipped(const QString& id)
 
 // Writes a profile as its file, for tests that start the program from a folder.
 bool writeProfile(const QString& path, const AddressProfile& profile);
-// Writes both profiles pointed at the fixture site into a program folder.
-bool writeFixtureProfiles(const QString& folderPath, const FixtureSite& site);
+// Writes both profiles pointed at the fixture site into a program folder; with a port, every
+// fixture name on that port instead (a refusing or failing server of the test's own).
+bool writeFixtureProfiles(const QString& folderPath, const FixtureSite& site, quint16 port = 0);
 // Points the current program folder (a TestFolder) at the fixture site and has the program
 // start with the profile of the id.
 bool useFixture(const FixtureSite& site, const QString& profileId = AddressProfile::classicId());
