@@ -254,7 +254,9 @@ QString AuctionTracker::trackingPageText() const
             u"</a><br><font face=arial size='2pt'><b>Ends: <span title=\"Site time: ");
         WrittenPage::appendText(html, m_model->storeSiteEndText(i, dates));
         html += QStringView(u"\">");
-        WrittenPage::appendText(html, m_model->storeEndText(i, dates, local));
+        // A page that named no end waits for the one the user types into the table.
+        const QString end = m_model->storeEndText(i, dates, local);
+        WrittenPage::appendText(html, end.isEmpty() ? TrackedAuctionModel::enterEndText() : end);
         html += QStringView(u"</span><br></b>Found: ");
         WrittenPage::appendText(html, dates.text(a.tracked));
         html += QStringView(u"<br></td></tr>");

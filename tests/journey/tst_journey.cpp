@@ -429,6 +429,10 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
     if (today) {
+        QVERIFY(WebTestUtil::runJavaScript(
+            w->brwTracking->page(), QStringLiteral("document.body.innerText"))
+                    .toString()
+                    .contains(QStringLiteral("Ends: enter end time")));
         // The user types the end in the computer's time; countdown and alert take it.
         const QDateTime end = QDateTime::currentDateTime().addDays(3);
         const QString typed = QLocale::c().toString(end, QStringLiteral("MMM-dd-yy HH:mm:ss"));
