@@ -40,6 +40,8 @@ public:
     BrowseList& browseList() const { return *m_browseList; }
     AuctionView& auctionView() const { return *m_auctionView; }
     AuctionTracker& auctionTracker() const { return *m_tracker; }
+    // Another list of the side panel, after Just Looking and Tracking.
+    void addSidePage(QWidget* page, const QString& caption);
     // Minutes before an end at which the alert comes; 0 is off.
     void setAlertMinutes(int minutes);
     int alertMinutes() const;

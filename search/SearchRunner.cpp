@@ -120,6 +120,7 @@ QString SearchRunner::singleSearchCategory() const
 
 void SearchRunner::Sub_RunSingleSearch(const SearchOptions& options)
 {
+    emit searchStarted(QString());
     emit searchesReady({ resultSearch(m_ui.cboKeywords->currentText(), options) });
 }
 
@@ -141,6 +142,7 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
             options.takeStoredFields(*stored);
         searches.append(resultSearch(phrases.at(k).text, options));
     }
+    emit searchStarted(options.category_name);
     emit searchesReady(searches);
 }
 

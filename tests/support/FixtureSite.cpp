@@ -7,10 +7,12 @@
 #include <QHttpServerResponder>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -355,12 +357,41 @@ bool FixtureSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         r.url += QLatin1Char('?') + r.query;
     r.method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
 
-    QHttpServerResponder responder = makeResponder(request, socket);
     if (r.path == QLatin1String("/favicon.ico")) {
+        QHttpServerResponder responder = makeResponder(request, socket);
         responder.write(QHttpServerResponder::StatusCode::NotFound);
         return true;
     }
     m_requests.append(r);
+    if (m_override) {
+        if (const std::optional<FixtureAnswer> answer = m_override(r)) {
+            emit requestReceived(r);
+            if (answer->hang)
+                return true;
+            if (answer->drop) {
+                // Closed once the server is done with the request.
+                QPointer<QTcpSocket> open(socket);
+                QTimer::singleShot(0, this, [open] {
+                    if (open)
+                        open->abort();
+                });
+                return true;
+            }
+            QHttpServerResponder responder = makeResponder(request, socket);
+            if (answer->location.isEmpty())
+                responder.write(answer->body,
+                    { { "Content-Type", "text/html; charset=utf-8" },
+                        { "Cache-Control", "no-store" } },
+                    QHttpServerResponder::StatusCode(answer->status));
+            else
+                responder.write(answer->body,
+                    { { "Content-Type", "text/html; charset=utf-8" },
+                        { "Location", answer->location } },
+                    QHttpServerResponder::StatusCode(answer->status));
+            return true;
+        }
+    }
+    QHttpServerResponder responder = makeResponder(request, socket);
     const Page page = pageFor(r);
     responder.write(
         page.body, { { "Content-Type", page.contentType }, { "Cache-Control", "no-store" } });
@@ -647,9 +678,10 @@ QUrl FixtureSite::todayItemUrl(const QString& item, const QString& country) cons
     // Catalogue items carry the title part today's links have; others only the number.
     QString slug = catalogueTitle(item).left(40);
     slug.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    return url(host(QStringLiteral("main_page"), country),
-        QStringLiteral("/itm/") + (slug.isEmpty() ? QString() : slug + QLatin1Char('/')) + item
-            + QStringLiteral("?hash=item") + item);
+    // The domain carries the port already.
+    return QUrl(QStringLiteral("http://www.") + domain(country) + QStringLiteral("/itm/")
+        + (slug.isEmpty() ? QString() : slug + QLatin1Char('/')) + item
+        + QStringLiteral("?hash=item") + item);
 }
 
 FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& country) const
@@ -729,4 +761,18 @@ FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& 
     body += QStringLiteral("<a name=\"bid\"></a><h2 id=\"bid\">Place a bid</h2><form><input "
                            "name=\"maxbid\"></form>\n");
     return { htmlPage(pageTitle, body) };
+}
+
+QByteArray FixtureSite::todayResultBody(
+    const QStringList& items, const QStringList& titles, const QString& country) const
+{
+    QString body = QStringLiteral("<h1>Results</h1>\n");
+    for (int i = 0; i < items.size(); ++i) {
+        const QString title
+            = i < titles.size() ? titles.at(i) : QStringLiteral("Item ") + items.at(i);
+        body += QStringLiteral("<p><a id=\"item-%1\" href=\"%2\">%3</a></p>\n")
+                    .arg(esc(items.at(i)), esc(todayItemUrl(items.at(i), country).toString()),
+                        esc(title));
+    }
+    return htmlPage(QStringLiteral("Results | eBay"), body);
 }
