@@ -30,6 +30,8 @@ private slots:
     void backOffAfterErrors();
     void signInPageStopsGroup();
     void waitsForUserSearch();
+    void clockJumps_data();
+    void clockJumps();
     void lockedStoreKeepsFindings();
     void closingDuringRun();
 };
@@ -464,6 +466,61 @@ void tst_WatchRunner::waitsForUserSearch()
     busy = false;
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(f.site.pageRequests().size(), 1);
+}
+
+void tst_WatchRunner::clockJumps_data()
+{
+    QTest::addColumn<qint64>("lastRunAgoMs"); // wall clock, before the start
+    QTest::addColumn<qint64>("jumpMs"); // the wall clock moves by this after the first run
+    QTest::addColumn<qint64>("firstAfterMinMs");
+    QTest::addColumn<qint64>("firstAfterMaxMs");
+    // Ten minutes are 400 ms here; six minutes ago leaves four: 160 ms.
+    QTest::newRow("checked six minutes ago")
+        << qint64(6 * 60000) << qint64(0) << qint64(100) << qint64(3000);
+    QTest::newRow("last run in the future (clock went back)")
+        << qint64(-24 * 3600000) << qint64(0) << qint64(0) << qint64(100);
+    QTest::newRow("clock jumps a day ahead")
+        << qint64(-1) << qint64(24 * 3600000) << qint64(0) << qint64(100);
+    QTest::newRow("clock jumps a day back")
+        << qint64(-1) << qint64(-24 * 3600000) << qint64(0) << qint64(100);
+}
+
+void tst_WatchRunner::clockJumps()
+{
+    QFETCH(qint64, lastRunAgoMs);
+    QFETCH(qint64, jumpMs);
+    QFETCH(qint64, firstAfterMinMs);
+    QFETCH(qint64, firstAfterMaxMs);
+    WatchFixture f;
+    QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
+    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
+        if (!WatchFixture::isResultPage(r))
+            return std::nullopt;
+        FixtureAnswer a;
+        a.body = f.site.todayResultBody(numbers(1, 3));
+        return a;
+    });
+    qint64 shift = 0;
+    f.runner->setClock([&] { return QDateTime::currentDateTime().addMSecs(shift); });
+    if (lastRunAgoMs != -1)
+        QVERIFY(f.watch->setRunState(QStringLiteral("Cameras"),
+            QDateTime::currentDateTime().addMSecs(-lastRunAgoMs), QString(), false));
+    QList<qint64> times;
+    QElapsedTimer clock;
+    clock.start();
+    connect(f.runner.get(), &WatchRunner::runFinished, this, [&] {
+        times.append(clock.elapsed());
+        shift += jumpMs;
+    });
+    f.runner->start();
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 2, 10000);
+    f.runner->stop();
+    QVERIFY2(times.at(0) >= firstAfterMinMs && times.at(0) <= firstAfterMaxMs,
+        qPrintable(QString::number(times.at(0))));
+    // Whatever the wall clock does, the next run comes after the interval.
+    const qint64 between = times.at(1) - times.at(0);
+    QVERIFY2(between >= 360 && between < 3000, qPrintable(QString::number(between)));
+    QVERIFY(f.watch->groupWatch(QStringLiteral("Cameras")).lastRun.isValid());
 }
 
 void tst_WatchRunner::lockedStoreKeepsFindings()

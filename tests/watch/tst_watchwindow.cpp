@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -144,6 +145,19 @@ void tst_WatchWindow::watchedGroupShowsNews()
     QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("leica m3"));
     QVERIFY(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("<i>Camera</i> 150")));
 
+    // The pictures for the README, when a folder is named for them.
+    const QString pictures = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        m_w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
+        window->findChild<QTabWidget*>(QStringLiteral("SSTabSearch"))->setCurrentIndex(1);
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(pictures + QStringLiteral("/watch_search.png")));
+        m_w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabViewTrack);
+        m_w->SSTab3->setCurrentWidget(list);
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(pictures + QStringLiteral("/watch_new.png")));
+    }
+
     // One note for the run; activating it runs the group's search on the Browse tab.
     QTRY_COMPARE(m_service.shown.size(), 1);
     QCOMPARE(m_service.shown.first().summary, QStringLiteral("2 new items for leica m3"));
@@ -158,6 +172,10 @@ void tst_WatchWindow::watchedGroupShowsNews()
         QStringLiteral("Array.from(document.querySelectorAll('.bidwren-new-item')).map("
                        "b => b.previousElementSibling.id).join(',')"));
     QCOMPARE(badges.toString(), QStringLiteral("item-1501,item-1502"));
+    if (!pictures.isEmpty()) {
+        QTest::qWait(500);
+        QVERIFY(window->grab().save(pictures + QStringLiteral("/watch_badges.png")));
+    }
 
     // Double-click in the New list opens the auction; it is new no more.
     m_w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
