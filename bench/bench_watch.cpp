@@ -15,6 +15,7 @@
 #include "app/frm_bwn2_NewMain.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
+#include "watch/ResultPageLinks.h"
 #include "watch/WatchRunner.h"
 #include "watch/WatchStore.h"
 
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,9 +52,17 @@ int main(int argc, char** argv)
     const int pauseMs = argc > 2 ? QByteArray(argv[2]).toInt() : 500;
 
     TestFolder folder;
-    FixtureSite site;
-    if (!folder.isValid() || !site.start()
-        || !TestSite::useFixture(site, AddressProfile::todayId())) {
+    // The site answers from a thread of its own, so that its work is not counted as the
+    // program's: a real site is elsewhere.
+    QThread siteThread;
+    siteThread.start();
+    auto* served = new FixtureSite;
+    FixtureSite& site = *served;
+    site.moveToThread(&siteThread);
+    bool started = false;
+    QMetaObject::invokeMethod(
+        served, [&] { started = site.start(); }, Qt::BlockingQueuedConnection);
+    if (!folder.isValid() || !started || !TestSite::useFixture(site, AddressProfile::todayId())) {
         std::fprintf(stderr, "no fixture\n");
         return 1;
     }
@@ -96,13 +106,17 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     qint64 last = -1;
     qint64 longest = 0;
+    QStringList stalls;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (last >= 0)
+        if (last >= 0) {
             longest = qMax(longest, now - last);
+            if (now - last > 16)
+                stalls.append(QStringLiteral("%1 ms at %2").arg(now - last).arg(last));
+        }
         last = now;
     });
     bool done = false;
@@ -123,8 +137,38 @@ int main(int argc, char** argv)
         pauseMs);
     std::printf("run: %lld ms (%lld ms of it the pauses)\n", runMs, qint64(9) * pauseMs);
     std::printf("longest event-loop stall during the run: %lld ms\n", longest);
+    std::printf("stalls over 16 ms: %s\n", qPrintable(stalls.join(QStringLiteral(", "))));
     std::printf("program process memory: idle %.1f MB, after the run %.1f MB (x%.3f)\n", idle,
         after, idle > 0 ? after / idle : 0.0);
+
+    // The two steps of a page on the event loop, apart: reading its links and writing them.
+    {
+        QElapsedTimer step;
+        step.start();
+        QVector<FoundItem> found;
+        for (int i = 0; i < 10; ++i)
+            found = ResultPageLinks::itemsOfPage(program.app().site(), QString::fromUtf8(page),
+                site.url(QStringLiteral("www.ebay-us.localhost"), QStringLiteral("/sch/i.html")));
+        const double parseMs = step.nsecsElapsed() / 1e7;
+        const QVector<GroupPhrase> phrases = store.DB_GetGroupPhrases(QStringLiteral("Bench"));
+        step.restart();
+        for (const GroupPhrase& phrase : phrases)
+            window->watchStore().recordFindings(
+                phrase.phraseId, QStringLiteral("bench"), found, QDateTime::currentDateTime());
+        const double learnMs = step.nsecsElapsed() / 1e6 / phrases.size();
+        step.restart();
+        for (const GroupPhrase& phrase : phrases)
+            window->watchStore().recordFindings(
+                phrase.phraseId, QStringLiteral("bench"), found, QDateTime::currentDateTime());
+        const double againMs = step.nsecsElapsed() / 1e6 / phrases.size();
+        std::printf("per page: reading %d links %.1f ms; writing them %.1f ms (first run), "
+                    "%.1f ms (later runs)\n",
+            int(found.size()), parseMs, learnMs, againMs);
+    }
     program.stop();
+    QMetaObject::invokeMethod(
+        served, [served] { delete served; }, Qt::BlockingQueuedConnection);
+    siteThread.quit();
+    siteThread.wait();
     return 0;
 }

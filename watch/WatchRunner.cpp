@@ -294,7 +294,9 @@ void WatchRunner::pageArrived(QNetworkReply* reply, qint32 phraseId, const QStri
             = m_watch.recordFindings(phraseId, address, items, page.when);
         if (recorded) {
             m_run->news += recorded.value();
-            emit findingsChanged();
+            // Nothing the lists show changes with items seen before.
+            if (!recorded.value().isEmpty())
+                emit findingsChanged();
         } else {
             keepFindings(page);
         }
