@@ -92,14 +92,12 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
 void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store)
 {
     m_watchStore = std::make_unique<WatchStore>(store);
-    QString problem;
-    // A store that cannot take the watch data (read-only, locked) works on without watching.
-    if (!m_watchStore->upgrade(&problem))
-        problem = QStringLiteral("Watching is not available: ") + problem;
+    // The store is given the watch data only when the user first watches a group.
+    m_watchStore->inspect();
     m_newItems = new NewItemsList;
     m_newItems->setStore(m_watchStore.get());
     m_viewTrackTab->addSidePage(m_newItems, QStringLiteral("New"));
-    m_searchTab->setWatchStore(m_watchStore->available() ? m_watchStore.get() : nullptr, problem);
+    m_searchTab->setWatchStore(m_watchStore.get());
     m_watchRunner = new WatchRunner(site, store, *m_watchStore, this);
     m_watchRunner->setUserAgent(QWebEngineProfile::defaultProfile()->httpUserAgent().toUtf8());
     m_watchRunner->setUserBusy([this] { return m_browseTab->loading(); });

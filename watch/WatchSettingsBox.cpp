@@ -51,10 +51,12 @@ void WatchSettingsBox::setStore(WatchStore* store, const QString& problem)
 void WatchSettingsBox::showGroup(const QString& group)
 {
     m_group = group;
-    const bool usable = m_store && m_store->available() && !group.isEmpty();
+    // A store without the watch data gets it when the user first watches a group.
+    const bool usable = m_store && !group.isEmpty();
     m_showing = true;
-    const GroupWatch watch
-        = usable ? m_store->groupWatch(group) : GroupWatch { group, false, 30, {}, {}, false };
+    const GroupWatch watch = usable && m_store->available()
+        ? m_store->groupWatch(group)
+        : GroupWatch { group, false, GroupWatch::DefaultMinutes, {}, {}, false };
     m_watch->setChecked(watch.enabled);
     m_minutes->setValue(watch.minutes);
     m_showing = false;
@@ -75,6 +77,14 @@ void WatchSettingsBox::write()
 {
     if (m_showing || !m_store || m_group.isEmpty())
         return;
+    if (!m_store->available()) {
+        QString problem;
+        if (!m_store->upgrade(&problem)) {
+            Dialogs::message(problem, QStringLiteral("Watching"), Dialogs::Icon::Warning);
+            showGroup(m_group);
+            return;
+        }
+    }
     if (const StoreResult<void> written
         = m_store->setWatching(m_group, m_watch->isChecked(), m_minutes->value());
         !written) {

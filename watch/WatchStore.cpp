@@ -165,10 +165,40 @@ QString WatchStore::connection() const
     return m_store.connectionName();
 }
 
+bool WatchStore::inspect()
+{
+    m_available = missingSchema(connection()).isEmpty();
+    return m_available;
+}
+
 bool WatchStore::upgrade(QString* problem)
 {
     m_available = false;
-    QSqlDatabase db = QSqlDatabase::database(connection(), false);
+    const QStringList missing = missingSchema(connection());
+    if (missing.isEmpty()) {
+        m_available = true;
+        return true;
+    }
+    QuickTransaction t(connection());
+    bool done = t.active;
+    for (const QString& sql : missing) {
+        if (done)
+            done = t.exec(sql, {});
+    }
+    if (done && t.commit()) {
+        m_available = true;
+        return true;
+    }
+    if (problem)
+        *problem = QStringLiteral("The search store could not be updated to keep watched "
+                                  "searches: %1")
+                       .arg(t.error.text());
+    return false;
+}
+
+QStringList WatchStore::missingSchema(const QString& connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QStringList have;
     {
         QSqlQuery q(db);
@@ -195,25 +225,7 @@ bool WatchStore::upgrade(QString* problem)
         missing.append(QLatin1String(PhraseTableSql));
     if (!tables.contains(QStringLiteral("watch_seen")))
         missing.append(QLatin1String(SeenTableSql));
-    if (missing.isEmpty()) {
-        m_available = true;
-        return true;
-    }
-    QuickTransaction t(connection());
-    bool done = t.active;
-    for (const QString& sql : std::as_const(missing)) {
-        if (done)
-            done = t.exec(sql, {});
-    }
-    if (done && t.commit()) {
-        m_available = true;
-        return true;
-    }
-    if (problem)
-        *problem = QStringLiteral("The search store could not be updated to keep watched "
-                                  "searches: %1")
-                       .arg(t.error.text());
-    return false;
+    return missing;
 }
 
 GroupWatch WatchStore::groupWatch(const QString& group) const

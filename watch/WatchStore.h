@@ -57,7 +57,10 @@ public:
 
     explicit WatchStore(Mod_bwn1_Database& store);
 
-    // Adds what is missing, in one transaction; false with the reason when it cannot.
+    // Looks whether the store has the watch data already, without changing it.
+    bool inspect();
+    // Adds what is missing, in one transaction; false with the reason when it cannot. Done when
+    // the user first watches a group, so that a store nobody watches with stays as it was.
     bool upgrade(QString* problem = nullptr);
     bool available() const { return m_available; }
     void setSeenBound(int bound) { m_seenBound = qMax(1, bound); }
@@ -92,6 +95,8 @@ public:
 
 private:
     QString connection() const;
+    // The statements that would add what the store lacks.
+    static QStringList missingSchema(const QString& connectionName);
 
     Mod_bwn1_Database& m_store;
     bool m_available = false;

@@ -205,6 +205,8 @@ void tst_WatchRunner::storeUpgradedInPlace()
     QString error;
     QVERIFY2(store.open(path, &error), qPrintable(error));
     WatchStore watch(store);
+    QVERIFY(!watch.inspect());
+    QCOMPARE(StoreCheck(path).dump(), before);
     QVERIFY2(watch.upgrade(&error), qPrintable(error));
     QVERIFY(watch.available());
     // The group row keeps its name and gains the watch columns with their defaults.
@@ -219,6 +221,7 @@ void tst_WatchRunner::storeUpgradedInPlace()
     // Again: nothing to do, nothing changed; the store still opens as before.
     QVERIFY(watch.upgrade());
     QCOMPARE(StoreCheck(path).dump(), after);
+    QVERIFY(WatchStore(store).inspect());
     QVERIFY(watch.setWatching(QStringLiteral("Lenses"), true, 3));
     QCOMPARE(watch.groupWatch(QStringLiteral("Lenses")).minutes, GroupWatch::MinMinutes);
     store.close();

@@ -68,7 +68,8 @@ void tst_WatchWindow::watchedGroupShowsNews()
 {
     frm_bwn2_NewMain* window = m_w.window();
     Mod_bwn1_Database* store = m_w.store();
-    QVERIFY(window->watchStore().available());
+    // A store nobody watches with is left as it was.
+    QVERIFY(!window->watchStore().available());
     QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Cameras")));
     for (const char* text : { "leica m3", "nikon f2" }) {
         SearchOptions o;
@@ -122,6 +123,7 @@ void tst_WatchWindow::watchedGroupShowsNews()
     QCOMPARE(minutes->minimum(), 10);
     minutes->setValue(10);
     watch->click();
+    QVERIFY(window->watchStore().available());
     QVERIFY(window->watchStore().groupWatch(QStringLiteral("Cameras")).enabled);
     QCOMPARE(window->watchStore().groupWatch(QStringLiteral("Cameras")).minutes, 10);
 
