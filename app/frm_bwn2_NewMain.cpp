@@ -14,6 +14,11 @@
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "tools/ToolsTab.h"
+#include "watch/NewItemsList.h"
+#include "watch/ResultPageLinks.h"
+#include "watch/WatchNotifier.h"
+#include "watch/WatchRunner.h"
+#include "watch/WatchStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 
 using Twips::px;
 using Twips::py;
@@ -80,8 +86,73 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
     connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);
     connect(m_lblEmail, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblEmail_Click);
+    setUpWatching(site, store);
 
     setMinimumSize(px(minWidthTwips) / 2, py(minHeightTwips) / 2);
+}
+
+void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store)
+{
+    m_watchStore = std::make_unique<WatchStore>(store);
+    // The store is given the watch data only when the user first watches a group.
+    m_watchStore->inspect();
+    m_newItems = new NewItemsList;
+    m_newItems->setStore(m_watchStore.get());
+    m_viewTrackTab->addSidePage(m_newItems, QStringLiteral("New"));
+    m_searchTab->setWatchStore(m_watchStore.get());
+    m_watchRunner = new WatchRunner(site, store, *m_watchStore, this);
+    m_watchRunner->setUserAgent(QWebEngineProfile::defaultProfile()->httpUserAgent().toUtf8());
+    m_watchRunner->setUserBusy([this] { return m_browseTab->loading(); });
+    m_watchNotifier = new WatchNotifier(this);
+
+    WatchRunner* runner = m_watchRunner;
+    WatchStore* watch = m_watchStore.get();
+    connect(m_searchTab, &SearchTab::countryChanged, runner, &WatchRunner::setCountryCode);
+    connect(m_searchTab, &SearchTab::groupWatchChanged, runner, &WatchRunner::settingsChanged);
+    connect(
+        m_searchTab, &SearchTab::searchStarted, this, [this, runner, watch](const QString& group) {
+            // The group's result pages mark its new items; any other search marks nothing.
+            m_browseTab->markNewItems(
+                group.isEmpty() ? QSet<QString>() : watch->newItemNumbers(group));
+            if (!group.isEmpty())
+                runner->groupSearchedByHand(group);
+        });
+    auto showState = [this, runner](const QString& group) {
+        m_searchTab->showWatchState(group, runner->stateText(group));
+    };
+    connect(m_searchTab, &SearchTab::watchStateWanted, this, showState);
+    connect(runner, &WatchRunner::groupStateChanged, this, showState);
+    connect(runner, &WatchRunner::findingsChanged, this, [this] {
+        m_newItems->refresh();
+        m_searchTab->refreshWatching();
+    });
+    connect(runner, &WatchRunner::newsFound, m_watchNotifier, &WatchNotifier::notify);
+    connect(m_watchNotifier, &WatchNotifier::groupSearchWanted, this, [this](const QString& group) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        m_searchTab->runGroupSearch(group);
+    });
+    connect(m_newItems, &NewItemsList::auctionWanted, this,
+        [this](const QString& address, const QString& title) {
+            showMainTab(TabViewTrack);
+            m_viewTrackTab->prepareAuction(address);
+            m_viewTrackTab->openAuction(address, title);
+        });
+    connect(m_newItems, &NewItemsList::seenChanged, m_searchTab, &SearchTab::refreshWatching);
+    // An auction opened from a result page is no longer new.
+    connect(m_browseTab, &BrowseTab::auctionClicked, this,
+        [this, config = &site, watch](const QString& address) {
+            const QString item = ResultPageLinks::itemNumberOf(*config, address);
+            if (item.isEmpty() || !watch->available())
+                return;
+            if (watch->markItemSeen(item)) {
+                m_newItems->refresh();
+                m_searchTab->refreshWatching();
+            }
+        });
+    connect(this, &frm_bwn2_NewMain::unloading, runner, &WatchRunner::stop);
 }
 
 frm_bwn2_NewMain::~frm_bwn2_NewMain()
@@ -170,6 +241,8 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
     m_viewTrackTab->setViewSellers(viewSellersOtherItems, viewSellersFeedback);
 
     m_searchTab->fillSiteAndKeywords();
+    m_searchTab->refreshWatching();
+    m_watchRunner->start();
 
     QApplication::restoreOverrideCursor();
 }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class BrowseTab;
 class KeywordList;
 class LinkLabel;
@@ -19,6 +21,10 @@ class ToolsTab;
 class ViewTrackTab;
 class WebBrowser;
 class frm_bwn1_DBedit;
+class NewItemsList;
+class WatchNotifier;
+class WatchRunner;
+class WatchStore;
 struct SupportPictures;
 
 // The program's main window: the top line with its three links over the four tabs. What the
@@ -53,6 +59,11 @@ public:
     ViewTrackTab* viewTrackTab() const { return m_viewTrackTab; }
     ToolsTab* toolsTab() const { return m_toolsTab; }
     frm_bwn1_Help* helpWindow() const { return m_help; }
+    // Watched search groups: their data, the background runs, the New list and the notes.
+    WatchStore& watchStore() const { return *m_watchStore; }
+    WatchRunner* watchRunner() const { return m_watchRunner; }
+    NewItemsList* newItemsList() const { return m_newItems; }
+    WatchNotifier* watchNotifier() const { return m_watchNotifier; }
     // Every embedded browser of the window.
     QList<WebBrowser*> browsers() const;
 
@@ -74,6 +85,7 @@ protected:
 private:
     QFrame* buildTopLine();
     void setNormalGeometry(const QByteArray& savedGeometry);
+    void setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store);
     void Form_Resize();
     void Form_Unload();
 
@@ -85,6 +97,10 @@ private:
     BrowseTab* m_browseTab = nullptr;
     ViewTrackTab* m_viewTrackTab = nullptr;
     ToolsTab* m_toolsTab = nullptr;
+    std::unique_ptr<WatchStore> m_watchStore;
+    WatchRunner* m_watchRunner = nullptr;
+    NewItemsList* m_newItems = nullptr;
+    WatchNotifier* m_watchNotifier = nullptr;
 
     QPointer<frm_bwn1_Splash> m_splash;
     QPointer<frm_bwn1_Help> m_help;

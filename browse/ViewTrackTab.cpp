@@ -170,6 +170,11 @@ QWidget* ViewTrackTab::buildSidePanel()
     return m_sidePanel;
 }
 
+void ViewTrackTab::addSidePage(QWidget* page, const QString& caption)
+{
+    m_ui.SSTab3->addTab(page, caption);
+}
+
 QWidget* ViewTrackTab::buildTrackingPage()
 {
     auto* page = new QWidget;

@@ -46,6 +46,8 @@ public:
     // saveSplitters gives them; anything else is ignored and the tab divides itself.
     QByteArray saveSplitters() const;
     void restoreSplitters(const QByteArray& state);
+    // Another list of the side panel, after Just Looking and Tracking.
+    void addSidePage(QWidget* page, const QString& caption);
     // Minutes before an end at which the alert comes; 0 is off.
     void setAlertMinutes(int minutes);
     int alertMinutes() const;

@@ -371,6 +371,10 @@ StoreCopier::CopyResult StoreCopier::DB_CopyTables()
         if (table.toLower().contains(QLatin1String("msys"))
             || table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
             continue;
+        // What watched phrases have seen is keyed by phrase numbers, which the new store gives
+        // anew: copied, it would belong to other phrases. The new store learns it again.
+        if (table.startsWith(QLatin1String("watch_"), Qt::CaseInsensitive))
+            continue;
         QString target;
         {
             QSqlQuery query(newDb);

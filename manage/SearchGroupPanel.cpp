@@ -10,6 +10,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
 #include "store/Mod_bwn1_Database.h"
+#include "watch/WatchStore.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -138,6 +139,35 @@ void SearchGroupPanel::Sub_FillPhraseList()
     list->clear();
     for (const GroupPhrase& phrase : std::as_const(m_phraseTable))
         list->addItem(phrase.text);
+    showNewCounts();
+    emit phrasesShown(m_ui.cboSearchCat->currentText());
+}
+
+void SearchGroupPanel::showNewCounts()
+{
+    const QString group = m_ui.cboSearchCat->currentText();
+    const QHash<qint32, int> counts
+        = m_watch && !group.isEmpty() ? m_watch->newCounts(group) : QHash<qint32, int>();
+    QListWidget* list = m_ui.lstSearchPhrases;
+    for (int row = 0; row < list->count() && row < m_phraseTable.size(); ++row) {
+        const int count = counts.value(m_phraseTable.at(row).phraseId);
+        const QString text = m_phraseTable.at(row).text;
+        list->item(row)->setText(count > 0 ? text + QStringLiteral(" (%1 new)").arg(count) : text);
+    }
+    // Groups with news are marked, their names left as they are.
+    const QSet<QString> withNews = m_watch ? m_watch->groupsWithNews() : QSet<QString>();
+    QComboBox* groups = m_ui.cboSearchCat;
+    for (int i = 0; i < groups->count(); ++i) {
+        const bool news = withNews.contains(groups->itemText(i).toLower());
+        QFont font = groups->font();
+        font.setBold(news);
+        groups->setItemData(i, news ? QVariant(font) : QVariant(), Qt::FontRole);
+        groups->setItemData(i,
+            news ? QVariant(QStringLiteral("New auctions were found for this group")) : QVariant(),
+            Qt::ToolTipRole);
+        groups->setItemData(i, news ? QVariant(QStringLiteral("\u2605 new")) : QVariant(),
+            Qt::AccessibleDescriptionRole);
+    }
 }
 
 int SearchGroupPanel::selectedPhraseRow() const
@@ -340,8 +370,8 @@ void SearchGroupPanel::cmdEditPhrase_Click()
     m_editor.SetCurrentSearchCategory(group);
     m_editor.setWindowMode(frm_bwn1_DBedit::EditPhrase);
     if (row >= 0 && row < m_phraseTable.size()) {
-        m_editor.SetCurrentSearchID(QString::number(m_phraseTable.at(row).phraseId),
-            m_ui.lstSearchPhrases->item(row)->text());
+        m_editor.SetCurrentSearchID(
+            QString::number(m_phraseTable.at(row).phraseId), m_phraseTable.at(row).text);
         m_editor.exec();
     }
     Sub_UpdateCategoryList(group);
@@ -363,7 +393,9 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
     }
     const QString question
         = QStringLiteral("Are you sure you want to delete the Search Phrase:  \" ")
-        + m_ui.lstSearchPhrases->item(row)->text() + QStringLiteral("\"  ?");
+        + (row < m_phraseTable.size() ? m_phraseTable.at(row).text
+                                      : m_ui.lstSearchPhrases->item(row)->text())
+        + QStringLiteral("\"  ?");
     if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Phrase?"),
             Dialogs::Icon::Warning, Dialogs::Answer::No))
         return;

@@ -13,6 +13,7 @@ class frm_bwn1_DBedit;
 struct SearchTabControls;
 class Mod_bwn1_Database;
 class SiteConfig;
+class WatchStore;
 
 // The search groups and phrases of the "Mulitiple Search" tab and the site, category and
 // country lists of the "Single Search" tab.
@@ -23,6 +24,10 @@ public:
         frm_bwn1_DBedit& editor, QObject* parent);
     // Where the category lookup of the "Single Search" tab puts its pick.
     void setLookupTarget(const CategoryLookupTarget& target) { m_lookupTarget = target; }
+    // Where the new counts of watched groups come from; none shows no counts.
+    void setWatchStore(const WatchStore* store) { m_watch = store; }
+    // The phrase list's new counts and the group list's marks, read again.
+    void showNewCounts();
 
     void Sub_LoadSearchGroups();
     void Sub_FillCategoryList();
@@ -39,6 +44,10 @@ public:
 
     // The ten fixed entries of the Half.com category list.
     static const QStringList& halfComCategories();
+
+signals:
+    // The phrase list shows the group's phrases.
+    void phrasesShown(const QString& group);
 
 public slots:
     void cboSearchCat_Click();
@@ -74,4 +83,5 @@ private:
     Mod_bwn1_Database& m_store;
     frm_bwn1_DBedit& m_editor;
     CategoryLookupTarget m_lookupTarget;
+    const WatchStore* m_watch = nullptr;
 };

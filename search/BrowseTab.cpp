@@ -7,6 +7,8 @@
 #include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
 #include "shell/WebAddress.h"
+#include "shell/WebPage.h"
+#include "watch/NewItemMarks.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,6 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 #include <algorithm>
 
@@ -92,6 +96,32 @@ void BrowseTab::setPictures(const SupportPictures& pictures)
 QList<WebBrowser*> BrowseTab::browsers() const
 {
     return QList<WebBrowser*>(std::begin(m_browsers), std::end(m_browsers));
+}
+
+void BrowseTab::markNewItems(const QSet<QString>& itemNumbers)
+{
+    const QString source = NewItemMarks::script(m_site, itemNumbers);
+    for (WebBrowser* browser : m_browsers) {
+        QWebEngineScriptCollection& scripts = browser->webPage()->scripts();
+        for (const QWebEngineScript& old : scripts.find(NewItemMarks::scriptName()))
+            scripts.remove(old);
+        if (source.isEmpty())
+            continue;
+        QWebEngineScript marks;
+        marks.setName(NewItemMarks::scriptName());
+        marks.setSourceCode(source);
+        marks.setInjectionPoint(QWebEngineScript::DocumentReady);
+        // Apart from the page's own scripts, which neither see nor break it.
+        marks.setWorldId(QWebEngineScript::ApplicationWorld);
+        marks.setRunsOnSubFrames(false);
+        scripts.insert(marks);
+    }
+}
+
+bool BrowseTab::loading() const
+{
+    return std::any_of(std::begin(m_browsers), std::end(m_browsers),
+        [](const WebBrowser* b) { return b->loading(); });
 }
 
 void BrowseTab::showSearches(const ResultSearches& searches)

@@ -5,6 +5,7 @@
 #include "shell/WebBrowser.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 class NavigationToolbar;
@@ -27,6 +28,11 @@ public:
     void showEmptyPages();
     void setPictures(const SupportPictures& pictures);
     QList<WebBrowser*> browsers() const;
+    // The result pages loaded from now on mark the links of these items as new; an empty set
+    // marks nothing.
+    void markNewItems(const QSet<QString>& itemNumbers);
+    // True while a result page is loading.
+    bool loading() const;
 
 public slots:
     // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.

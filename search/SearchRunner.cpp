@@ -122,6 +122,7 @@ QString SearchRunner::singleSearchCategory() const
 
 void SearchRunner::Sub_RunSingleSearch(const SearchOptions& options)
 {
+    emit searchStarted(QString());
     emit searchesReady({ resultSearch(m_ui.cboKeywords->currentText(), options) });
 }
 
@@ -150,8 +151,10 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
         options.takeStoredFields(*stored);
         searches.append(resultSearch(phrases.at(k).text, options));
     }
-    if (!searches.isEmpty())
+    if (!searches.isEmpty()) {
+        emit searchStarted(options.category_name);
         emit searchesReady(searches);
+    }
     if (!unread.isEmpty())
         Dialogs::message(QStringLiteral("These search phrases could not be read from the search "
                                         "store and were not searched:\r\n")

@@ -38,6 +38,8 @@ public slots:
 signals:
     // The "  Browse" tab is to come forward.
     void browseTabWanted();
+    // A search goes out: the group's multiple search, or the single search (no group).
+    void searchStarted(const QString& group);
     void searchesReady(const ResultSearches& searches);
 
 protected:

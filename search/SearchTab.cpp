@@ -10,6 +10,7 @@
 #include "shell/ShellResources.h"
 #include "shell/SupportPictures.h"
 #include "shell/Twips.h"
+#include "watch/WatchSettingsBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -259,7 +260,12 @@ QWidget* SearchTab::buildMultipleSearchTab()
     grid->addWidget(groupsFrame, 0, 0);
     grid->addWidget(m_cmdSearch, 0, 1, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(textFrame, 1, 0);
-    grid->addWidget(buildGlobalOptions(1, page), 1, 1, Qt::AlignTop);
+    m_watchBox = new WatchSettingsBox(page);
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildGlobalOptions(1, page));
+    side->addWidget(m_watchBox);
+    side->addStretch();
+    grid->addLayout(side, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     return page;
@@ -300,6 +306,43 @@ void SearchTab::connectParts()
     connect(m_cmdSearch, &QPushButton::clicked, m_runner, &SearchRunner::cmdSearch_Click);
     connect(m_runner, &SearchRunner::browseTabWanted, this, &SearchTab::browseTabWanted);
     connect(m_runner, &SearchRunner::searchesReady, this, &SearchTab::searchesReady);
+    connect(m_runner, &SearchRunner::searchStarted, this, &SearchTab::searchStarted);
+    connect(m_watchBox, &WatchSettingsBox::watchChanged, this, &SearchTab::groupWatchChanged);
+    // The box follows the chosen group.
+    connect(m_groups, &SearchGroupPanel::phrasesShown, this, [this](const QString& group) {
+        m_watchBox->showGroup(group);
+        emit watchStateWanted(group);
+    });
+}
+
+void SearchTab::setWatchStore(WatchStore* store, const QString& problem)
+{
+    m_groups->setWatchStore(store);
+    m_watchBox->setStore(store, problem);
+    refreshWatching();
+}
+
+void SearchTab::runGroupSearch(const QString& group)
+{
+    const int index = m_ui.cboSearchCat->findText(group, Qt::MatchFixedString);
+    if (index < 0)
+        return;
+    m_ui.SSTabSearch->setCurrentIndex(1);
+    m_ui.cboSearchCat->setCurrentIndex(index);
+    m_runner->cmdSearch_Click();
+}
+
+void SearchTab::refreshWatching()
+{
+    m_groups->showNewCounts();
+    m_watchBox->showGroup(m_ui.cboSearchCat->currentText());
+    emit watchStateWanted(m_ui.cboSearchCat->currentText());
+}
+
+void SearchTab::showWatchState(const QString& group, const QString& state)
+{
+    if (group.compare(m_watchBox->group(), Qt::CaseInsensitive) == 0)
+        m_watchBox->showState(state);
 }
 
 void SearchTab::setToolTips()

@@ -14,6 +14,8 @@ class QGroupBox;
 class QPushButton;
 class SearchGroupPanel;
 class SearchRunner;
+class WatchSettingsBox;
+class WatchStore;
 class SiteConfig;
 class frm_bwn1_DBedit;
 struct SupportPictures;
@@ -46,11 +48,29 @@ public:
     SearchRunner& runner() const { return *m_runner; }
     frm_bwn1_DBedit* editor() const { return &m_editor; }
 
+    // Watching: the store that keeps it (null, with the reason, when the store cannot).
+    void setWatchStore(WatchStore* store, const QString& problem = QString());
+    QString currentGroup() const { return m_ui.cboSearchCat->currentText(); }
+
+public slots:
+    // Runs the group's multiple search as the Search button does.
+    void runGroupSearch(const QString& group);
+    // New counts and watch states changed.
+    void refreshWatching();
+    // A group's watch state changed.
+    void showWatchState(const QString& group, const QString& state);
+
 signals:
     void browseTabWanted();
     void searchesReady(const ResultSearches& searches);
     // The user chose another eBay country.
     void countryChanged(const QString& countryCode);
+    // A search goes out: a group's multiple search, or the single search (empty group).
+    void searchStarted(const QString& group);
+    // The user changed a group's watching.
+    void groupWatchChanged(const QString& group);
+    // The shown group changed: its state line is wanted.
+    void watchStateWanted(const QString& group);
 
 private:
     QWidget* buildSingleSearchTab();
@@ -77,4 +97,5 @@ private:
     SearchGroupPanel* m_groups = nullptr;
     KeywordBox* m_keywords = nullptr;
     SearchRunner* m_runner = nullptr;
+    WatchSettingsBox* m_watchBox = nullptr;
 };

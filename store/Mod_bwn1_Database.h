@@ -35,6 +35,8 @@ public:
     // and upgradeProblem() tells why.
     bool keepsEndOffsets() const { return m_keepsEndOffsets; }
     QString upgradeProblem() const { return m_upgradeProblem; }
+    // The connection of the open store, for the parts that keep their own tables in it.
+    QString connectionName() const { return m_connectionName; }
 
     // Group names in the order of adding.
     QStringList searchGroups() const;

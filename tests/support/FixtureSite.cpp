@@ -8,10 +8,12 @@
 #include <QHttpServerResponder>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -356,12 +358,41 @@ bool FixtureSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         r.url += QLatin1Char('?') + r.query;
     r.method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
 
-    QHttpServerResponder responder = makeResponder(request, socket);
     if (r.path == QLatin1String("/favicon.ico")) {
+        QHttpServerResponder responder = makeResponder(request, socket);
         responder.write(QHttpServerResponder::StatusCode::NotFound);
         return true;
     }
     m_requests.append(r);
+    if (m_override) {
+        if (const std::optional<FixtureAnswer> answer = m_override(r)) {
+            emit requestReceived(r);
+            if (answer->hang)
+                return true;
+            if (answer->drop) {
+                // Closed once the server is done with the request.
+                QPointer<QTcpSocket> open(socket);
+                QTimer::singleShot(0, this, [open] {
+                    if (open)
+                        open->abort();
+                });
+                return true;
+            }
+            QHttpServerResponder responder = makeResponder(request, socket);
+            if (answer->location.isEmpty())
+                responder.write(answer->body,
+                    { { "Content-Type", "text/html; charset=utf-8" },
+                        { "Cache-Control", "no-store" } },
+                    QHttpServerResponder::StatusCode(answer->status));
+            else
+                responder.write(answer->body,
+                    { { "Content-Type", "text/html; charset=utf-8" },
+                        { "Location", answer->location } },
+                    QHttpServerResponder::StatusCode(answer->status));
+            return true;
+        }
+    }
+    QHttpServerResponder responder = makeResponder(request, socket);
     const Page page = pageFor(r);
     responder.write(
         page.body, { { "Content-Type", page.contentType }, { "Cache-Control", "no-store" } });
@@ -730,4 +761,18 @@ FixtureSite::Page FixtureSite::itemPage(const FixtureRequest& r, const QString& 
     body += QStringLiteral("<a name=\"bid\"></a><h2 id=\"bid\">Place a bid</h2><form><input "
                            "name=\"maxbid\"></form>\n");
     return { htmlPage(pageTitle, body) };
+}
+
+QByteArray FixtureSite::todayResultBody(
+    const QStringList& items, const QStringList& titles, const QString& country) const
+{
+    QString body = QStringLiteral("<h1>Results</h1>\n");
+    for (int i = 0; i < items.size(); ++i) {
+        const QString title
+            = i < titles.size() ? titles.at(i) : QStringLiteral("Item ") + items.at(i);
+        body += QStringLiteral("<p><a id=\"item-%1\" href=\"%2\">%3</a></p>\n")
+                    .arg(esc(items.at(i)), esc(todayItemUrl(items.at(i), country).toString()),
+                        esc(title));
+    }
+    return htmlPage(QStringLiteral("Results | eBay"), body);
 }

@@ -7,8 +7,18 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
+
+// What a test has the site answer instead of its own page.
+struct FixtureAnswer {
+    int status = 200;
+    QByteArray body;
+    QByteArray location; // a Location header, for redirects
+    bool hang = false; // no answer at all: the page never finishes
+    bool drop = false; // the connection is closed without an answer
+};
 
 // One request as the fixture site saw it.
 struct FixtureRequest {
@@ -53,6 +63,8 @@ class FixtureSite : public QAbstractHttpServer {
     Q_OBJECT
 public:
     using Predicate = std::function<bool(const FixtureRequest&)>;
+    // Decides a request's answer before the site's own pages; nothing leaves it to them.
+    using Override = std::function<std::optional<FixtureAnswer>(const FixtureRequest&)>;
 
     explicit FixtureSite(QObject* parent = nullptr);
     ~FixtureSite() override;
@@ -107,6 +119,12 @@ public:
     bool waitForRequest(const QString& urlPart, int timeoutMs = 15000) const;
     bool waitForRequest(const Predicate& predicate, int timeoutMs = 15000) const;
     void clear() { m_requests.clear(); }
+    // Lets the test answer requests itself (a result list that changes between runs, errors).
+    void setOverride(Override override) { m_override = std::move(override); }
+    // Today's result list of the given items, titled by the titles (plain text, escaped here),
+    // as "/sch/i.html" pages show them.
+    QByteArray todayResultBody(const QStringList& items, const QStringList& titles = {},
+        const QString& country = QStringLiteral("US")) const;
 
     // The PNG served for every "*.png" path (and so every item photo).
     static QByteArray photoPng();
@@ -133,6 +151,7 @@ private:
 
     quint16 m_port = 0;
     QList<FixtureRequest> m_requests;
+    Override m_override;
 };
 
 Q_DECLARE_METATYPE(FixtureRequest)

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/StoreResult.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMetaType>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Mod_bwn1_Database;
+
+// How a search group is watched, as the store keeps it with the group.
+struct GroupWatch {
+    QString group;
+    bool enabled = false;
+    int minutes = 30;
+    QDateTime lastRun; // invalid before the first run
+    QString state; // "checked 14:05, 3 new", "site not reached, next try 14:40"
+    // The site asked to sign in or for a robot check: no watching until the user runs the
+    // group's search.
+    bool stopped = false;
+
+    static constexpr int MinMinutes = 10;
+    static constexpr int DefaultMinutes = 30;
+};
+
+// An auction link read from a result page.
+struct FoundItem {
+    QString itemNumber; // digits only
+    QString title; // plain text as the page shows it
+    QString address;
+};
+
+// An item a watched phrase has seen, as the New list shows it.
+struct SeenItem {
+    qint32 phraseId = 0;
+    QString phrase;
+    QString group;
+    QString itemNumber;
+    QString title;
+    QString address;
+    QDateTime firstSeen;
+};
+Q_DECLARE_METATYPE(SeenItem)
+
+// The watching data in the search store: the watch columns of the groups and, per phrase, the
+// items its searches have seen. Uses the store's own connection. Stores from before watching
+// are upgraded in place (new columns and tables only, so older programs still read them); when
+// that fails the store stays as it was and watching is not available.
+class WatchStore {
+public:
+    // Items kept per phrase; the least recently seen are forgotten first.
+    static constexpr int DefaultSeenBound = 500;
+
+    explicit WatchStore(Mod_bwn1_Database& store);
+
+    // Looks whether the store has the watch data already, without changing it.
+    bool inspect();
+    // Adds what is missing, in one transaction; false with the reason when it cannot. Done when
+    // the user first watches a group, so that a store nobody watches with stays as it was.
+    bool upgrade(QString* problem = nullptr);
+    bool available() const { return m_available; }
+    void setSeenBound(int bound) { m_seenBound = qMax(1, bound); }
+    int seenBound() const { return m_seenBound; }
+
+    GroupWatch groupWatch(const QString& group) const;
+    QVector<GroupWatch> watchedGroups() const;
+    StoreResult<void> setWatching(const QString& group, bool enabled, int minutes);
+    StoreResult<void> setRunState(
+        const QString& group, const QDateTime& lastRun, const QString& state, bool stopped);
+
+    // The findings of one result page of a phrase, searched at the address. The first run of a
+    // phrase (or the first since its search changed) only learns; later an item not seen before
+    // is new. Gives the new items. Fails without change when the store is locked or read-only.
+    StoreResult<QVector<SeenItem>> recordFindings(qint32 phraseId, const QString& address,
+        const QVector<FoundItem>& items, const QDateTime& when);
+
+    // New items (not yet opened nor marked seen), newest first.
+    QVector<SeenItem> newItems() const;
+    // New items per phrase id of a group.
+    QHash<qint32, int> newCounts(const QString& group) const;
+    // Groups with at least one new item.
+    QSet<QString> groupsWithNews() const;
+    // Item numbers new for the group's phrases.
+    QSet<QString> newItemNumbers(const QString& group) const;
+    int seenCount(qint32 phraseId) const;
+
+    StoreResult<void> markSeen(qint32 phraseId, const QString& itemNumber);
+    // The auction was opened, from wherever: no phrase counts it as new any more.
+    StoreResult<void> markItemSeen(const QString& itemNumber);
+    StoreResult<void> markAllSeen();
+
+private:
+    QString connection() const;
+    // The statements that would add what the store lacks.
+    static QStringList missingSchema(const QString& connectionName);
+
+    Mod_bwn1_Database& m_store;
+    bool m_available = false;
+    int m_seenBound = DefaultSeenBound;
+};
