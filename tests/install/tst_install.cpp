@@ -183,7 +183,7 @@ void tst_Install::validatorsAccept()
     const bool valid = run(QStringLiteral("desktop-file-validate"),
         { file(QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop")) },
         &output);
-    // SingleMainWindow came with version 1.5 of the desktop entry specification; the validator
+    // SingleMainWindow came with version 1.5 of the desktop entry format; the validator
     // of Debian 12 (desktop-file-utils 0.26) is older and calls it unknown. Nothing else may be
     // reported.
     QStringList complaints = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
