@@ -97,6 +97,8 @@ bool BidwrenApp::Main()
     m_mainWindow = window;
     QObject::connect(window, &frm_bwn2_NewMain::siteProfileChosen, window,
         [this](const QString& id) { chooseSiteProfile(id); });
+    QObject::connect(window, &frm_bwn2_NewMain::handOverRequested, window,
+        [this](const QString& program) { m_handOverProgram = program; });
     QObject::connect(window, &frm_bwn2_NewMain::unloading, window, [this] {
         writeSettings();
         m_searchEditor->close();

@@ -42,6 +42,8 @@ public:
     // Takes another address profile ("today", "classic") at once; keeps the one in use and tells
     // the user when the other cannot be read.
     bool chooseSiteProfile(const QString& profileId);
+    // The companion program the user asked for when closing (an absolute path), or empty.
+    QString handOverProgram() const { return m_handOverProgram; }
 
     // A file that start-up needs and cannot read: the message that names it.
     static void reportStartupFailure(const QString& file, const QString& problem);
@@ -63,4 +65,5 @@ private:
     std::unique_ptr<frm_bwn1_DBedit> m_searchEditor;
     SupportPictures m_pictures;
     QPointer<frm_bwn2_NewMain> m_mainWindow;
+    QString m_handOverProgram;
 };

@@ -81,7 +81,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     });
     connect(m_searchTab, &SearchTab::countryChanged, m_viewTrackTab, &ViewTrackTab::setCountryCode);
     connect(m_searchTab, &SearchTab::countryChanged, m_toolsTab, &ToolsTab::setCountryCode);
-    connect(m_toolsTab, &ToolsTab::closeRequested, this, &QWidget::close);
+    connect(m_toolsTab, &ToolsTab::handOverRequested, this, [this](const QString& program) {
+        emit handOverRequested(program);
+        close();
+    });
     connect(m_toolsTab, &ToolsTab::siteProfileChosen, this, &frm_bwn2_NewMain::siteProfileChosen);
     connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
     connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);

@@ -76,6 +76,8 @@ signals:
     void unloading();
     // The user chose other site addresses on the Tools tab.
     void siteProfileChosen(const QString& profileId);
+    // The user asked for a companion program; the window closes next.
+    void handOverRequested(const QString& program);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

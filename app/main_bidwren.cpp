@@ -2,6 +2,7 @@
 #include "app/BidwrenApp.h"
 #include "shell/AppIcon.h"
 #include "shell/CommandLine.h"
+#include "shell/HandOver.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
@@ -21,20 +22,33 @@ int main(int argc, char* argv[])
 
     LocalTimeZone::pin();
     WebEngineEnvironment::prepare();
-    CommandLine::DisplayFailureGuard guard(identity);
-    QApplication app(argc, argv);
-    guard.release();
-    WidgetDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
-    AppIcon::setWindowIcon();
-    InstanceLock lock;
-    BidwrenApp program(lock);
-    if (!program.Main())
-        return 1;
-    // The start-up benchmark waits for this line.
-    if (qEnvironmentVariableIsSet("BIDWREN_READY_MARK")) {
-        std::puts("BIDWREN_READY");
-        std::fflush(stdout);
+    HandOver handOver;
+    int status = 0;
+    {
+        CommandLine::DisplayFailureGuard guard(identity);
+        QApplication app(argc, argv);
+        guard.release();
+        WidgetDialogs dialogs;
+        Dialogs::setInstance(&dialogs);
+        AppIcon::setWindowIcon();
+        InstanceLock lock;
+        {
+            BidwrenApp program(lock);
+            if (!program.Main())
+                return 1;
+            // The start-up benchmark waits for this line.
+            if (qEnvironmentVariableIsSet("BIDWREN_READY_MARK")) {
+                std::puts("BIDWREN_READY");
+                std::fflush(stdout);
+            }
+            status = app.exec();
+            if (!program.handOverProgram().isEmpty())
+                handOver.request(program.handOverProgram());
+        }
+        handOver.noteRunningProcesses();
+        Dialogs::setInstance(nullptr);
     }
-    return app.exec();
+    // The web engine ends with the application object; the companion comes after it.
+    const int handOverStatus = handOver.finish();
+    return status != 0 ? status : handOverStatus;
 }

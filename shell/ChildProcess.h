@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,16 @@ qint64 start(const QString& program, const QStringList& arguments,
 // `context` is gone.
 void run(const QString& program, const QStringList& arguments, QObject* context,
     std::function<void(int exitStatus)> finished);
+
+// The processes below this one: its children, their children and so on.
+QList<qint64> descendants();
+
+// Starts the program once this process has ended and each of the processes is gone (or
+// `waitMs` have passed), for a program that must not run beside this one. Returns
+// at once: the process id of the waiting child, or -1 when it could not be made. A failure to
+// run the program later is not reported.
+qint64 startAfterExit(const QList<qint64>& processes, int waitMs, const QString& program,
+    const QStringList& arguments, const QString& workingDirectory = QString(),
+    QString* error = nullptr);
 
 }

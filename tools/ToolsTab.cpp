@@ -2,7 +2,6 @@
 #include "tools/ToolsTab.h"
 
 #include "query/SiteConfig.h"
-#include "shell/ChildProcess.h"
 #include "shell/Dialogs.h"
 #include "shell/LinkLabel.h"
 #include "shell/ProgramFolder.h"
@@ -15,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,14 +169,13 @@ void ToolsTab::startCompanion(const QString& program, const QString& title)
         != Dialogs::Answer::Yes)
         return;
     const QString path = ProgramFolder::file(program);
-    // Started bare: it takes none of the web engine's descriptors with it.
-    if (ChildProcess::start(path, {}, ProgramFolder::path()) < 0) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isExecutable()) {
         Dialogs::message(QStringLiteral("The program \"%1\" could not be started. Please check "
                                         "that it is in the program folder (%2).")
                              .arg(program, QDir::toNativeSeparators(ProgramFolder::path())),
             QString(), Dialogs::Icon::Critical);
         return;
     }
-    // The companion needs the store file: close the way the user does.
-    emit closeRequested();
+    emit handOverRequested(path);
 }

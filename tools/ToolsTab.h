@@ -37,13 +37,14 @@ public slots:
     void cmdDataExport_Click();
 
 signals:
-    // A companion was started and needs the store file: the program is to close.
-    void closeRequested();
+    // The user wants a companion (its absolute path): it needs the store file, so the program
+    // closes and starts it once the web engine has ended.
+    void handOverRequested(const QString& program);
     // The user chose the site's addresses: "today" or "classic".
     void siteProfileChosen(const QString& profileId);
 
 private:
-    // Asks, starts the companion and asks to close; stays open when it cannot start.
+    // Asks and hands over to the companion; stays open when it cannot be started.
     void startCompanion(const QString& program, const QString& title);
 
     const SiteConfig& m_site;

@@ -8,6 +8,9 @@
 //   loading    when the first result page is asked of the site (the others still loading)
 //   handover   right after the click, while the new browsers' loads are still being handed over
 //   refused    when all ten searches have failed to connect
+//   companion  when all ten result pages have loaded, the user asks for "Import Data ..." and
+//              the program hands over to the copier; a script in its place writes the report
+//              that BIDWREN_COMPANION_REPORT names
 #include "FixtureSite.h"
 #include "MainControls.h"
 #include "ScriptedDialogs.h"
@@ -16,12 +19,14 @@
 #include "app/BidwrenApp.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "shell/HandOver.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
+#include "tools/ToolsTab.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,31 +66,66 @@ quint16 refusingPort()
     return server.serverPort();
 }
 
+// The copier's stand-in: it reports the descriptors it holds and the web-engine processes of
+// this run that are still alive when it starts (the web engine names its processes after the
+// application, which carries the run's mark).
+bool placeCompanion(const QString& path)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(R"sh(#!/bin/sh
+report="$BIDWREN_COMPANION_REPORT"
+exec > "$report.tmp"
+# First, and in one go: the processes could still be ending. The pattern comes through stdin,
+# so that grep's own command line does not hold it.
+alive=$(printf '%s\n' "--application-name=shutdown_child_$BIDWREN_SHUTDOWN_MARK" \
+  | grep -lasF -f - /proc/[0-9]*/cmdline)
+ls -l /proc/$$/fd
+echo "--"
+for p in $alive; do
+  echo "alive $p"
+done
+mv "$report.tmp" "$report"
+)sh");
+    script.close();
+    return script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
+}
+
 bool writeHosts(const FixtureSite& site, quint16 port)
 {
     return TestSite::writeFixtureProfiles(ProgramFolder::path(), site, port);
 }
-
 }
 
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(tagged);
     const QString moment = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (!QStringList { "loaded", "loading", "handover", "refused" }.contains(moment))
+    if (!QStringList { "loaded", "loading", "handover", "refused", "companion" }.contains(moment))
         return 2;
     int result = 1;
+    // Outlives the application object, as the companion starts after it.
+    TestFolder folder;
+    HandOver handOver;
     {
         LocalTimeZone::pin();
         WebEngineEnvironment::prepare();
+        const QString mark = qEnvironmentVariable("BIDWREN_SHUTDOWN_MARK");
+        if (!mark.isEmpty())
+            QCoreApplication::setApplicationName(QStringLiteral("shutdown_child_") + mark);
         QApplication app(argc, argv);
         FixtureSite site;
-        TestFolder folder;
         ScriptedDialogs dialogs;
         QTemporaryDir lockDir;
         if (!site.start() || !folder.isValid() || !lockDir.isValid()
-            || !writeHosts(site, moment == QLatin1String("refused") ? refusingPort() : site.port()))
+            || !writeHosts(site, moment == QLatin1String("refused") ? refusingPort() : site.port())
+            || (moment == QLatin1String("companion")
+                && !placeCompanion(folder.file(ToolsTab::importProgram()))))
             return 1;
+        // The copier starts once this process has ended: the test removes the folder.
+        if (moment == QLatin1String("companion"))
+            folder.keep();
 
         InstanceLock lock(lockDir.filePath(QStringLiteral("lock")));
         {
@@ -108,12 +148,17 @@ int main(int argc, char** argv)
 
             QPointer<frm_bwn2_NewMain> window = program.mainWindow();
             bool closing = false;
-            const auto close = [window, &closing] {
+            const auto close = [window, &closing, &dialogs, &w, moment] {
                 if (closing || !window)
                     return;
                 closing = true;
                 say("BIDWREN_CLOSING");
-                window->close();
+                if (moment == QLatin1String("companion")) {
+                    dialogs.answerNext(Dialogs::Answer::Yes);
+                    w.cmdDataImport->click();
+                } else {
+                    window->close();
+                }
             };
             int finished = 0;
             for (WebBrowser* b : w.brwResultBrowser)
@@ -136,8 +181,13 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(3);
             });
             result = app.exec();
+            if (!program.handOverProgram().isEmpty())
+                handOver.request(program.handOverProgram());
         }
+        handOver.noteRunningProcesses();
     }
+    if (handOver.finish() != 0)
+        result = 1;
     say("BIDWREN_ENDED");
     return result;
 }

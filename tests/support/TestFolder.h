@@ -19,6 +19,9 @@ public:
 
     // Replaces a data file's content (UTF-8, as given).
     void writeFile(const QString& name, const QByteArray& content) const;
+    // Leaves the folder in place when the test ends, for a program that runs on after it (in a
+    // temporary folder of the caller's: TMPDIR).
+    void keep() { m_dir.setAutoRemove(false); }
     // Copies the staged programs in too, for tests that start them.
     bool addPrograms() const;
 

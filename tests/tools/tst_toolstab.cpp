@@ -21,13 +21,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -49,10 +46,8 @@ private slots:
     void withoutDesktopOpener();
     void companionNoStartsNothing_data();
     void companionNoStartsNothing();
-    void companionYesStartsAndCloses_data();
-    void companionYesStartsAndCloses();
-    void companionInheritsNoDescriptors_data();
-    void companionInheritsNoDescriptors();
+    void companionYesHandsOverAndCloses_data();
+    void companionYesHandsOverAndCloses();
     void missingCompanionKeepsProgramOpen_data();
     void missingCompanionKeepsProgramOpen();
 
@@ -383,19 +378,18 @@ void tst_ToolsTab::companionNoStartsNothing()
     QVERIFY(w->window->isVisible());
     QCOMPARE(m_program->window(), w->window);
 
-    // A Yes afterwards starts it exactly once: the No started nothing.
-    m_dialogs->answerNext(Dialogs::Answer::Yes);
-    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
-    QTRY_COMPARE(companionRuns().size(), 1);
-    QTRY_VERIFY(!m_program->window());
+    QVERIFY(m_program->app().handOverProgram().isEmpty());
+    QVERIFY(companionRuns().isEmpty());
 }
 
-void tst_ToolsTab::companionYesStartsAndCloses_data()
+void tst_ToolsTab::companionYesHandsOverAndCloses_data()
 {
     addCompanionsData();
 }
 
-void tst_ToolsTab::companionYesStartsAndCloses()
+// The program closes and names the companion to start once its web engine has ended (the
+// start itself, after the event loop, is tst_shutdown's): nothing starts while it still runs.
+void tst_ToolsTab::companionYesHandsOverAndCloses()
 {
     QFETCH(bool, import);
     QFETCH(QString, program);
@@ -412,62 +406,10 @@ void tst_ToolsTab::companionYesStartsAndCloses()
     QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("Germany"));
     QCOMPARE(AppSettings().viewSellersOtherItems(), 0);
     QCOMPARE(AppSettings().viewSellersFeedback(), 1);
-    // Started with no arguments, in the program folder.
-    QTRY_COMPARE(companionRuns(),
-        QStringList { QStringLiteral("0 ") + QDir(m_folder->file(QString())).canonicalPath() });
-}
-
-void tst_ToolsTab::companionInheritsNoDescriptors_data()
-{
-    addCompanionsData();
-}
-
-// The companion holds nothing of the closing program: none of its files or the web engine's
-// files, shared memory and sockets, which would keep web-engine processes of the closed program
-// alive as long as the companion runs.
-void tst_ToolsTab::companionInheritsNoDescriptors()
-{
-    QFETCH(bool, import);
-    QFETCH(QString, program);
-    const QString path = m_folder->file(program);
-    QFile script(path);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    // The shell's own descriptors, listed by a child of it ("3 -> /path" at each line's end).
-    script.write("#!/bin/sh\nexec > companion_fds.tmp\nls -l /proc/$$/fd\n"
-                 "mv companion_fds.tmp companion_fds.txt\n");
-    script.close();
-    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser));
-    // A descriptor of the program's own that is not closed on exec.
-    const QString marker = m_folder->file(QStringLiteral("held_by_program.txt"));
-    QFile(marker).open(QIODevice::WriteOnly);
-    const int held = ::open(QFile::encodeName(marker).constData(), O_RDONLY);
-    QVERIFY(held >= 0);
-    const auto closeHeld = qScopeGuard([held] { ::close(held); });
-    const MainControls* w = start();
-    QVERIFY(w);
-    m_dialogs->answerNext(Dialogs::Answer::Yes);
-    QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
-
-    QFile listing(m_folder->file(QStringLiteral("companion_fds.txt")));
-    QTRY_VERIFY_WITH_TIMEOUT(listing.exists(), 20000);
-    QVERIFY(listing.open(QIODevice::ReadOnly));
-    const QStringList lines
-        = QString::fromLocal8Bit(listing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The standard three, the script the shell reads and the listing it writes.
-    QStringList unexpected;
-    for (const QString& line : lines) {
-        if (!line.contains(QLatin1String(" -> ")))
-            continue;
-        const QString target = line.section(QLatin1String(" -> "), 1);
-        const int fd
-            = line.section(QLatin1String(" -> "), 0, 0).section(QLatin1Char(' '), -1).toInt();
-        if (fd > 2 && !target.endsWith(program)
-            && !target.endsWith(QLatin1String("companion_fds.tmp"))
-            && !target.startsWith(QLatin1String("/dev/")))
-            unexpected << line;
-    }
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
-    QTRY_VERIFY(!m_program->window());
+    QCOMPARE(QFileInfo(m_program->app().handOverProgram()).canonicalFilePath(),
+        QFileInfo(m_folder->file(program)).canonicalFilePath());
+    QTest::qWait(300);
+    QVERIFY(companionRuns().isEmpty());
 }
 
 void tst_ToolsTab::missingCompanionKeepsProgramOpen_data()
