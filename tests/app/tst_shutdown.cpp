@@ -84,7 +84,8 @@ void tst_Shutdown::companionStartsAfterWebEngine()
     environment.insert(QStringLiteral("BIDWREN_COMPANION_REPORT"), report);
     // The child's program folder, which outlives it.
     environment.insert(QStringLiteral("TMPDIR"), dir.path());
-    environment.insert(QStringLiteral("BIDWREN_SHUTDOWN_MARK"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    environment.insert(QStringLiteral("BIDWREN_SHUTDOWN_MARK"),
+        QUuid::createUuid().toString(QUuid::WithoutBraces));
     const QString output = runChild(QStringLiteral("companion"), environment);
     for (const char* failure : { "BIDWREN_HUNG", "BIDWREN_FAILED", "BIDWREN_TIMEOUT" })
         QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
