@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared by ./run and ./test: installs what is missing, configures once, builds incrementally.
+# Shared by ./run and ./test: installs what is missing, configures once, builds incrementally
+# the targets it is given (all without any).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -37,5 +38,10 @@ stamp="$BUILD_DIR/.headers_stamp"
 if [ -f "$stamp" ] && [ -n "$(find . -path ./build -prune -o -path './build-*' -prune -o -name '*.h' -newer "$stamp" -print -quit)" ]; then
   find "$BUILD_DIR" -path '*_autogen/timestamp' -delete
 fi
-cmake --build "$BUILD_DIR"
+# The targets named on the command line (./run: only the program), or everything (./test).
+if (($#)); then
+  cmake --build "$BUILD_DIR" --target "$@"
+else
+  cmake --build "$BUILD_DIR"
+fi
 touch "$stamp"
