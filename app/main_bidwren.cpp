@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BidwrenApp.h"
-#include "shell/AppIcon.h"
 #include "shell/CommandLine.h"
+#include "shell/DesktopApplication.h"
 #include "shell/HandOver.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
 #include "shell/WebEngineEnvironment.h"
-#include "shell/WidgetDialogs.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
@@ -25,12 +22,7 @@ int main(int argc, char* argv[])
     HandOver handOver;
     int status = 0;
     {
-        CommandLine::DisplayFailureGuard guard(identity);
-        QApplication app(argc, argv);
-        guard.release();
-        WidgetDialogs dialogs;
-        Dialogs::setInstance(&dialogs);
-        AppIcon::setWindowIcon();
+        DesktopApplication app(identity, argc, argv);
         InstanceLock lock;
         {
             BidwrenApp program(lock);
@@ -46,9 +38,8 @@ int main(int argc, char* argv[])
                 handOver.request(program.handOverProgram());
         }
         handOver.noteRunningProcesses();
-        Dialogs::setInstance(nullptr);
     }
-    // The web engine ends with the application object; the companion comes after it.
+    // A companion starts once this process and its web engine have ended.
     const int handOverStatus = handOver.finish();
     return status != 0 ? status : handOverStatus;
 }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/frm_bwn2_ExportData.h"
-#include "shell/AppIcon.h"
 #include "shell/CommandLine.h"
 #include "shell/DataFolderCheck.h"
-#include "shell/WidgetDialogs.h"
-
-#include <QApplication>
+#include "shell/DesktopApplication.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,12 +13,7 @@ int main(int argc, char* argv[])
     if (const auto status = CommandLine::start(identity, argc, argv))
         return *status;
 
-    CommandLine::DisplayFailureGuard guard(identity);
-    QApplication app(argc, argv);
-    guard.release();
-    WidgetDialogs dialogs;
-    Dialogs::setInstance(&dialogs);
-    AppIcon::setWindowIcon();
+    DesktopApplication app(identity, argc, argv);
     if (!DataFolderCheck::prepareOrReport(QStringLiteral("BWN_DB_export")))
         return 1;
     frm_bwn2_ExportData window;
