@@ -5,10 +5,13 @@
 // ./build/bench/bench_watch [links per page] [pause between pages, ms]
 //   (defaults 240 and 500). Prints the run's time (first request until the run ended, pauses
 //   included), the longest event-loop stall during the run (the longest time a 1 ms timer did
-//   not fire, so input would have waited), and the resident memory of the program process when
-//   idle and after the run. The background run adds no renderer process: what it does happens in
-//   the program process, so that one process's memory is the figure that moves.
+//   not fire, so input would have waited), and the memory of the whole program: the program
+//   process with all its descendants (the web engine's processes), as proportional set size
+//   (PSS, shared pages counted once across the tree), idle and after the run, against the
+//   allowance of 1.1 times idle plus one renderer. The background run adds no renderer: its
+//   requests and its writer's thread live in the program process.
 
+#include "BenchWait.h"
 #include "FixtureSite.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
@@ -21,9 +24,9 @@
 #include "watch/WatchStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -31,16 +34,64 @@
 
 namespace {
 
-double residentMegabytes()
+QList<qint64> childrenOf(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    // Any thread may have started a child: the web engine starts its processes from its own.
+    QList<qint64> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : file.readAll().simplified().split(' ')) {
+            if (!child.isEmpty())
+                children.append(child.toLongLong());
+        }
+    }
+    return children;
+}
+
+double pssMegabytes(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+bool isRenderer(qint64 pid)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer");
+}
+
+struct TreeMemory {
+    double total = 0; // MB, the program and all its descendants
+    double own = 0; // MB, the program process alone
+    double renderer = 0; // MB, the largest renderer process
+    int processes = 0;
+};
+
+TreeMemory treeMemory()
+{
+    TreeMemory m;
+    QList<qint64> todo { QCoreApplication::applicationPid() };
+    while (!todo.isEmpty()) {
+        const qint64 pid = todo.takeLast();
+        const double pss = pssMegabytes(pid);
+        m.total += pss;
+        ++m.processes;
+        if (pid == QCoreApplication::applicationPid())
+            m.own = pss;
+        else if (isRenderer(pid))
+            m.renderer = qMax(m.renderer, pss);
+        todo += childrenOf(pid);
+    }
+    return m;
 }
 
 }
@@ -95,8 +146,10 @@ int main(int argc, char** argv)
         o.web_site = QStringLiteral("eBay");
         store.DB_AddSearchPhrase(o);
     }
-    QTest::qWait(3000);
-    const double idle = residentMegabytes();
+    // As when the user first ticks "Watch this group": the store is given the watch data.
+    window->watchStore().upgrade();
+    BenchWait::idle(3000);
+    const TreeMemory idle = treeMemory();
 
     WatchRunner* runner = window->watchRunner();
     WatchTiming timing;
@@ -126,23 +179,32 @@ int main(int argc, char** argv)
     ticker.start();
     window->watchStore().setWatching(QStringLiteral("Bench"), true, 10);
     runner->settingsChanged(QStringLiteral("Bench"));
-    if (!QTest::qWaitFor([&] { return done; }, 600000)) {
+    if (!BenchWait::until([&] { return done; }, 600000)) {
         std::fprintf(stderr, "the run did not end\n");
         return 1;
     }
     const qint64 runMs = clock.elapsed();
     ticker.stop();
-    const double after = residentMegabytes();
+    const TreeMemory after = treeMemory();
     std::printf("pages: %d (%d links each, %d KB), pause between pages: %d ms\n",
         int(site.requestsFor(QStringLiteral("www.")).size()), links, int(page.size() / 1024),
         pauseMs);
     std::printf("run: %lld ms (%lld ms of it the pauses)\n", runMs, qint64(9) * pauseMs);
     std::printf("longest event-loop stall during the run: %lld ms\n", longest);
     std::printf("stalls over 16 ms: %s\n", qPrintable(stalls.join(QStringLiteral(", "))));
-    std::printf("program process memory: idle %.1f MB, after the run %.1f MB (x%.3f)\n", idle,
-        after, idle > 0 ? after / idle : 0.0);
+    // The renderer the allowance counts: the largest one running, or an estimate of one.
+    const double renderer = qMax(idle.renderer, after.renderer);
+    std::printf("memory (PSS of the program and its %d descendant processes): idle %.1f MB, "
+                "after the run %.1f MB (x%.3f); allowed 1.1 x idle + one renderer (%.1f MB) = "
+                "%.1f MB: %s\n",
+        after.processes - 1, idle.total, after.total,
+        idle.total > 0 ? after.total / idle.total : 0.0, renderer, 1.1 * idle.total + renderer,
+        after.total <= 1.1 * idle.total + renderer ? "within" : "OVER");
+    std::printf(
+        "program process alone: idle %.1f MB, after the run %.1f MB\n", idle.own, after.own);
 
-    // The two steps of a page on the event loop, apart: reading its links and writing them.
+    // The two steps of a page, apart: reading its links and writing them. Both are the writer's
+    // work, in its own thread; timed here on the window's connection after the run.
     {
         QElapsedTimer step;
         step.start();

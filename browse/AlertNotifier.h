@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 
-// One alert as the user is told it; activating it opens trackId's auction.
+// One alert as the user is told it; activating it opens trackId's auction, or does what the
+// action names.
 struct AlertNote {
     QString summary;
     QString body; // plain text
     qint32 trackId = 0;
+    QString action = QStringLiteral("View Auction"); // the text of the button that activates it
 };
 
 // Where alerts go. Never blocks and never shows a modal box.

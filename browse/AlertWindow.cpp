@@ -3,6 +3,7 @@
 
 #include "shell/ProgramInfo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,7 +82,7 @@ void AlertWindow::add(const AlertNote& note)
     label->setWordWrap(true);
     label->setText(fitted(
         note.summary + QLatin1Char('\n') + note.body, label->fontMetrics(), area.width() / 3));
-    auto* view = new QPushButton(QStringLiteral("View Auction"), row);
+    auto* view = new QPushButton(note.action, row);
     view->setObjectName(QStringLiteral("cmdViewAlerted"));
     const qint32 id = note.trackId;
     connect(view, &QPushButton::clicked, this, [this, id] { emit activated(id); });
@@ -114,7 +115,8 @@ void AlertWindow::add(const AlertNote& note)
     QTimer::singleShot(100, this, &AlertWindow::placeOnScreen);
 }
 
-// Top right of the screen's free area, frame included, never beyond it.
+// Top right of the screen's free area, frame included, never beyond it; below the window of
+// other alerts (the end alerts', the watching's) where that one is shown already.
 void AlertWindow::placeOnScreen()
 {
     const QRect area = availableArea();
@@ -123,6 +125,13 @@ void AlertWindow::placeOnScreen()
         frame = w->frameMargins();
     const QSize outer = size().grownBy(frame);
     const int x = qMax(area.left(), area.right() + 1 - EdgeRoom - outer.width());
-    const int y = area.top() + qMin(EdgeRoom, qMax(0, area.height() - outer.height()));
+    int y = area.top() + qMin(EdgeRoom, qMax(0, area.height() - outer.height()));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const AlertWindow*>(widget);
+        if (other && other != this && other->isVisible()
+            && other->frameGeometry().intersects(QRect(QPoint(x, y), outer)))
+            y = other->frameGeometry().bottom() + 1 + EdgeRoom / 2;
+    }
+    y = qMax(area.top(), qMin(y, area.bottom() + 1 - outer.height()));
     move(x, y); // the outer top left, as a top-level widget's position is
 }

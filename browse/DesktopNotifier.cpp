@@ -89,7 +89,7 @@ void DesktopNotifier::send(const AlertNote& note)
     // The title is the site's text: where the body is read as markup it is escaped.
     const QString body = m_markup == Markup::Yes ? note.body.toHtmlEscaped() : note.body;
     call << ProgramInfo::title() << uint(0) << DesktopId << note.summary << body
-         << QStringList { QStringLiteral("default"), QStringLiteral("View Auction") }
+         << QStringList { QStringLiteral("default"), note.action }
          << QVariantMap { { QStringLiteral("category"), QStringLiteral("im.received") },
                 { QStringLiteral("desktop-entry"), DesktopId } }
          << int(-1);
@@ -135,6 +135,8 @@ void DesktopNotifier::fallBack(const AlertNote& note)
     }
     if (!m_window) {
         m_window = new AlertWindow;
+        if (!m_windowTitle.isEmpty())
+            m_window->setWindowTitle(m_windowTitle);
         connect(m_window, &AlertWindow::activated, this, &AlertNotifier::activated);
     }
     m_window->add(note);

@@ -20,6 +20,8 @@ public:
     explicit DesktopNotifier(const QDBusConnection& bus, QObject* parent = nullptr);
     ~DesktopNotifier() override;
     void notify(const AlertNote& note) override;
+    // The title of the small alert window, for alerts other than the end alert's.
+    void setWindowTitle(const QString& title) { m_windowTitle = title; }
 
 private slots:
     void actionInvoked(uint id, const QString& actionKey);
@@ -39,4 +41,5 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     qint32 m_trayTrackId = 0;
     QPointer<AlertWindow> m_window;
+    QString m_windowTitle;
 };

@@ -2,6 +2,7 @@
 #include "store/Mod_bwn1_Database.h"
 
 #include "store/EndOffsetColumn.h"
+#include "store/StoreTransaction.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -193,64 +194,10 @@ const QString TrackedSql = QStringLiteral("SELECT * FROM Auction_Track ORDER BY 
 
 }
 
-// One operation's transaction: it takes the write lock at once and rolls back unless committed.
-struct Mod_bwn1_Database::Transaction {
-    explicit Transaction(const QString& connectionName)
-        : db(QSqlDatabase::database(connectionName, false))
-    {
-        QSqlQuery q(db);
-        active = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!active)
-            error = q.lastError();
-    }
-    ~Transaction()
-    {
-        if (active)
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    }
-    bool commit()
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("COMMIT"))) {
-            error = q.lastError();
-            return false;
-        }
-        active = false;
-        return true;
-    }
-    // Runs one statement with its bound values inside the transaction.
-    bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
-    {
-        if (!q.prepare(sql)) {
-            error = q.lastError();
-            return false;
-        }
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            error = q.lastError();
-            return false;
-        }
-        return true;
-    }
-    bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr,
-        QVariant* insertId = nullptr)
-    {
-        QSqlQuery q(db);
-        if (!exec(q, sql, values))
-            return false;
-        if (rowsAffected)
-            *rowsAffected = q.numRowsAffected();
-        if (insertId)
-            *insertId = q.lastInsertId();
-        return true;
-    }
-    // The error that stopped the transaction, as the operation of the kind met it.
+// One operation's transaction, whose error is told as the operation of the kind met it.
+struct Mod_bwn1_Database::Transaction : StoreTransaction {
+    using StoreTransaction::StoreTransaction;
     StoreError failure(StoreErrorKind kind) const { return { errorNumber(error), kind }; }
-
-    QSqlDatabase db;
-    bool active = false;
-    QSqlError error;
 };
 
 Mod_bwn1_Database::Mod_bwn1_Database()
@@ -295,7 +242,7 @@ bool Mod_bwn1_Database::open(const QString& path, QString* error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
         // Another program holding the store gets a short while to finish before we give up.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         if (!db.open())
             return fail(QStringLiteral("The search store file \"%1\" cannot be opened: %2")
                             .arg(shown, db.lastError().text()));

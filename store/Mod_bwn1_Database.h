@@ -20,6 +20,9 @@ class QSqlError;
 // shows nothing itself. Reads give no rows when the store fails.
 class Mod_bwn1_Database {
 public:
+    // How long a write waits for another program holding the store before it gives up.
+    static constexpr int BusyTimeoutMs = 2000;
+
     Mod_bwn1_Database();
     ~Mod_bwn1_Database();
     Mod_bwn1_Database(const Mod_bwn1_Database&) = delete;

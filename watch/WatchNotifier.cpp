@@ -2,6 +2,7 @@
 #include "watch/WatchNotifier.h"
 
 #include "browse/DesktopNotifier.h"
+#include "shell/ProgramInfo.h"
 
 #include <QDBusConnection>
 #include <QStringList>
@@ -11,17 +12,21 @@ WatchNotifier::WatchNotifier(QObject* parent)
 {
 }
 
-void WatchNotifier::setNotifier(AlertNotifier* notifier)
+void WatchNotifier::setBus(const QDBusConnection& bus)
 {
-    if (m_notifier)
-        disconnect(m_notifier, nullptr, this, nullptr);
-    m_notifier = notifier;
-    if (m_notifier)
-        connect(m_notifier, &AlertNotifier::activated, this, [this](qint32 id) {
-            const auto found = m_groups.constFind(id);
-            if (found != m_groups.constEnd())
-                emit groupSearchWanted(*found);
-        });
+    delete m_notifier;
+    m_notifier = new DesktopNotifier(bus, this);
+    m_notifier->setWindowTitle(windowTitle());
+    connect(m_notifier, &AlertNotifier::activated, this, [this](qint32 id) {
+        const auto found = m_groups.constFind(id);
+        if (found != m_groups.constEnd())
+            emit groupSearchWanted(*found);
+    });
+}
+
+QString WatchNotifier::windowTitle()
+{
+    return ProgramInfo::title() + QStringLiteral(" - New auctions of watched groups");
 }
 
 QString WatchNotifier::summary(const QVector<SeenItem>& items)
@@ -42,7 +47,7 @@ void WatchNotifier::notify(const QString& group, const QVector<SeenItem>& items)
     if (items.isEmpty())
         return;
     if (!m_notifier)
-        setNotifier(new DesktopNotifier(QDBusConnection::sessionBus(), this));
+        setBus(QDBusConnection::sessionBus());
     // The body is plain text; the notifier escapes it where the service reads markup.
     QStringList lines;
     for (int i = 0; i < items.size() && i < 5; ++i)
@@ -55,5 +60,6 @@ void WatchNotifier::notify(const QString& group, const QVector<SeenItem>& items)
     note.summary = summary(items);
     note.body = lines.join(QLatin1Char('\n'));
     note.trackId = id;
+    note.action = actionText();
     m_notifier->notify(note);
 }

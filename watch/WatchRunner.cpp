@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -74,6 +76,38 @@ WatchRunner::WatchRunner(
 WatchRunner::~WatchRunner()
 {
     stop();
+    if (m_thread) {
+        // The writer finishes or rolls back what it does, closes its connection as it is
+        // deleted in its thread, and the thread is joined.
+        m_writer->disconnect(this);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+WatchWriter* WatchRunner::writer()
+{
+    if (!m_writer) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("watch writer"));
+        m_writer = new WatchWriter;
+        m_writer->moveToThread(m_thread);
+        connect(m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
+        connect(m_writer, &WatchWriter::written, this, &WatchRunner::pagesWritten);
+        connect(m_writer, &WatchWriter::stateWritten, this, [this] {
+            --m_jobs;
+            if (!m_stopped)
+                QTimer::singleShot(0, this, &WatchRunner::pump);
+        });
+        m_thread->start(QThread::LowPriority);
+    }
+    return m_writer;
+}
+
+QString WatchRunner::storePath() const
+{
+    return QSqlDatabase::database(m_store.connectionName(), false).databaseName();
 }
 
 void WatchRunner::setTiming(const WatchTiming& timing)
@@ -85,6 +119,8 @@ void WatchRunner::setTiming(const WatchTiming& timing)
 void WatchRunner::start()
 {
     m_stopped = false;
+    if (m_writer)
+        m_writer->allow();
     m_check->start();
     QTimer::singleShot(0, this, &WatchRunner::pump);
 }
@@ -94,6 +130,8 @@ void WatchRunner::stop()
     m_stopped = true;
     m_check->stop();
     m_gap->stop();
+    if (m_writer)
+        m_writer->abandon();
     if (m_reply) {
         QNetworkReply* reply = m_reply;
         m_reply = nullptr;
@@ -102,6 +140,7 @@ void WatchRunner::stop()
         reply->deleteLater();
     }
     m_run.reset();
+    m_parked.clear();
 }
 
 bool WatchRunner::running() const
@@ -124,11 +163,13 @@ QString WatchRunner::stateText(const QString& group) const
 
 void WatchRunner::settingsChanged(const QString& group)
 {
-    m_due.remove(key(group));
-    m_backoff.remove(key(group));
-    if (m_run && key(m_run->group) == key(group) && !m_reply) {
-        const GroupWatch watch = m_watch.groupWatch(group);
-        if (!watch.enabled || watch.stopped)
+    const QString k = key(group);
+    m_due.remove(k);
+    m_backoff.remove(k);
+    const GroupWatch watch = m_watch.groupWatch(group);
+    if (!watch.enabled || watch.stopped) {
+        m_parked.remove(k);
+        if (m_run && key(m_run->group) == k && !m_reply)
             m_run.reset();
     }
     if (!m_stopped)
@@ -141,16 +182,24 @@ void WatchRunner::groupSearchedByHand(const QString& group)
     const bool stoppedHere = m_stoppedGroups.remove(key(group));
     if (!watch.stopped && !stoppedHere)
         return;
-    writeState(group, QStringLiteral("watching again"), false);
+    // The user's own step: written at once, as the schedule reads it from the store.
+    const QString state = QStringLiteral("watching again");
+    m_states.insert(key(group), state);
+    m_watch.setState(group, state, false);
+    emit groupStateChanged(group);
     m_due.remove(key(group));
     m_backoff.remove(key(group));
 }
 
 void WatchRunner::pump()
 {
-    if (m_stopped || m_reply || m_gap->isActive() || !m_watch.available())
+    // While the writer works the store is its own: nothing here reads it meanwhile.
+    if (m_stopped || m_reply || m_gap->isActive() || m_jobs > 0 || !m_watch.available())
         return;
-    flushPending();
+    if (!m_pending.isEmpty() && now() >= m_retryWritesAt) {
+        sendPages(std::nullopt, QByteArray());
+        return;
+    }
     if (!m_run) {
         const std::optional<GroupWatch> due = nextDueGroup();
         if (!due)
@@ -159,8 +208,6 @@ void WatchRunner::pump()
         if (!m_run)
             return;
     }
-    if (now() < m_run->resumeAt)
-        return;
     // A search the user started goes first; the page waits for the next look.
     if (m_userBusy && m_userBusy()) {
         waitForGap();
@@ -196,13 +243,24 @@ std::optional<GroupWatch> WatchRunner::nextDueGroup()
 
 void WatchRunner::beginRun(const GroupWatch& watch)
 {
+    const QString k = key(watch.group);
+    // A run that waited after an error goes on with the phrase that failed.
+    const auto parked = m_parked.find(k);
+    if (parked != m_parked.end()) {
+        m_run = *parked;
+        m_parked.erase(parked);
+        m_run->site = std::make_shared<const SiteConfig>(m_site);
+        return;
+    }
     Run run;
+    run.serial = ++m_runSerial;
     run.group = watch.group;
     run.phrases = m_store.DB_GetGroupPhrases(watch.group);
     if (run.phrases.isEmpty()) {
-        m_due.insert(key(watch.group), now() + intervalMs(watch));
+        m_due.insert(k, now() + intervalMs(watch));
         return;
     }
+    run.site = std::make_shared<const SiteConfig>(m_site);
     m_run = run;
 }
 
@@ -278,64 +336,79 @@ void WatchRunner::pageArrived(QNetworkReply* reply, qint32 phraseId, const QStri
         failRun(outcome);
         return;
     }
-    const QVector<FoundItem> items
-        = ResultPageLinks::itemsOfPage(m_site, QString::fromUtf8(body), QUrl(address));
-    if (items.isEmpty()) {
-        failRun(Outcome::NoLinks);
-        return;
+    // The links are read, and written after the pages kept before, in the writer's thread.
+    sendPages(WatchPage { m_run->group, phraseId, address, {}, wallNow() }, body);
+}
+
+void WatchRunner::sendPages(const std::optional<WatchPage>& fetched, const QByteArray& body)
+{
+    WatchWriteJob job;
+    job.storePath = storePath();
+    job.seenBound = m_watch.seenBound();
+    job.pages = m_pending;
+    if (fetched) {
+        job.pages.append(*fetched);
+        job.readLast = true;
+        job.body = body;
+        job.serial = m_run->serial;
+        job.site = m_run->site;
     }
-    ++m_run->next;
-    const PendingPage page { m_run->group, phraseId, address, items, wallNow() };
-    if (!m_pending.isEmpty()) {
-        // Later findings wait behind earlier ones, so that the first run of a phrase still
-        // only learns.
-        keepFindings(page);
-    } else {
-        const StoreResult<QVector<SeenItem>> recorded
-            = m_watch.recordFindings(phraseId, address, items, page.when);
-        if (recorded) {
-            m_run->news += recorded.value();
-            // Nothing the lists show changes with items seen before.
-            if (!recorded.value().isEmpty())
-                emit findingsChanged();
-        } else {
-            keepFindings(page);
+    ++m_jobs;
+    WatchWriter* w = writer();
+    QMetaObject::invokeMethod(w, [w, job] { w->write(job); });
+}
+
+void WatchRunner::pagesWritten(const WatchWriteOutcome& outcome)
+{
+    --m_jobs;
+    // What was not written waits, in its order, for the next try.
+    m_pending = outcome.pages.mid(outcome.written);
+    if (!m_pending.isEmpty())
+        m_retryWritesAt = now() + qMax(m_timing.checkMs, m_timing.pageGapMs);
+    bool dropped = false;
+    while (m_pending.size() > MaxPendingPages) {
+        const WatchPage lost = m_pending.takeFirst();
+        if (!dropped) {
+            // One note, on the group's state, never a box.
+            dropped = true;
+            m_states.insert(key(lost.group),
+                QStringLiteral("findings dropped: the search store could not be written"));
+            emit groupStateChanged(lost.group);
         }
     }
-    waitForGap();
-}
 
-void WatchRunner::keepFindings(const PendingPage& page)
-{
-    if (m_pending.size() >= MaxPendingPages) {
-        m_pending.removeFirst();
-        // One note, on the group's state, never a box.
-        m_states.insert(key(page.group),
-            QStringLiteral("findings dropped: the search store could not be written"));
-        emit groupStateChanged(page.group);
-    }
-    m_pending.append(page);
-}
-
-void WatchRunner::flushPending()
-{
+    const bool ownRun = outcome.readLast && !m_stopped && m_run && m_run->serial == outcome.serial;
     QHash<QString, QVector<SeenItem>> late;
-    while (!m_pending.isEmpty()) {
-        const PendingPage& page = m_pending.first();
-        const StoreResult<QVector<SeenItem>> recorded
-            = m_watch.recordFindings(page.phraseId, page.address, page.items, page.when);
-        if (!recorded)
-            break;
+    bool changed = false;
+    for (int i = 0; i < outcome.written; ++i) {
+        const QVector<SeenItem>& news = outcome.news.at(i);
+        changed = changed || !news.isEmpty();
         // News of a run still under way is told at its end.
-        if (m_run && key(m_run->group) == key(page.group))
-            m_run->news += recorded.value();
-        else if (!recorded.value().isEmpty())
-            late[page.group] += recorded.value();
-        m_pending.removeFirst();
-        emit findingsChanged();
+        const QString& group = outcome.pages.at(i).group;
+        if (m_run && key(m_run->group) == key(group))
+            m_run->news += news;
+        else if (m_parked.contains(key(group)))
+            m_parked[key(group)].news += news;
+        else if (!news.isEmpty())
+            late[group] += news;
     }
+    // Nothing the lists show changes with items seen before.
+    if (changed)
+        emit findingsChanged();
     for (auto it = late.cbegin(); it != late.cend(); ++it)
         emit newsFound(it.key(), it.value());
+
+    if (ownRun) {
+        if (outcome.noLinks) {
+            failRun(Outcome::NoLinks);
+            return;
+        }
+        ++m_run->next;
+        waitForGap();
+        return;
+    }
+    if (!m_stopped)
+        QTimer::singleShot(0, this, &WatchRunner::pump);
 }
 
 void WatchRunner::waitForGap()
@@ -365,9 +438,11 @@ void WatchRunner::failRun(Outcome outcome)
     const qint64 previous = m_backoff.value(k, 0);
     const qint64 wait = qMin(interval, previous > 0 ? previous * 2 : qint64(m_timing.firstRetryMs));
     m_backoff.insert(k, wait);
-    // The run goes on with the phrase that failed, so that a group never asks more pages
-    // than it has phrases.
-    m_run->resumeAt = now() + wait;
+    // The run waits aside and goes on with the phrase that failed, so that a group never asks
+    // more pages than it has phrases; the other groups are checked meanwhile.
+    m_due.insert(k, now() + wait);
+    m_parked.insert(k, *m_run);
+    m_run.reset();
     const QDateTime nextTry = wallNow().addMSecs(wait);
     const QString what = outcome == Outcome::NoLinks ? QStringLiteral("no results read")
                                                      : QStringLiteral("site not reached");
@@ -389,9 +464,8 @@ void WatchRunner::finishRun()
     const QString state = run.news.isEmpty()
         ? QStringLiteral("checked %1, nothing new").arg(clockText(when))
         : QStringLiteral("checked %1, %2").arg(clockText(when), itemsText(int(run.news.size())));
-    m_states.remove(k);
-    if (!m_watch.setRunState(run.group, when, state, false))
-        m_states.insert(k, state);
+    m_states.insert(k, state);
+    sendState(run.group, when, state, false);
     emit groupStateChanged(run.group);
     if (!run.news.isEmpty())
         emit newsFound(run.group, run.news);
@@ -400,10 +474,18 @@ void WatchRunner::finishRun()
 
 void WatchRunner::writeState(const QString& group, const QString& state, bool stopped)
 {
-    const GroupWatch watch = m_watch.groupWatch(group);
-    const QString k = key(group);
-    m_states.remove(k);
-    if (!m_watch.setRunState(group, watch.lastRun, state, stopped))
-        m_states.insert(k, state);
+    m_states.insert(key(group), state);
+    sendState(group, std::nullopt, state, stopped);
     emit groupStateChanged(group);
+}
+
+void WatchRunner::sendState(const QString& group, const std::optional<QDateTime>& lastRun,
+    const QString& state, bool stopped)
+{
+    // Shown from memory at once; the store has it once the writer could write it.
+    ++m_jobs;
+    WatchWriter* w = writer();
+    QMetaObject::invokeMethod(w, [w, path = storePath(), group, lastRun, state, stopped] {
+        w->writeState(path, group, lastRun, state, stopped);
+    });
 }

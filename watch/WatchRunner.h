@@ -3,6 +3,7 @@
 
 #include "store/GroupPhrase.h"
 #include "watch/WatchStore.h"
+#include "watch/WatchWriter.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,11 +16,13 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Mod_bwn1_Database;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QThread;
 class QTimer;
 class SiteConfig;
 
@@ -36,8 +39,11 @@ struct WatchTiming {
 // Re-runs the phrases of the watched search groups in the background, one result page at a
 // time for all groups, each group when its interval has passed; takes the auction links of each
 // page by the site's link rules and keeps what is new in the store. The requests go out as
-// plain network requests with the program's user agent; no page is rendered. Nothing here
-// shows a window or waits for the store: a locked store's findings are kept and written later.
+// plain network requests with the program's user agent; no page is rendered. Reading a page's
+// links and writing them happen in the writer's thread, with its own connection to the store,
+// so the window never waits for them; the runner asks for nothing else meanwhile. Nothing here
+// shows a window: a locked store's findings are kept and written later. A group after an error
+// waits on its own: the other groups are checked meanwhile.
 class WatchRunner : public QObject {
     Q_OBJECT
 public:
@@ -57,7 +63,8 @@ public:
 
     // Starts looking at the schedule.
     void start();
-    // Stops at once; a request under way is dropped and nothing of it is written.
+    // Stops at once; a request under way is dropped and nothing of it is written, a write under
+    // way is rolled back. The writer's thread ends with the runner.
     void stop();
     // A page is being fetched.
     bool running() const;
@@ -87,18 +94,12 @@ signals:
 
 private:
     struct Run {
+        quint64 serial = 0;
         QString group;
         QVector<GroupPhrase> phrases;
         int next = 0;
         QVector<SeenItem> news;
-        qint64 resumeAt = 0; // after an error, on the steady clock
-    };
-    struct PendingPage {
-        QString group;
-        qint32 phraseId;
-        QString address;
-        QVector<FoundItem> items;
-        QDateTime when;
+        std::shared_ptr<const SiteConfig> site; // the link rules for the run's pages
     };
     enum class Outcome { Ok, NotReached, NoLinks, SignIn };
 
@@ -114,9 +115,14 @@ private:
     void failRun(Outcome outcome);
     void finishRun();
     void writeState(const QString& group, const QString& state, bool stopped);
-    void keepFindings(const PendingPage& page);
-    void flushPending();
     void waitForGap();
+    // Hands the kept pages, and the page just fetched when there is one, to the writer.
+    void sendPages(const std::optional<WatchPage>& fetched, const QByteArray& body);
+    void pagesWritten(const WatchWriteOutcome& outcome);
+    void sendState(const QString& group, const std::optional<QDateTime>& lastRun,
+        const QString& state, bool stopped);
+    WatchWriter* writer();
+    QString storePath() const;
 
     const SiteConfig& m_site;
     Mod_bwn1_Database& m_store;
@@ -133,10 +139,16 @@ private:
     QTimer* m_gap = nullptr;
     QElapsedTimer m_steady;
     std::optional<Run> m_run;
+    quint64 m_runSerial = 0;
+    QHash<QString, Run> m_parked; // group key -> its run, waiting after an error
     QHash<QString, qint64> m_due; // group key -> steady time of its next run
     QHash<QString, qint64> m_backoff; // group key -> the last wait after an error
-    QHash<QString, QString> m_states; // group key -> state not yet written
+    QHash<QString, QString> m_states; // group key -> its latest state, written or not
     QSet<QString> m_stoppedGroups; // stopped by a sign-in page, also when the store is locked
-    QVector<PendingPage> m_pending;
+    QVector<WatchPage> m_pending; // read, not yet written, in their order
+    qint64 m_retryWritesAt = 0;
+    int m_jobs = 0; // jobs the writer has not answered yet
+    QThread* m_thread = nullptr;
+    WatchWriter* m_writer = nullptr;
     bool m_stopped = true;
 };

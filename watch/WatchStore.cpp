@@ -2,6 +2,7 @@
 #include "watch/WatchStore.h"
 
 #include "store/Mod_bwn1_Database.h"
+#include "store/StoreTransaction.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -64,69 +65,6 @@ StoreError failure(const QSqlError& error)
     return { native != 0 ? native : -1, StoreErrorKind::ChangeRecord };
 }
 
-// A write transaction that never waits for another program's lock: background work must not
-// hold the window, so a busy store fails at once and the caller tries again later.
-class QuickTransaction {
-public:
-    explicit QuickTransaction(const QString& connection)
-        : db(QSqlDatabase::database(connection, false))
-    {
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-        QSqlQuery q(db);
-        active = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!active)
-            error = q.lastError();
-    }
-    ~QuickTransaction()
-    {
-        if (active)
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
-    }
-    bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
-    {
-        if (!q.prepare(sql)) {
-            error = q.lastError();
-            return false;
-        }
-        return run(q, values);
-    }
-    bool exec(const QString& sql, const QVariantList& values, int* rows = nullptr)
-    {
-        QSqlQuery q(db);
-        if (!exec(q, sql, values))
-            return false;
-        if (rows)
-            *rows = q.numRowsAffected();
-        return true;
-    }
-    // Runs a prepared statement again with other values.
-    bool run(QSqlQuery& q, const QVariantList& values)
-    {
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec()) {
-            error = q.lastError();
-            return false;
-        }
-        return true;
-    }
-    bool commit()
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("COMMIT"))) {
-            error = q.lastError();
-            return false;
-        }
-        active = false;
-        return true;
-    }
-
-    QSqlDatabase db;
-    bool active = false;
-    QSqlError error;
-};
-
 GroupWatch groupFrom(const QSqlQuery& q)
 {
     GroupWatch w;
@@ -157,13 +95,13 @@ SeenItem seenFrom(const QSqlQuery& q)
 }
 
 WatchStore::WatchStore(Mod_bwn1_Database& store)
-    : m_store(store)
+    : m_connection(store.connectionName())
 {
 }
 
-QString WatchStore::connection() const
+WatchStore::WatchStore(const QString& connectionName)
+    : m_connection(connectionName)
 {
-    return m_store.connectionName();
 }
 
 bool WatchStore::inspect()
@@ -180,21 +118,27 @@ bool WatchStore::upgrade(QString* problem)
         m_available = true;
         return true;
     }
-    QuickTransaction t(connection());
-    bool done = t.active;
-    for (const QString& sql : missing) {
-        if (done)
-            done = t.exec(sql, {});
+    // Asked for by a click: a store another program holds is not waited for.
+    QSqlDatabase db = QSqlDatabase::database(connection(), false);
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    QSqlError error;
+    {
+        StoreTransaction t(connection());
+        bool done = t.active;
+        for (const QString& sql : missing) {
+            if (done)
+                done = t.exec(sql, {});
+        }
+        m_available = done && t.commit();
+        error = t.error;
     }
-    if (done && t.commit()) {
-        m_available = true;
-        return true;
-    }
-    if (problem)
+    QSqlQuery(db).exec(
+        QStringLiteral("PRAGMA busy_timeout = %1").arg(Mod_bwn1_Database::BusyTimeoutMs));
+    if (!m_available && problem)
         *problem = QStringLiteral("The search store could not be updated to keep watched "
                                   "searches: %1")
-                       .arg(t.error.text());
-    return false;
+                       .arg(error.text());
+    return m_available;
 }
 
 QStringList WatchStore::missingSchema(const QString& connectionName)
@@ -259,7 +203,7 @@ QVector<GroupWatch> WatchStore::watchedGroups() const
 
 StoreResult<void> WatchStore::setWatching(const QString& group, bool enabled, int minutes)
 {
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     // Turning watching on again resumes a group stopped by a sign-in page.
     if (!t.active
         || !t.exec(QStringLiteral("UPDATE search_category SET watch_enabled = ?, watch_minutes = "
@@ -274,7 +218,7 @@ StoreResult<void> WatchStore::setWatching(const QString& group, bool enabled, in
 StoreResult<void> WatchStore::setRunState(
     const QString& group, const QDateTime& lastRun, const QString& state, bool stopped)
 {
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     if (!t.active
         || !t.exec(QStringLiteral("UPDATE search_category SET watch_last_run = ?, watch_state = ?, "
                                   "watch_stopped = ? WHERE category_name = ?"),
@@ -284,11 +228,23 @@ StoreResult<void> WatchStore::setRunState(
     return {};
 }
 
+StoreResult<void> WatchStore::setState(const QString& group, const QString& state, bool stopped)
+{
+    StoreTransaction t(connection());
+    if (!t.active
+        || !t.exec(QStringLiteral("UPDATE search_category SET watch_state = ?, watch_stopped = ? "
+                                  "WHERE category_name = ?"),
+            { notNull(state), stopped ? 1 : 0, group })
+        || !t.commit())
+        return failure(t.error);
+    return {};
+}
+
 StoreResult<QVector<SeenItem>> WatchStore::recordFindings(
     qint32 phraseId, const QString& address, const QVector<FoundItem>& items, const QDateTime& when)
 {
     QVector<SeenItem> added;
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     if (!t.active)
         return failure(t.error);
     QString phraseText;
@@ -343,6 +299,8 @@ StoreResult<QVector<SeenItem>> WatchStore::recordFindings(
     const QString seenAt = storedDate(when);
     QSet<QString> taken;
     for (const FoundItem& item : items) {
+        if (cancelled())
+            return failure(t.error); // rolled back: nothing of the page is kept
         if (item.itemNumber.isEmpty() || taken.contains(item.itemNumber))
             continue;
         taken.insert(item.itemNumber);
@@ -446,7 +404,7 @@ int WatchStore::seenCount(qint32 phraseId) const
 
 StoreResult<void> WatchStore::markSeen(qint32 phraseId, const QString& itemNumber)
 {
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     if (!t.active
         || !t.exec(QStringLiteral(
                        "UPDATE watch_seen SET is_new = 0 WHERE phrase_id = ? AND item_number = ?"),
@@ -458,7 +416,7 @@ StoreResult<void> WatchStore::markSeen(qint32 phraseId, const QString& itemNumbe
 
 StoreResult<void> WatchStore::markItemSeen(const QString& itemNumber)
 {
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     if (!t.active
         || !t.exec(QStringLiteral("UPDATE watch_seen SET is_new = 0 WHERE item_number = ? AND "
                                   "is_new != 0"),
@@ -470,7 +428,7 @@ StoreResult<void> WatchStore::markItemSeen(const QString& itemNumber)
 
 StoreResult<void> WatchStore::markAllSeen()
 {
-    QuickTransaction t(connection());
+    StoreTransaction t(connection());
     if (!t.active
         || !t.exec(QStringLiteral("UPDATE watch_seen SET is_new = 0 WHERE is_new != 0"), {})
         || !t.commit())

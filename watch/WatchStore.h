@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 class Mod_bwn1_Database;
 
 // How a search group is watched, as the store keeps it with the group.
@@ -48,8 +50,9 @@ struct SeenItem {
 Q_DECLARE_METATYPE(SeenItem)
 
 // The watching data in the search store: the watch columns of the groups and, per phrase, the
-// items its searches have seen. Uses the store's own connection. Stores from before watching
-// are upgraded in place (new columns and tables only, so older programs still read them); when
+// items its searches have seen. Works on the store's own connection, or on another connection
+// to the same file (the background writer's, in its thread). Stores from before watching are
+// upgraded in place (new columns and tables only, so older programs still read them); when
 // that fails the store stays as it was and watching is not available.
 class WatchStore {
 public:
@@ -57,6 +60,7 @@ public:
     static constexpr int DefaultSeenBound = 500;
 
     explicit WatchStore(Mod_bwn1_Database& store);
+    explicit WatchStore(const QString& connectionName);
 
     // Looks whether the store has the watch data already, without changing it.
     bool inspect();
@@ -72,12 +76,17 @@ public:
     StoreResult<void> setWatching(const QString& group, bool enabled, int minutes);
     StoreResult<void> setRunState(
         const QString& group, const QDateTime& lastRun, const QString& state, bool stopped);
+    // The state alone; the last run stays as stored.
+    StoreResult<void> setState(const QString& group, const QString& state, bool stopped);
 
     // The findings of one result page of a phrase, searched at the address. The first run of a
     // phrase (or the first since its search changed) only learns; later an item not seen before
-    // is new. Gives the new items. Fails without change when the store is locked or read-only.
+    // is new. Gives the new items. Fails without change when the store is locked or read-only,
+    // or when the cancel flag is raised meanwhile.
     StoreResult<QVector<SeenItem>> recordFindings(qint32 phraseId, const QString& address,
         const QVector<FoundItem>& items, const QDateTime& when);
+    // Raised from another thread, it makes a write under way give up without change.
+    void setCancelFlag(const std::atomic<bool>* cancel) { m_cancel = cancel; }
 
     // New items (not yet opened nor marked seen), newest first.
     QVector<SeenItem> newItems() const;
@@ -95,11 +104,13 @@ public:
     StoreResult<void> markAllSeen();
 
 private:
-    QString connection() const;
+    QString connection() const { return m_connection; }
     // The statements that would add what the store lacks.
     static QStringList missingSchema(const QString& connectionName);
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
 
-    Mod_bwn1_Database& m_store;
+    QString m_connection;
     bool m_available = false;
     int m_seenBound = DefaultSeenBound;
+    const std::atomic<bool>* m_cancel = nullptr;
 };

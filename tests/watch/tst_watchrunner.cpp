@@ -29,11 +29,13 @@ private slots:
     void firstRunLearnsSecondFlagsAdded();
     void backOffAfterErrors_data();
     void backOffAfterErrors();
+    void backOffHoldsOnlyItsGroup();
     void signInPageStopsGroup();
     void waitsForUserSearch();
     void clockJumps_data();
     void clockJumps();
     void lockedStoreKeepsFindings();
+    void closingDuringRun_data();
     void closingDuringRun();
 };
 
@@ -419,6 +421,72 @@ void tst_WatchRunner::backOffAfterErrors()
     QCOMPARE(f.watch->seenCount(f.phraseIds.first()), 0);
 }
 
+// A group waiting after an error holds back no other group: those whose interval has passed
+// are checked meanwhile, still one page at a time with the pause between pages.
+void tst_WatchRunner::backOffHoldsOnlyItsGroup()
+{
+    WatchFixture f;
+    QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
+    QVERIFY(f.store.DB_AddSearchGroup(QStringLiteral("Lenses")));
+    SearchOptions o;
+    o.category_name = QStringLiteral("Lenses");
+    o.phrase_1 = QStringLiteral("summicron");
+    o.web_site = QStringLiteral("eBay");
+    const StoreResult<qint32> lens = f.store.DB_AddSearchPhrase(o);
+    QVERIFY(lens);
+    // Cameras every 100 minutes (4 s here), so that its first wait after an error is 3 s;
+    // Lenses every 10 (400 ms).
+    QVERIFY(f.watch->setWatching(QStringLiteral("Cameras"), true, 100));
+    QVERIFY(f.watch->setWatching(QStringLiteral("Lenses"), true, 10));
+    WatchTiming timing;
+    timing.pageGapMs = 60;
+    timing.pageTimeoutMs = 1500;
+    timing.checkMs = 10;
+    timing.minuteMs = 40;
+    timing.firstRetryMs = 3000;
+    f.runner->setTiming(timing);
+
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> pageTimes;
+    QStringList asked;
+    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
+        if (!WatchFixture::isResultPage(r))
+            return std::nullopt;
+        pageTimes.append(clock.elapsed());
+        asked.append(WatchFixture::wordsOf(r));
+        FixtureAnswer a;
+        if (asked.last() == QLatin1String("leica m3")) {
+            a.status = 500;
+            a.body = "<html><body>Internal error</body></html>";
+        } else {
+            a.body = f.site.todayResultBody(numbers(1, 3));
+        }
+        return a;
+    });
+    QHash<QString, int> runs;
+    connect(f.runner.get(), &WatchRunner::runFinished, this,
+        [&](const QString& group) { ++runs[group]; });
+    f.runner->start();
+    QTRY_VERIFY_WITH_TIMEOUT(runs.value(QStringLiteral("Lenses")) >= 3, 10000);
+    f.runner->stop();
+
+    // Cameras was asked once and waits out its 3 s; Lenses went on meanwhile.
+    QCOMPARE(asked.count(QStringLiteral("leica m3")), 1);
+    QCOMPARE(asked.first(), QStringLiteral("leica m3"));
+    QVERIFY2(pageTimes.last() < 2500, qPrintable(QString::number(pageTimes.last())));
+    QVERIFY(f.runner->stateText(QStringLiteral("Cameras"))
+                .startsWith(QStringLiteral("site not reached, next try ")));
+    QVERIFY(f.runner->stateText(QStringLiteral("Lenses")).contains(QStringLiteral("checked")));
+    QCOMPARE(f.watch->seenCount(lens.value()), 3);
+    QCOMPARE(f.watch->seenCount(f.phraseIds.first()), 0);
+    // One page at a time, with the pause (a coarse timer's slack aside) between two pages.
+    for (int i = 1; i < pageTimes.size(); ++i)
+        QVERIFY2(pageTimes.at(i) - pageTimes.at(i - 1) >= 55,
+            qPrintable(
+                QStringLiteral("%1 after %2").arg(pageTimes.at(i)).arg(pageTimes.at(i - 1))));
+}
+
 void tst_WatchRunner::signInPageStopsGroup()
 {
     WatchFixture f;
@@ -563,25 +631,44 @@ void tst_WatchRunner::lockedStoreKeepsFindings()
     QCOMPARE(itemNumbersOf(f.watch->newItems()), QStringList { QStringLiteral("77") });
 }
 
+void tst_WatchRunner::closingDuringRun_data()
+{
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("page requested") << false;
+    QTest::newRow("page being read and written") << true;
+}
+
 void tst_WatchRunner::closingDuringRun()
 {
+    QFETCH(bool, writing);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     auto f = std::make_unique<WatchFixture>();
     QVERIFY(f->setUp({ QStringLiteral("leica m3") }));
+    f->watch->setSeenBound(20000);
+    const QByteArray many = f->site.todayResultBody(numbers(100000, 10000));
     f->site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
         if (!WatchFixture::isResultPage(r))
             return std::nullopt;
         FixtureAnswer a;
-        a.hang = true;
+        a.hang = !writing;
+        a.body = many;
         return a;
     });
     f->runner->start();
     QTRY_COMPARE_WITH_TIMEOUT(f->site.pageRequests().size(), 1, 10000);
-    QVERIFY(f->runner->running());
+    if (writing) {
+        // The page has come: its ten thousand links are in the writer's hands.
+        QTRY_VERIFY_WITH_TIMEOUT(!f->runner->running(), 10000);
+    } else {
+        QVERIFY(f->runner->running());
+    }
     const QString path = f->folder.file(QStringLiteral("bwn_auct.mdb"));
+    // The runner goes as the window closes: its writer's thread is joined on the way.
     f->runner.reset();
     QCoreApplication::processEvents();
-    QCOMPARE(f->watch->seenCount(f->phraseIds.first()), 0);
+    // The page is in the store whole or not at all.
+    const int seen = f->watch->seenCount(f->phraseIds.first());
+    QVERIFY2(seen == 0 || (writing && seen == 10000), qPrintable(QString::number(seen)));
     QCOMPARE(StoreCheck(path).scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
         QStringLiteral("ok"));
     f.reset();

@@ -2,7 +2,6 @@
 #include "../browse/PrivateBus.h"
 #include "../search/SearchWindow.h"
 #include "WebTestUtil.h"
-#include "browse/DesktopNotifier.h"
 #include "browse/ViewTrackTab.h"
 #include "manage/SearchGroupPanel.h"
 #include "search/SearchTab.h"
@@ -107,8 +106,7 @@ void tst_WatchWindow::watchedGroupShowsNews()
     timing.minuteMs = 60; // ten minutes are 600 ms
     timing.pageTimeoutMs = 5000;
     runner->setTiming(timing);
-    window->watchNotifier()->setNotifier(
-        new DesktopNotifier(m_bus.connection(QStringLiteral("program")), window));
+    window->watchNotifier()->setBus(m_bus.connection(QStringLiteral("program")));
     QSignalSpy finished(runner, &WatchRunner::runFinished);
     int runs = 0;
     connect(runner, &WatchRunner::runFinished, this, [&] {
@@ -167,6 +165,7 @@ void tst_WatchWindow::watchedGroupShowsNews()
     QTRY_COMPARE(m_service.shown.size(), 1);
     QCOMPARE(m_service.shown.first().summary, QStringLiteral("2 new items for leica m3"));
     QVERIFY(m_service.shown.first().body.contains(QStringLiteral("&lt;i&gt;Camera")));
+    QVERIFY(m_service.shown.first().actions.contains(QStringLiteral("Show New Items")));
     m_w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
     m_bus.invoke(m_service.shown.first().id);
     QTRY_COMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
