@@ -49,19 +49,15 @@ SearchGroupPanel::SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site
     , m_store(store)
     , m_editor(editor)
 {
-    // What the editor saves for the single search comes back into its record.
-    connect(&m_editor, &frm_bwn1_DBedit::mainSearchOptionsChanged, this,
-        [this](
-            const SearchOptions& options) { m_ui.singleSearchOptions.takeEditedFields(options); });
 }
 
-void SearchGroupPanel::updateEditSearchOptions()
+const SearchOptions& SearchGroupPanel::singleSearchForEditor()
 {
     SearchOptions& o = m_ui.singleSearchOptions;
     o.phrase_1 = m_ui.cboKeywords->currentText();
     o.web_site = m_ui.cboSite->currentText();
     o.category = m_ui.cboEbayCat->currentText();
-    m_editor.setEditSearchOptions(o);
+    return o;
 }
 
 const QStringList& SearchGroupPanel::halfComCategories()
@@ -97,11 +93,7 @@ QStringList SearchGroupPanel::refillGroupLists()
         list->addItems(names);
         list->setCurrentIndex(-1);
     }
-    {
-        const QSignalBlocker quiet(m_editor.Combo1);
-        m_editor.Combo1->clear();
-        m_editor.Combo1->addItems(names);
-    }
+    m_editor.setGroupNames(names);
     if (names.isEmpty()) {
         m_ui.lstSearchPhrases->clear();
         m_phraseTable.clear();
@@ -269,7 +261,6 @@ void SearchGroupPanel::cboEbayCountry_Click()
     const QString site = m_ui.cboSite->currentText();
     PopulateCategory(site);
     m_editor.setCountryCode(m_ui.countryCode());
-    m_editor.PopulateCategory(site);
 }
 
 void SearchGroupPanel::siteConfigChanged()
@@ -357,9 +348,7 @@ void SearchGroupPanel::cmdAddPhrase_Click()
     if (m_ui.cboSearchCat->count() == 0)
         return;
     const QString group = m_ui.cboSearchCat->currentText();
-    m_editor.setWindowMode(frm_bwn1_DBedit::AddPhrase);
-    m_editor.SetCurrentSearchCategory(group);
-    m_editor.exec();
+    m_editor.addPhrase(group);
     Sub_UpdateCategoryList(group);
 }
 
@@ -367,12 +356,12 @@ void SearchGroupPanel::cmdEditPhrase_Click()
 {
     const int row = selectedPhraseRow();
     const QString group = m_ui.cboSearchCat->currentText();
-    m_editor.SetCurrentSearchCategory(group);
-    m_editor.setWindowMode(frm_bwn1_DBedit::EditPhrase);
     if (row >= 0 && row < m_phraseTable.size()) {
-        m_editor.SetCurrentSearchID(
-            QString::number(m_phraseTable.at(row).phraseId), m_phraseTable.at(row).text);
-        m_editor.exec();
+        SearchOptions phrase;
+        phrase.category_name = group;
+        phrase.phrase_id = QString::number(m_phraseTable.at(row).phraseId);
+        phrase.phrase_1 = m_phraseTable.at(row).text;
+        m_editor.editPhrase(phrase);
     }
     Sub_UpdateCategoryList(group);
     selectPhraseRow(row);
@@ -425,17 +414,17 @@ void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
 
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
 {
-    m_editor.setWindowMode(frm_bwn1_DBedit::SingleSearch);
-    updateEditSearchOptions();
-    m_editor.exec();
+    if (const std::optional<SearchOptions> edited
+        = m_editor.editSingleSearch(singleSearchForEditor()))
+        m_ui.singleSearchOptions.takeEditedFields(*edited);
     showSingleSearchRecord(true);
 }
 
 void SearchGroupPanel::cmdSaveSingleSearch_Click()
 {
-    m_editor.setWindowMode(frm_bwn1_DBedit::SaveQuickSearch);
-    updateEditSearchOptions();
-    m_editor.exec();
+    if (const std::optional<SearchOptions> saved
+        = m_editor.saveQuickSearch(singleSearchForEditor()))
+        m_ui.singleSearchOptions.takeEditedFields(*saved);
     showSingleSearchRecord(false);
     Sub_UpdateCategoryList(QString());
 }

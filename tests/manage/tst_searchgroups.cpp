@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -112,7 +113,7 @@ void tst_SearchGroups::cleanup()
 
 Mod_bwn1_Database* tst_SearchGroups::db() const
 {
-    return m_w->searchEditor()->database();
+    return &m_program->program().app().store();
 }
 
 void tst_SearchGroups::addPhrases(const QString& group, const QStringList& texts)
@@ -192,7 +193,7 @@ void tst_SearchGroups::emptyStoreButtons()
         QCOMPARE(m_dialogs->lastMessage().buttons, Buttons::Ok);
     }
     QCOMPARE(m_w->cboSearchCat->count(), 0);
-    QCOMPARE(m_w->searchEditor()->Combo1->count(), 0);
+    QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 0);
     QVERIFY(storedGroups(db()).isEmpty());
 }
 
@@ -258,7 +259,7 @@ void tst_SearchGroups::addGroup()
     const QStringList all = QStringList { QStringLiteral("Alpha") } + stored;
     QCOMPARE(storedGroups(db()), all);
     QCOMPARE(entries(m_w->cboSearchCat), all);
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), all);
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), all);
     QCOMPARE(m_w->cboSearchCat->currentText(), selected);
     // The phrase list always belongs to the selected group.
     const int expectedPhrases = selected == QLatin1String("Alpha") ? 2 : 0;
@@ -312,7 +313,7 @@ void tst_SearchGroups::renameGroup()
         QCOMPARE(m_dialogs->texts(), QStringList { message });
     QCOMPARE(storedGroups(db()), stored);
     QCOMPARE(entries(m_w->cboSearchCat), stored);
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), stored);
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), stored);
     QCOMPARE(m_w->cboSearchCat->currentText(), selected);
     // The phrases follow their group's new name.
     const QString owner = selected == QLatin1String("Alpha") ? "Alpha" : "Beta";
@@ -350,7 +351,7 @@ void tst_SearchGroups::deleteGroup()
     m_w->cmdDeleteCategory->click();
     QCOMPARE(storedGroups(db()), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->cboSearchCat), QStringList { "Alpha" });
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), QStringList { "Alpha" });
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->lstSearchPhrases), (QStringList { "a1", "a2" }));
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
     QVERIFY(db()->DB_GetGroupPhrases(QStringLiteral("Beta")).isEmpty());
@@ -361,7 +362,7 @@ void tst_SearchGroups::deleteGroup()
         QStringLiteral("Are you sure you want to delete the Search Group:  \" Alpha \"  ?"));
     QVERIFY(storedGroups(db()).isEmpty());
     QCOMPARE(m_w->cboSearchCat->count(), 0);
-    QCOMPARE(m_w->searchEditor()->Combo1->count(), 0);
+    QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 0);
     QCOMPARE(m_w->lstSearchPhrases->count(), 0);
     QVERIFY(m_w->searchGroups()->m_phraseTable.isEmpty());
     m_dialogs->clear();
@@ -645,21 +646,24 @@ void tst_SearchGroups::viewAllSearchOptions()
 {
     QFETCH(bool, ok);
     QVERIFY(startWith({}));
+    const SearchEditorControls e(m_w->searchEditor());
     m_w->SSTabSearch->setCurrentIndex(0);
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("ebay")));
     m_w->cboEbayCat->setCurrentIndex(m_w->cboEbayCat->findText(QStringLiteral("Coins")));
     m_w->cboKeywords->setEditText(QStringLiteral("silver \"dollar\""));
     // What an earlier OK of the editor left in the single search's record.
-    SearchOptions earlier = m_w->singleSearchOptions();
-    earlier.text_exc = QStringLiteral("replica");
-    m_w->searchEditor()->setEditSearchOptions(earlier);
-    m_w->searchEditor()->updateMainSearchOptions();
+    ModalWatcher earlier([&](QWidget*) {
+        e.txtExcludeText->setText(QStringLiteral("replica"));
+        e.cmdSaveSearchOptions->click();
+    });
+    m_w->cmdEditSrchOptsSingle->click();
+    QCOMPARE(earlier.seen(), 1);
     QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("replica"));
 
     SearchOptions handed;
     ModalWatcher editor([&](QWidget* window) {
         QCOMPARE(window, static_cast<QWidget*>(m_w->searchEditor()));
-        handed = m_w->searchEditor()->searchOptions();
+        handed = e.shown();
         if (ok) {
             // What the editor's OK hands back.
             SearchOptions back;
@@ -674,10 +678,11 @@ void tst_SearchGroups::viewAllSearchOptions()
             back.price_min = QStringLiteral("1");
             back.price_max = QStringLiteral("9");
             back.country = QStringLiteral("Canada");
-            m_w->searchEditor()->setEditSearchOptions(back);
-            m_w->searchEditor()->updateMainSearchOptions();
+            e.fill(back);
+            e.cmdSaveSearchOptions->click();
+        } else {
+            e.cmdCancel->click();
         }
-        m_w->searchEditor()->reject();
     });
     m_w->cmdEditSrchOptsSingle->click();
     QCOMPARE(editor.seen(), 1);
@@ -708,8 +713,9 @@ void tst_SearchGroups::saveThisSearchBeyondLimit()
     m_w->cboKeywords->setEditText(QStringLiteral("eleventh"));
     ModalWatcher editor([&](QWidget*) {
         // The editor saves the single search into the group the user picked.
-        QCOMPARE(m_w->searchEditor()->Combo1->count(), 2);
-        addPhrases(QStringLiteral("Full"), { m_w->searchEditor()->searchOptions().phrase_1 });
+        QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 2);
+        addPhrases(QStringLiteral("Full"),
+            { SearchEditorControls(m_w->searchEditor()).txtPhraseModify->text() });
         m_w->searchEditor()->reject();
     });
     m_w->cmdSaveSingleSearch->click();
