@@ -5,7 +5,7 @@
 #include "manage/SiteChoice.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
-#include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
@@ -58,16 +58,6 @@ const SearchOptions& SearchGroupPanel::singleSearchForEditor()
     o.web_site = m_ui.cboSite->currentText();
     o.category = m_ui.cboEbayCat->currentText();
     return o;
-}
-
-const QStringList& SearchGroupPanel::halfComCategories()
-{
-    static const QStringList entries { QStringLiteral("All Half.com Categories"),
-        QStringLiteral("Books"), QStringLiteral("Music"), QStringLiteral("DVDs/Movies"),
-        QStringLiteral("Video Games"), QStringLiteral("Computers"), QStringLiteral("Electronics"),
-        QStringLiteral("Sporting Goods"), QStringLiteral("Trading Cards"),
-        QStringLiteral("Everything Else") };
-    return entries;
 }
 
 void SearchGroupPanel::Sub_LoadSearchGroups()
@@ -197,32 +187,18 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
 {
     if (siteKey.isEmpty())
         return;
-    const QString code = m_ui.countryCode();
     QComboBox* list = m_ui.cboEbayCat;
-    const QString key = siteKey.toLower();
     const QSignalBlocker quiet(list);
-    if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
-        list->setEnabled(true);
-        list->clear();
-        if (code != QLatin1String("US")) {
-            const QVector<CodeName> table = Func_GetCountryCategories(code, m_site.domain(code));
-            if (table.isEmpty())
-                return;
-            for (const CodeName& row : table)
-                list->addItem(row.name, row.code.toInt());
-        } else {
-            for (const CodeName& row : m_site.lists().categories)
-                list->addItem(row.name);
-        }
-    } else if (key == QLatin1String("half.com")) {
-        list->setEnabled(true);
-        list->clear();
-        list->addItems(halfComCategories());
-    } else {
+    if (SiteCategories::kindOf(siteKey) == SiteCategories::Kind::None) {
         list->setEnabled(false);
         return;
     }
-    list->setCurrentIndex(0);
+    list->setEnabled(true);
+    const QVector<CodeName> categories
+        = SiteCategories::forSite(siteKey, m_ui.countryCode(), m_site);
+    SiteChoice::fillCategoryList(list, categories);
+    if (!categories.isEmpty())
+        list->setCurrentIndex(0);
 }
 
 void SearchGroupPanel::cboSearchCat_Click()

@@ -43,9 +43,6 @@ public:
     // phrase.
     QVector<GroupPhrase> m_phraseTable;
 
-    // The ten fixed entries of the Half.com category list.
-    static const QStringList& halfComCategories();
-
 signals:
     // The phrase list shows the group's phrases.
     void phrasesShown(const QString& group);

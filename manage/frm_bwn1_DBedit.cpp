@@ -4,7 +4,7 @@
 #include "manage/SiteChoice.h"
 #include "manage/TextFilters.h"
 #include "manage/frm_bwn1_CatLookup.h"
-#include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
@@ -31,10 +31,6 @@ namespace {
 const QString captionMultiple = QStringLiteral("Search Manager - Multiple Search");
 const QString captionSingle = QStringLiteral("Search Manager  - Single Search");
 const QString captionQuick = QStringLiteral("Search Manager - Save Quick Search");
-
-const char* const halfComCategories[]
-    = { "All Half.com Categories", "Books", "Music", "DVDs/Movies", "Video Games", "Computers",
-          "Electronics", "Sporting Goods", "Trading Cards", "Everything Else" };
 
 // Which option controls the chosen site can use.
 enum class SiteOptions { All, HalfCom, None };
@@ -356,24 +352,12 @@ void frm_bwn1_DBedit::Form_Load()
 
 void frm_bwn1_DBedit::PopulateCategory(const QString& siteKey)
 {
-    const QString key = siteKey.toLower();
-    const bool ebay = key == QLatin1String("ebay") || key == QLatin1String("ebay - stores");
-    const bool half = key == QLatin1String("half.com");
-    if (!ebay && !half)
+    // A site without categories leaves the list as it is; the enabled state follows the option
+    // buttons (category enabling), never the list's filling.
+    if (SiteCategories::kindOf(siteKey) == SiteCategories::Kind::None)
         return;
-    const QString& code = m_countryCode;
-    // The enabled state follows the option buttons (category enabling), never the list's filling.
-    ui->cboCategory->clear();
-    if (half) {
-        for (const char* name : halfComCategories)
-            ui->cboCategory->addItem(QString::fromUtf8(name));
-    } else if (code != QLatin1String("US")) {
-        for (const CodeName& row : Func_GetCountryCategories(code, m_site.domain(code)))
-            ui->cboCategory->addItem(row.name, row.code.toInt());
-    } else {
-        for (const CodeName& row : m_site.lists().categories)
-            ui->cboCategory->addItem(row.name);
-    }
+    SiteChoice::fillCategoryList(
+        ui->cboCategory, SiteCategories::forSite(siteKey, m_countryCode, m_site));
     selectFirst(ui->cboCategory);
 }
 
@@ -684,18 +668,21 @@ void frm_bwn1_DBedit::cboSite_Click()
 
 void frm_bwn1_DBedit::Sub_SetSiteOptions(const QString& siteKey)
 {
-    const QString key = siteKey.toLower();
-    if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
+    switch (SiteCategories::kindOf(siteKey)) {
+    case SiteCategories::Kind::Ebay:
         Sub_EnableOptions(true);
-        PopulateCategory(QStringLiteral("ebay"));
-    } else if (key == QLatin1String("half.com")) {
+        PopulateCategory(siteKey);
+        break;
+    case SiteCategories::Kind::HalfCom:
         Sub_EnableOptions(false);
-        PopulateCategory(QStringLiteral("half.com"));
+        PopulateCategory(siteKey);
         ui->siteOptions = SiteOptions::HalfCom;
         ui->optMajorCat->setChecked(true);
         applyCategoryEnabling();
-    } else {
+        break;
+    case SiteCategories::Kind::None:
         Sub_EnableOptions(false);
+        break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "manage/SearchGroupPanel.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "search/SearchRunner.h"
 #include "search/SearchTab.h"
 #include "shell/ResourceFile.h"
@@ -539,7 +540,7 @@ void tst_SearchGroups::siteSeparators()
     site->setCurrentIndex(separator);
     QCOMPARE(site->currentIndex(), separator + 1);
     QVERIFY(m_w->cboEbayCat->isEnabled());
-    QCOMPARE(entries(m_w->cboEbayCat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(m_w->cboEbayCat), SiteCategories::halfCom());
     QCOMPARE(m_w->cboEbayCat->currentIndex(), 0);
 
     const int members = site->findText(QStringLiteral("--- eBay members and items ---"));
@@ -614,7 +615,7 @@ void tst_SearchGroups::countryCategories()
         cat->count(), Func_GetCountryCategories(QStringLiteral("DE"), config.domain("DE")).size());
     QCOMPARE(cat->itemData(0).toInt(), -1);
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("half.com")));
-    QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(cat), SiteCategories::halfCom());
 }
 
 void tst_SearchGroups::otherSitesDisableCategories()
@@ -627,12 +628,12 @@ void tst_SearchGroups::otherSitesDisableCategories()
         m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QLatin1String(key)));
         QCOMPARE(m_w->cboSite->currentText(), QLatin1String(key));
         QVERIFY(!cat->isEnabled());
-        QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+        QCOMPARE(entries(cat), SiteCategories::halfCom());
     }
     // Changing the country with such a site keeps the list as it is.
     m_w->cboEbayCountry->setCurrentIndex(m_w->cboEbayCountry->findText("Germany"));
     QVERIFY(!cat->isEnabled());
-    QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(cat), SiteCategories::halfCom());
 }
 
 void tst_SearchGroups::viewAllSearchOptions_data()
@@ -693,7 +694,7 @@ void tst_SearchGroups::viewAllSearchOptions()
     if (ok) {
         QCOMPARE(m_w->cboKeywords->currentText(), QStringLiteral("gold"));
         QCOMPARE(m_w->cboSite->currentText(), QStringLiteral("half.com"));
-        QCOMPARE(entries(m_w->cboEbayCat), SearchGroupPanel::halfComCategories());
+        QCOMPARE(entries(m_w->cboEbayCat), SiteCategories::halfCom());
         QCOMPARE(m_w->cboEbayCat->currentText(), QStringLiteral("Music"));
         QCOMPARE(m_w->singleSearchOptions().word_option, qint16(3));
         QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("fake"));
