@@ -160,7 +160,8 @@ void frm_bwn1_CatLookup::buildControls()
     picked->addWidget(ui->txtCatName, 1);
     picked->addWidget(ui->lblCatNumber);
     picked->addWidget(ui->txtCatNumber);
-    picked->addStretch(1);
+    // The name box grows first, up to its usual width.
+    picked->addStretch();
     picked->addWidget(ui->cmdOK);
     picked->addWidget(ui->cmdCancel);
     ui->txtCatName->setMinimumWidth(Twips::toPixelsX(1200));
