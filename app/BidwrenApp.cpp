@@ -18,7 +18,6 @@
 #include "store/Mod_bwn1_Database.h"
 
 #include <QFileInfo>
-#include <QRadioButton>
 
 BidwrenApp::BidwrenApp(InstanceLock& lock)
     : m_lock(lock)
@@ -88,9 +87,6 @@ bool BidwrenApp::Main()
 
     m_searchEditor = std::make_unique<frm_bwn1_DBedit>(*m_store, m_site);
     m_searchEditor->Form_Load();
-    m_searchEditor->setSiteList(m_site.lists().sites);
-    m_searchEditor->setRegionList(m_site.lists().regions);
-    m_searchEditor->setCountryList(m_site.lists().countries);
 
     auto* window = new frm_bwn2_NewMain(m_site, *m_store, *m_keywords, *m_searchEditor);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -113,10 +109,6 @@ bool BidwrenApp::Main()
     window->Form_Load(m_pictures, m_settings->ebayCountry(),
         m_settings->viewSellersOtherItems() != 0, m_settings->viewSellersFeedback() != 0,
         m_settings->layout(AppSettings::mainWindowGeometryKey()));
-
-    m_searchEditor->optTitle->setToolTip(QStringLiteral("Search auction title only "));
-    m_searchEditor->optTitleDesc->setToolTip(
-        QStringLiteral("Search auction title AND description "));
     return true;
 }
 

@@ -58,7 +58,6 @@ public:
     BrowseTab* browseTab() const { return m_browseTab; }
     ViewTrackTab* viewTrackTab() const { return m_viewTrackTab; }
     ToolsTab* toolsTab() const { return m_toolsTab; }
-    frm_bwn1_Help* helpWindow() const { return m_help; }
     // Watched search groups: their data, the background runs, the New list and the notes.
     WatchStore& watchStore() const { return *m_watchStore; }
     WatchRunner* watchRunner() const { return m_watchRunner; }

@@ -5,7 +5,7 @@
 #include "manage/SiteChoice.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
-#include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
@@ -49,29 +49,15 @@ SearchGroupPanel::SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site
     , m_store(store)
     , m_editor(editor)
 {
-    // What the editor saves for the single search comes back into its record.
-    connect(&m_editor, &frm_bwn1_DBedit::mainSearchOptionsChanged, this,
-        [this](
-            const SearchOptions& options) { m_ui.singleSearchOptions.takeEditedFields(options); });
 }
 
-void SearchGroupPanel::updateEditSearchOptions()
+const SearchOptions& SearchGroupPanel::singleSearchForEditor()
 {
     SearchOptions& o = m_ui.singleSearchOptions;
     o.phrase_1 = m_ui.cboKeywords->currentText();
     o.web_site = m_ui.cboSite->currentText();
     o.category = m_ui.cboEbayCat->currentText();
-    m_editor.setEditSearchOptions(o);
-}
-
-const QStringList& SearchGroupPanel::halfComCategories()
-{
-    static const QStringList entries { QStringLiteral("All Half.com Categories"),
-        QStringLiteral("Books"), QStringLiteral("Music"), QStringLiteral("DVDs/Movies"),
-        QStringLiteral("Video Games"), QStringLiteral("Computers"), QStringLiteral("Electronics"),
-        QStringLiteral("Sporting Goods"), QStringLiteral("Trading Cards"),
-        QStringLiteral("Everything Else") };
-    return entries;
+    return o;
 }
 
 void SearchGroupPanel::Sub_LoadSearchGroups()
@@ -97,11 +83,7 @@ QStringList SearchGroupPanel::refillGroupLists()
         list->addItems(names);
         list->setCurrentIndex(-1);
     }
-    {
-        const QSignalBlocker quiet(m_editor.Combo1);
-        m_editor.Combo1->clear();
-        m_editor.Combo1->addItems(names);
-    }
+    m_editor.setGroupNames(names);
     if (names.isEmpty()) {
         m_ui.lstSearchPhrases->clear();
         m_phraseTable.clear();
@@ -205,32 +187,18 @@ void SearchGroupPanel::PopulateCategory(const QString& siteKey)
 {
     if (siteKey.isEmpty())
         return;
-    const QString code = m_ui.countryCode();
     QComboBox* list = m_ui.cboEbayCat;
-    const QString key = siteKey.toLower();
     const QSignalBlocker quiet(list);
-    if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
-        list->setEnabled(true);
-        list->clear();
-        if (code != QLatin1String("US")) {
-            const QVector<CodeName> table = Func_GetCountryCategories(code, m_site.domain(code));
-            if (table.isEmpty())
-                return;
-            for (const CodeName& row : table)
-                list->addItem(row.name, row.code.toInt());
-        } else {
-            for (const CodeName& row : m_site.lists().categories)
-                list->addItem(row.name);
-        }
-    } else if (key == QLatin1String("half.com")) {
-        list->setEnabled(true);
-        list->clear();
-        list->addItems(halfComCategories());
-    } else {
+    if (SiteCategories::kindOf(siteKey) == SiteCategories::Kind::None) {
         list->setEnabled(false);
         return;
     }
-    list->setCurrentIndex(0);
+    list->setEnabled(true);
+    const QVector<CodeName> categories
+        = SiteCategories::forSite(siteKey, m_ui.countryCode(), m_site);
+    SiteChoice::fillCategoryList(list, categories);
+    if (!categories.isEmpty())
+        list->setCurrentIndex(0);
 }
 
 void SearchGroupPanel::cboSearchCat_Click()
@@ -269,7 +237,6 @@ void SearchGroupPanel::cboEbayCountry_Click()
     const QString site = m_ui.cboSite->currentText();
     PopulateCategory(site);
     m_editor.setCountryCode(m_ui.countryCode());
-    m_editor.PopulateCategory(site);
 }
 
 void SearchGroupPanel::siteConfigChanged()
@@ -357,9 +324,7 @@ void SearchGroupPanel::cmdAddPhrase_Click()
     if (m_ui.cboSearchCat->count() == 0)
         return;
     const QString group = m_ui.cboSearchCat->currentText();
-    m_editor.setWindowMode(frm_bwn1_DBedit::AddPhrase);
-    m_editor.SetCurrentSearchCategory(group);
-    m_editor.exec();
+    m_editor.addPhrase(group);
     Sub_UpdateCategoryList(group);
 }
 
@@ -367,12 +332,12 @@ void SearchGroupPanel::cmdEditPhrase_Click()
 {
     const int row = selectedPhraseRow();
     const QString group = m_ui.cboSearchCat->currentText();
-    m_editor.SetCurrentSearchCategory(group);
-    m_editor.setWindowMode(frm_bwn1_DBedit::EditPhrase);
     if (row >= 0 && row < m_phraseTable.size()) {
-        m_editor.SetCurrentSearchID(
-            QString::number(m_phraseTable.at(row).phraseId), m_phraseTable.at(row).text);
-        m_editor.exec();
+        SearchOptions phrase;
+        phrase.category_name = group;
+        phrase.phrase_id = QString::number(m_phraseTable.at(row).phraseId);
+        phrase.phrase_1 = m_phraseTable.at(row).text;
+        m_editor.editPhrase(phrase);
     }
     Sub_UpdateCategoryList(group);
     selectPhraseRow(row);
@@ -425,17 +390,17 @@ void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
 
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
 {
-    m_editor.setWindowMode(frm_bwn1_DBedit::SingleSearch);
-    updateEditSearchOptions();
-    m_editor.exec();
+    if (const std::optional<SearchOptions> edited
+        = m_editor.editSingleSearch(singleSearchForEditor()))
+        m_ui.singleSearchOptions.takeEditedFields(*edited);
     showSingleSearchRecord(true);
 }
 
 void SearchGroupPanel::cmdSaveSingleSearch_Click()
 {
-    m_editor.setWindowMode(frm_bwn1_DBedit::SaveQuickSearch);
-    updateEditSearchOptions();
-    m_editor.exec();
+    if (const std::optional<SearchOptions> saved
+        = m_editor.saveQuickSearch(singleSearchForEditor()))
+        m_ui.singleSearchOptions.takeEditedFields(*saved);
     showSingleSearchRecord(false);
     Sub_UpdateCategoryList(QString());
 }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class frm_bwn1_DBedit;
+struct SearchOptions;
 struct SearchTabControls;
 class Mod_bwn1_Database;
 class SiteConfig;
@@ -42,9 +43,6 @@ public:
     // phrase.
     QVector<GroupPhrase> m_phraseTable;
 
-    // The ten fixed entries of the Half.com category list.
-    static const QStringList& halfComCategories();
-
 signals:
     // The phrase list shows the group's phrases.
     void phrasesShown(const QString& group);
@@ -75,8 +73,8 @@ private:
     // True (after telling the user) when a group name may not be stored.
     static bool refuseGroupName(const QString& name);
 
-    // Hands the single search's record, with the tab's text, site and category, to the editor.
-    void updateEditSearchOptions();
+    // The single search's record, with the tab's text, site and category taken into it.
+    const SearchOptions& singleSearchForEditor();
 
     SearchTabControls& m_ui;
     const SiteConfig& m_site;

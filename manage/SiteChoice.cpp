@@ -52,3 +52,10 @@ void SiteChoice::offerControl(
     control->setEnabled(why.isEmpty());
     control->setToolTip(why.isEmpty() ? toolTip : why);
 }
+
+void SiteChoice::fillCategoryList(QComboBox* list, const QVector<CodeName>& categories)
+{
+    list->clear();
+    for (const CodeName& row : categories)
+        list->addItem(row.name, row.code.isEmpty() ? QVariant() : QVariant(row.code.toInt()));
+}

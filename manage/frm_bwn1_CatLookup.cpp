@@ -14,12 +14,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -70,10 +73,25 @@ QString pickUpScript()
 
 }
 
+struct frm_bwn1_CatLookup::Form {
+    QLabel* lblMajor = nullptr;
+    QLabel* lblSub = nullptr;
+    WebBrowser* brwCatLookup[2] = {};
+    NavigationToolbar* tbrTabBrwNav = nullptr;
+    QLabel* lblCatName = nullptr;
+    QLineEdit* txtCatName = nullptr;
+    QLabel* lblCatNumber = nullptr;
+    QLineEdit* txtCatNumber = nullptr;
+    QPushButton* cmdClearText = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
 frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     frm_bwn1_DBedit* editor, const CategoryLookupTarget& target, QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Form>())
     , m_editor(editor)
     , m_target(target)
 {
@@ -81,54 +99,101 @@ frm_bwn1_CatLookup::frm_bwn1_CatLookup(
     setWindowTitle(caption());
     setSizeGripEnabled(true);
 
-    txtCatName = new QLineEdit(this);
-    lblCatName = new QLabel(QStringLiteral("Category Name:"), this);
-    lblCatName->setBuddy(txtCatName);
-    txtCatNumber = new QLineEdit(this);
-    lblCatNumber = new QLabel(QStringLiteral("Category Number:"), this);
-    lblCatNumber->setBuddy(txtCatNumber);
-    cmdClearText = new QPushButton(QStringLiteral("Reset Fields"), this);
-    cmdClearText->setAutoDefault(false);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setAutoDefault(false);
-
-    lblMajor = new QLabel(QStringLiteral("Major Category:"), this);
-    lblSub = new QLabel(QStringLiteral("Sub-Category:"), this);
-    for (int i = 0; i < 2; ++i) {
-        brwCatLookup[i] = new WebBrowser(this);
-        brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
-        brwCatLookup[i]->setNavigationPolicy([this, i](const QString& address, bool topLevel) {
-            bool cancel = false;
-            brwCatLookup_BeforeNavigate2(i, address, topLevel, &cancel);
-            return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
-        });
-    }
-    brwCatLookup[0]->setAccessibleName(lblMajor->text());
-    brwCatLookup[1]->setAccessibleName(lblSub->text());
-    lblMajor->setBuddy(brwCatLookup[0]);
-    lblSub->setBuddy(brwCatLookup[1]);
-
-    tbrTabBrwNav = new NavigationToolbar(this);
-    tbrTabBrwNav->setObjectName(QStringLiteral("tbrTabBrwNav"));
-    tbrTabBrwNav->setAccessibleName(QStringLiteral("Category page navigation"));
-    tbrTabBrwNav->setTarget([this] { return brwCatLookup[1]; });
-
-    TextFilters::guardAgainstBar(txtCatName);
-    TextFilters::guardDigits(txtCatNumber);
-    txtCatName->installEventFilter(this);
-    txtCatNumber->installEventFilter(this);
-
-    connect(cmdClearText, &QPushButton::clicked, this, &frm_bwn1_CatLookup::cmdClearText_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frm_bwn1_CatLookup::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frm_bwn1_CatLookup::cmdCancel_Click);
-
+    buildControls();
     installPickUpHook();
     Form_Load();
 }
 
 frm_bwn1_CatLookup::~frm_bwn1_CatLookup() = default;
+
+void frm_bwn1_CatLookup::buildControls()
+{
+    ui->txtCatName = new QLineEdit(this);
+    ui->lblCatName = new QLabel(QStringLiteral("Category Name:"), this);
+    ui->lblCatName->setBuddy(ui->txtCatName);
+    ui->txtCatNumber = new QLineEdit(this);
+    ui->lblCatNumber = new QLabel(QStringLiteral("Category Number:"), this);
+    ui->lblCatNumber->setBuddy(ui->txtCatNumber);
+    ui->cmdClearText = new QPushButton(QStringLiteral("Reset Fields"), this);
+    ui->cmdClearText->setAutoDefault(false);
+    ui->cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    ui->cmdOK->setDefault(true);
+    ui->cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ui->cmdCancel->setAutoDefault(false);
+
+    ui->lblMajor = new QLabel(QStringLiteral("Major Category:"), this);
+    ui->lblSub = new QLabel(QStringLiteral("Sub-Category:"), this);
+    for (int i = 0; i < 2; ++i) {
+        ui->brwCatLookup[i] = new WebBrowser(this);
+        ui->brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
+        ui->brwCatLookup[i]->setNavigationPolicy([this, i](const QString& address, bool topLevel) {
+            bool cancel = false;
+            brwCatLookup_BeforeNavigate2(i, address, topLevel, &cancel);
+            return cancel ? NavigationDecision::Cancel : NavigationDecision::Accept;
+        });
+    }
+    ui->brwCatLookup[0]->setAccessibleName(ui->lblMajor->text());
+    ui->brwCatLookup[1]->setAccessibleName(ui->lblSub->text());
+    ui->lblMajor->setBuddy(ui->brwCatLookup[0]);
+    ui->lblSub->setBuddy(ui->brwCatLookup[1]);
+
+    ui->tbrTabBrwNav = new NavigationToolbar(this);
+    ui->tbrTabBrwNav->setObjectName(QStringLiteral("tbrTabBrwNav"));
+    ui->tbrTabBrwNav->setAccessibleName(QStringLiteral("Category page navigation"));
+    ui->tbrTabBrwNav->setTarget([this] { return ui->brwCatLookup[1]; });
+
+    const std::pair<QWidget*, const char*> controlNames[] = { { ui->lblMajor, "lblMajor" },
+        { ui->lblSub, "lblSub" }, { ui->lblCatName, "lblCatName" },
+        { ui->txtCatName, "txtCatName" }, { ui->lblCatNumber, "lblCatNumber" },
+        { ui->txtCatNumber, "txtCatNumber" }, { ui->cmdClearText, "cmdClearText" },
+        { ui->cmdOK, "cmdOK" }, { ui->cmdCancel, "cmdCancel" } };
+    for (const auto& [control, name] : controlNames)
+        control->setObjectName(QLatin1String(name));
+
+    // Top line: the picked values, OK and Cancel at the right edge. Below: the reset button over
+    // the major categories, the toolbar over the sub-category pages, which take all the room
+    // the window gives.
+    const int gap = Twips::toPixelsX(100);
+    auto* picked = new QHBoxLayout;
+    picked->setSpacing(gap);
+    picked->addWidget(ui->lblCatName);
+    picked->addWidget(ui->txtCatName, 1);
+    picked->addWidget(ui->lblCatNumber);
+    picked->addWidget(ui->txtCatNumber);
+    // The name box grows first, up to its usual width.
+    picked->addStretch();
+    picked->addWidget(ui->cmdOK);
+    picked->addWidget(ui->cmdCancel);
+    ui->txtCatName->setMinimumWidth(Twips::toPixelsX(1200));
+    ui->txtCatName->setMaximumWidth(Twips::toPixelsX(3600));
+    ui->txtCatNumber->setFixedWidth(Twips::toPixelsX(1200));
+
+    auto* panes = new QGridLayout;
+    panes->setHorizontalSpacing(gap);
+    panes->addWidget(ui->cmdClearText, 0, 0, Qt::AlignLeft);
+    panes->addWidget(ui->tbrTabBrwNav, 0, 1, Qt::AlignLeft);
+    panes->addWidget(ui->lblMajor, 1, 0);
+    panes->addWidget(ui->lblSub, 1, 1);
+    panes->addWidget(ui->brwCatLookup[0], 2, 0);
+    panes->addWidget(ui->brwCatLookup[1], 2, 1);
+    ui->brwCatLookup[0]->setFixedWidth(Twips::toPixelsX(leftPaneTwips));
+    panes->setColumnStretch(1, 1);
+    panes->setRowStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(gap, Twips::toPixelsY(100), gap, Twips::toPixelsY(100));
+    layout->addLayout(picked);
+    layout->addLayout(panes, 1);
+
+    TextFilters::guardAgainstBar(ui->txtCatName);
+    TextFilters::guardDigits(ui->txtCatNumber);
+    ui->txtCatName->installEventFilter(this);
+    ui->txtCatNumber->installEventFilter(this);
+
+    connect(ui->cmdClearText, &QPushButton::clicked, this, &frm_bwn1_CatLookup::cmdClearText_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frm_bwn1_CatLookup::cmdOK_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
 frm_bwn1_CatLookup* frm_bwn1_CatLookup::open(
     QWidget* owner, frm_bwn1_DBedit* editor, const CategoryLookupTarget& target)
@@ -163,7 +228,7 @@ void frm_bwn1_CatLookup::installPickUpHook()
         return;
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("catLookup"), new PickUpBridge(this));
-    QWebEnginePage* page = brwCatLookup[1]->page();
+    QWebEnginePage* page = ui->brwCatLookup[1]->page();
     page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     // Every document the right pane shows listens to its double-clicks.
     QWebEngineScript script;
@@ -177,8 +242,8 @@ void frm_bwn1_CatLookup::installPickUpHook()
 
 void frm_bwn1_CatLookup::Form_Load()
 {
-    txtCatName->clear();
-    txtCatNumber->clear();
+    ui->txtCatName->clear();
+    ui->txtCatNumber->clear();
 
     setMinimumSize(Twips::toPixelsX(minWidthTwips), Twips::toPixelsY(minHeightTwips));
     if (QScreen* screen = (parentWidget() ? parentWidget()->screen() : this->screen())) {
@@ -189,21 +254,20 @@ void frm_bwn1_CatLookup::Form_Load()
     }
 
     if (!m_target.navImages.isEmpty()) {
-        tbrTabBrwNav->setImages(m_target.navImages);
+        ui->tbrTabBrwNav->setImages(m_target.navImages);
     } else {
         SupportPictures pictures;
         QString file;
         QString problem;
         pictures.load(ProgramFolder::path(), &file, &problem);
-        tbrTabBrwNav->setImages(pictures.browserNav);
+        ui->tbrTabBrwNav->setImages(pictures.browserNav);
     }
 
     m_loading = true;
     showCategoryPage(ProgramFolder::file(
         QStringLiteral("support/") + Func_GetCategoryPage(m_target.countryCode)));
-    brwCatLookup[1]->navigate(instructionPage());
+    ui->brwCatLookup[1]->navigate(instructionPage());
     m_loading = false;
-    Form_Resize();
 }
 
 // The category pages have no file extension, and Chromium shows a file of unknown type as a
@@ -211,7 +275,7 @@ void frm_bwn1_CatLookup::Form_Load()
 // still resolve beside it. A missing page goes to its file address for the browser's error page.
 void frm_bwn1_CatLookup::showCategoryPage(const QString& path)
 {
-    WebBrowser* left = brwCatLookup[0];
+    WebBrowser* left = ui->brwCatLookup[0];
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         left->navigate(path);
@@ -229,7 +293,7 @@ void frm_bwn1_CatLookup::brwCatLookup_BeforeNavigate2(
         return;
     // The left page stays; what it links to opens on the right.
     *cancel = true;
-    QPointer<WebBrowser> right = brwCatLookup[1];
+    QPointer<WebBrowser> right = ui->brwCatLookup[1];
     QMetaObject::invokeMethod(
         this,
         [right, address] {
@@ -245,111 +309,42 @@ void frm_bwn1_CatLookup::tempDoc_ondblclick(const QString& selection)
     if (text.isEmpty())
         return;
     if (TextFilters::isNumber(text, true)) {
-        txtCatNumber->setText(text);
+        ui->txtCatNumber->setText(text);
         return;
     }
     if (text.contains(QLatin1Char('|'))) {
         TextFilters::showBarMessage();
         return;
     }
-    txtCatName->setText(txtCatName->text() + QLatin1Char(' ') + text);
+    ui->txtCatName->setText(ui->txtCatName->text() + QLatin1Char(' ') + text);
 }
 
 void frm_bwn1_CatLookup::cmdClearText_Click()
 {
-    txtCatName->clear();
-    txtCatNumber->clear();
+    ui->txtCatName->clear();
+    ui->txtCatNumber->clear();
 }
 
 void frm_bwn1_CatLookup::cmdOK_Click()
 {
     if (m_editor)
-        m_editor->SetCategoryValues(txtCatNumber->text(), txtCatName->text());
+        m_editor->SetCategoryValues(ui->txtCatNumber->text(), ui->txtCatName->text());
     if (QComboBox* box = m_target.mainCategoryBox) {
         if (box->isEditable())
-            box->setEditText(txtCatNumber->text());
+            box->setEditText(ui->txtCatNumber->text());
         else
-            box->setCurrentText(txtCatNumber->text());
+            box->setCurrentText(ui->txtCatNumber->text());
     }
     accept();
-}
-
-void frm_bwn1_CatLookup::cmdCancel_Click()
-{
-    reject();
-}
-
-void frm_bwn1_CatLookup::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-void frm_bwn1_CatLookup::Form_Resize()
-{
-    const int innerWidth = width();
-    const int innerHeight = height();
-    if (innerWidth <= 0)
-        return;
-    const int x0 = Twips::toPixelsX(100);
-    const int y0 = Twips::toPixelsY(100);
-    const int gap = Twips::toPixelsX(100);
-
-    // Top line: the picked values and the buttons, OK and Cancel at the right edge.
-    const int rowHeight = qMax(cmdOK->sizeHint().height(), txtCatName->sizeHint().height());
-    int x = x0;
-    auto place = [&](QWidget* w, int width) {
-        w->setGeometry(
-            x, y0 + (rowHeight - w->sizeHint().height()) / 2, width, w->sizeHint().height());
-        x += width + gap;
-    };
-    const int buttonWidth = qMax(cmdOK->sizeHint().width(), cmdCancel->sizeHint().width());
-    const int cancelX = innerWidth - Twips::toPixelsX(200) - buttonWidth;
-    const int okX = cancelX - Twips::toPixelsX(100) - buttonWidth;
-    cmdCancel->setGeometry(cancelX, y0, buttonWidth, rowHeight);
-    cmdOK->setGeometry(okX, y0, buttonWidth, rowHeight);
-    // The name box takes what the line leaves, up to its usual width.
-    const int numberWidth = Twips::toPixelsX(1200);
-    const int fixed
-        = lblCatName->sizeHint().width() + lblCatNumber->sizeHint().width() + numberWidth + 4 * gap;
-    const int nameWidth
-        = qBound(Twips::toPixelsX(1200), okX - x0 - gap - fixed, Twips::toPixelsX(3600));
-    place(lblCatName, lblCatName->sizeHint().width());
-    place(txtCatName, nameWidth);
-    place(lblCatNumber, lblCatNumber->sizeHint().width());
-    place(txtCatNumber, numberWidth);
-
-    const int leftWidth = Twips::toPixelsX(leftPaneTwips);
-    const int rightX = x0 + leftWidth + gap;
-    const int toolbarHeight = tbrTabBrwNav->sizeHint().height();
-    const int toolbarY = y0 + rowHeight + Twips::toPixelsY(50);
-    tbrTabBrwNav->setGeometry(rightX, toolbarY, tbrTabBrwNav->sizeHint().width(), toolbarHeight);
-    const int resetHeight = cmdClearText->sizeHint().height();
-    cmdClearText->setGeometry(x0, toolbarY + (toolbarHeight - resetHeight) / 2,
-        cmdClearText->sizeHint().width(), resetHeight);
-
-    const int labelHeight = lblMajor->sizeHint().height();
-    const int top = rowHeight + toolbarHeight + labelHeight + Twips::toPixelsY(200);
-    lblMajor->setGeometry(x0, top - labelHeight - Twips::toPixelsY(50), leftWidth, labelHeight);
-    lblSub->setGeometry(
-        rightX, top - labelHeight - Twips::toPixelsY(50), lblSub->sizeHint().width(), labelHeight);
-
-    int paneHeight = brwCatLookup[0]->height();
-    if (innerHeight > toolbarHeight + Twips::toPixelsY(50))
-        paneHeight = innerHeight - toolbarHeight - rowHeight - Twips::toPixelsY(500);
-    paneHeight = qMax(paneHeight, 0);
-    brwCatLookup[0]->setGeometry(x0, top, leftWidth, paneHeight);
-    const int rightWidth = qMax(innerWidth - leftWidth - Twips::toPixelsX(300), 0);
-    brwCatLookup[1]->setGeometry(rightX, top, rightWidth, paneHeight);
 }
 
 bool frm_bwn1_CatLookup::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == txtCatName)
-            return TextFilters::refuseBar(txtCatName, key);
-        if (watched == txtCatNumber)
+        if (watched == ui->txtCatName)
+            return TextFilters::refuseBar(ui->txtCatName, key);
+        if (watched == ui->txtCatNumber)
             return filterNumberKey(key);
     }
     return QDialog::eventFilter(watched, event);
@@ -363,7 +358,7 @@ bool frm_bwn1_CatLookup::filterNumberKey(QKeyEvent* key)
         const QString text = TextFilters::clipboardText().trimmed();
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
         if (digits.match(text).hasMatch())
-            txtCatNumber->insert(text);
+            ui->txtCatNumber->insert(text);
         return true;
     }
     if (key->key() == Qt::Key_Backspace)

@@ -6,12 +6,10 @@
 #include <QDialog>
 #include <QPointer>
 
-class NavigationToolbar;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+class QKeyEvent;
 class QWebChannel;
-class WebBrowser;
 class frm_bwn1_DBedit;
 
 // Finds an eBay sub-category on the local category pages of the current country: the left pane
@@ -38,38 +36,26 @@ public:
 
     bool loadingPages() const { return m_loading; }
 
-    QLabel* lblMajor;
-    QLabel* lblSub;
-    WebBrowser* brwCatLookup[2];
-    NavigationToolbar* tbrTabBrwNav;
-    QLabel* lblCatName;
-    QLineEdit* txtCatName;
-    QLabel* lblCatNumber;
-    QLineEdit* txtCatNumber;
-    QPushButton* cmdClearText;
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-
 public slots:
-    void cmdClearText_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
     // A double-click in the right pane's document, with the selection it made.
     void tempDoc_ondblclick(const QString& selection);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
     void Form_Load();
-    void Form_Resize();
+    void cmdClearText_Click();
+    void cmdOK_Click();
     void brwCatLookup_BeforeNavigate2(
         int index, const QString& address, bool topLevel, bool* cancel);
     void showCategoryPage(const QString& path);
     void installPickUpHook();
     bool filterNumberKey(QKeyEvent* key);
 
+    struct Form;
+    std::unique_ptr<Form> ui;
     QPointer<frm_bwn1_DBedit> m_editor;
     CategoryLookupTarget m_target;
     QWebChannel* m_channel = nullptr;

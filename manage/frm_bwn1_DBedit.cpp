@@ -4,10 +4,10 @@
 #include "manage/SiteChoice.h"
 #include "manage/TextFilters.h"
 #include "manage/frm_bwn1_CatLookup.h"
-#include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "query/SiteConfig.h"
 #include "shell/Dialogs.h"
-#include "shell/ProgramFolder.h"
+#include "shell/ResourceFile.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
@@ -21,17 +21,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
 const QString captionMultiple = QStringLiteral("Search Manager - Multiple Search");
 const QString captionSingle = QStringLiteral("Search Manager  - Single Search");
 const QString captionQuick = QStringLiteral("Search Manager - Save Quick Search");
-
-const char* const halfComCategories[]
-    = { "All Half.com Categories", "Books", "Music", "DVDs/Movies", "Video Games", "Computers",
-          "Electronics", "Sporting Goods", "Trading Cards", "Everything Else" };
 
 // Which option controls the chosen site can use.
 enum class SiteOptions { All, HalfCom, None };
@@ -51,47 +50,89 @@ void selectFirst(QComboBox* box)
 
 }
 
-struct frm_bwn1_DBedit::Store {
+// The editor's controls, named as the user's tools and the tests know them.
+struct frm_bwn1_DBedit::Form {
+    QGroupBox* frameTextOptions = nullptr;
+    QLabel* lblSearchGroupName = nullptr;
+    QLineEdit* txtSearchGroupName = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* lblPhraseModify = nullptr;
+    QLineEdit* txtPhraseModify = nullptr;
+    QGroupBox* frameWordOptions = nullptr;
+    QRadioButton* optWordAll = nullptr;
+    QRadioButton* optWordAny = nullptr;
+    QRadioButton* optWordExact = nullptr;
+    QGroupBox* frameTextSearch = nullptr;
+    QRadioButton* optTitle = nullptr;
+    QRadioButton* optTitleDesc = nullptr;
+    QLabel* lblTextExclude = nullptr;
+    QLineEdit* txtExcludeText = nullptr;
+    QGroupBox* frameBasicOptions = nullptr;
+    QLabel* lblSite = nullptr;
+    QComboBox* cboSite = nullptr;
+    QCheckBox* chkBuyItNow = nullptr;
+    QCheckBox* chkPayPal = nullptr;
+    QGroupBox* frameCategory = nullptr;
+    QRadioButton* optMajorCat = nullptr;
+    QComboBox* cboCategory = nullptr;
+    QRadioButton* optSpecificCat = nullptr;
+    QLabel* lbcatName = nullptr;
+    QLineEdit* txtCatName = nullptr;
+    QLabel* lblcatNumber = nullptr;
+    QLineEdit* txtCatNumber = nullptr;
+    QPushButton* cmdLookupCat = nullptr;
+    QGroupBox* frameAdvancedOptions = nullptr;
+    QGroupBox* framePriceRange = nullptr;
+    QLabel* LabelMinPrice = nullptr;
+    QLineEdit* TextMinPrice = nullptr;
+    QLabel* LabelMaxPrice = nullptr;
+    QLineEdit* TextMaxPrice = nullptr;
+    QGroupBox* frameLocation = nullptr;
+    QRadioButton* optRegion = nullptr;
+    QComboBox* cboRegion = nullptr;
+    QRadioButton* optCountry = nullptr;
+    QComboBox* cboCountry = nullptr;
+    QPushButton* cmdSaveSearchOptions = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    // Which option controls the chosen site can use.
     SiteOptions siteOptions = SiteOptions::All;
-    QPointer<frm_bwn1_CatLookup> lookup;
 };
 
-frm_bwn1_DBedit::frm_bwn1_DBedit(
-    Mod_bwn1_Database& database, const SiteConfig& site, QWidget* parent)
+frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& store, const SiteConfig& site, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_database(database)
+    , m_store(store)
     , m_site(site)
-    , m_store(std::make_unique<Store>())
+    , ui(std::make_unique<Form>())
 {
     setObjectName(QStringLiteral("frm_bwn1_DBedit"));
     setModal(true);
     setWindowTitle(captionMultiple);
     buildControls();
 
-    optRegion->setChecked(true);
+    ui->optRegion->setChecked(true);
     applyLocationEnabling();
-    optTitle->setChecked(true);
-    optMajorCat->setChecked(true);
+    ui->optTitle->setChecked(true);
+    ui->optMajorCat->setChecked(true);
     applyCategoryEnabling();
     siteConfigChanged();
 }
 
 void frm_bwn1_DBedit::siteConfigChanged()
 {
-    SiteChoice::markSites(cboSite, m_site);
-    if (m_store->siteOptions == SiteOptions::All)
+    SiteChoice::markSites(ui->cboSite, m_site);
+    if (ui->siteOptions == SiteOptions::All)
         applyProfileLimits();
 }
 
 void frm_bwn1_DBedit::applyProfileLimits()
 {
-    SiteChoice::offerControl(chkPayPal, m_site, QStringLiteral("paypal"));
+    SiteChoice::offerControl(ui->chkPayPal, m_site, QStringLiteral("paypal"));
     // Region and country are one choice; a site without either takes neither.
     const QString region = m_site.missingReason(QStringLiteral("region"));
     const QString country = m_site.missingReason(QStringLiteral("country"));
-    frameLocation->setEnabled(region.isEmpty() && country.isEmpty());
-    frameLocation->setToolTip(region.isEmpty() ? country : region);
+    ui->frameLocation->setEnabled(region.isEmpty() && country.isEmpty());
+    ui->frameLocation->setToolTip(region.isEmpty() ? country : region);
 }
 
 frm_bwn1_DBedit::~frm_bwn1_DBedit() = default;
@@ -105,253 +146,263 @@ void frm_bwn1_DBedit::buildControls()
     };
 
     // Text Options
-    frameTextOptions = new QGroupBox(QStringLiteral("Text Options"), this);
-    txtSearchGroupName = new QLineEdit(frameTextOptions);
-    txtSearchGroupName->setEnabled(false);
-    Combo1 = new QComboBox(frameTextOptions);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    lblSearchGroupName = label(QStringLiteral("Group Name:"), txtSearchGroupName);
-    txtPhraseModify = new QLineEdit(frameTextOptions);
-    lblPhraseModify = label(QStringLiteral("Search Text:"), txtPhraseModify);
+    ui->frameTextOptions = new QGroupBox(QStringLiteral("Text Options"), this);
+    ui->txtSearchGroupName = new QLineEdit(ui->frameTextOptions);
+    ui->txtSearchGroupName->setEnabled(false);
+    ui->Combo1 = new QComboBox(ui->frameTextOptions);
+    ui->Combo1->setObjectName(QStringLiteral("ui->Combo1"));
+    ui->lblSearchGroupName = label(QStringLiteral("Group Name:"), ui->txtSearchGroupName);
+    ui->txtPhraseModify = new QLineEdit(ui->frameTextOptions);
+    ui->lblPhraseModify = label(QStringLiteral("Search Text:"), ui->txtPhraseModify);
 
-    frameWordOptions = new QGroupBox(QStringLiteral("Word Options"), frameTextOptions);
-    optWordAll = new QRadioButton(QStringLiteral("All words"), frameWordOptions);
-    optWordAny = new QRadioButton(QStringLiteral("Any words"), frameWordOptions);
-    optWordExact = new QRadioButton(QStringLiteral("Exact phrase"), frameWordOptions);
-    auto* wordLayout = new QVBoxLayout(frameWordOptions);
-    wordLayout->addWidget(optWordAll);
-    wordLayout->addWidget(optWordAny);
-    wordLayout->addWidget(optWordExact);
+    ui->frameWordOptions = new QGroupBox(QStringLiteral("Word Options"), ui->frameTextOptions);
+    ui->optWordAll = new QRadioButton(QStringLiteral("All words"), ui->frameWordOptions);
+    ui->optWordAny = new QRadioButton(QStringLiteral("Any words"), ui->frameWordOptions);
+    ui->optWordExact = new QRadioButton(QStringLiteral("Exact phrase"), ui->frameWordOptions);
+    auto* wordLayout = new QVBoxLayout(ui->frameWordOptions);
+    wordLayout->addWidget(ui->optWordAll);
+    wordLayout->addWidget(ui->optWordAny);
+    wordLayout->addWidget(ui->optWordExact);
 
-    frameTextSearch = new QGroupBox(QStringLiteral("Text to Search"), frameTextOptions);
-    optTitle = new QRadioButton(QStringLiteral("Title Only"), frameTextSearch);
-    optTitleDesc = new QRadioButton(QStringLiteral("Title && Description"), frameTextSearch);
-    auto* textSearchLayout = new QVBoxLayout(frameTextSearch);
-    textSearchLayout->addWidget(optTitle);
-    textSearchLayout->addWidget(optTitleDesc);
+    ui->frameTextSearch = new QGroupBox(QStringLiteral("Text to Search"), ui->frameTextOptions);
+    ui->optTitle = new QRadioButton(QStringLiteral("Title Only"), ui->frameTextSearch);
+    ui->optTitleDesc
+        = new QRadioButton(QStringLiteral("Title && Description"), ui->frameTextSearch);
+    ui->optTitle->setToolTip(QStringLiteral("Search auction title only "));
+    ui->optTitleDesc->setToolTip(QStringLiteral("Search auction title AND description "));
+    auto* textSearchLayout = new QVBoxLayout(ui->frameTextSearch);
+    textSearchLayout->addWidget(ui->optTitle);
+    textSearchLayout->addWidget(ui->optTitleDesc);
     textSearchLayout->addStretch();
 
-    txtExcludeText = new QLineEdit(frameTextOptions);
-    lblTextExclude = label(QStringLiteral("Exclude Text:"), txtExcludeText);
+    ui->txtExcludeText = new QLineEdit(ui->frameTextOptions);
+    ui->lblTextExclude = label(QStringLiteral("Exclude Text:"), ui->txtExcludeText);
 
-    auto* textGrid = new QGridLayout(frameTextOptions);
-    textGrid->addWidget(lblSearchGroupName, 0, 0);
-    textGrid->addWidget(txtSearchGroupName, 0, 1, 1, 2);
-    textGrid->addWidget(Combo1, 0, 1, 1, 2);
-    textGrid->addWidget(lblPhraseModify, 1, 0);
-    textGrid->addWidget(txtPhraseModify, 1, 1, 1, 2);
-    textGrid->addWidget(frameWordOptions, 2, 1);
-    textGrid->addWidget(frameTextSearch, 2, 2);
-    textGrid->addWidget(lblTextExclude, 3, 0);
-    textGrid->addWidget(txtExcludeText, 3, 1, 1, 2);
+    auto* textGrid = new QGridLayout(ui->frameTextOptions);
+    textGrid->addWidget(ui->lblSearchGroupName, 0, 0);
+    textGrid->addWidget(ui->txtSearchGroupName, 0, 1, 1, 2);
+    textGrid->addWidget(ui->Combo1, 0, 1, 1, 2);
+    textGrid->addWidget(ui->lblPhraseModify, 1, 0);
+    textGrid->addWidget(ui->txtPhraseModify, 1, 1, 1, 2);
+    textGrid->addWidget(ui->frameWordOptions, 2, 1);
+    textGrid->addWidget(ui->frameTextSearch, 2, 2);
+    textGrid->addWidget(ui->lblTextExclude, 3, 0);
+    textGrid->addWidget(ui->txtExcludeText, 3, 1, 1, 2);
 
     // Basic Options
-    frameBasicOptions = new QGroupBox(QStringLiteral("Basic Options"), this);
-    cboSite = new QComboBox(frameBasicOptions);
-    lblSite = label(QStringLiteral("Type of Search:"), cboSite);
-    chkBuyItNow = new QCheckBox(QStringLiteral("Buy It Now - items only"), frameBasicOptions);
-    chkPayPal = new QCheckBox(QStringLiteral("Seller Accepts PayPal Payment"), frameBasicOptions);
+    ui->frameBasicOptions = new QGroupBox(QStringLiteral("Basic Options"), this);
+    ui->cboSite = new QComboBox(ui->frameBasicOptions);
+    ui->lblSite = label(QStringLiteral("Type of Search:"), ui->cboSite);
+    ui->chkBuyItNow
+        = new QCheckBox(QStringLiteral("Buy It Now - items only"), ui->frameBasicOptions);
+    ui->chkPayPal
+        = new QCheckBox(QStringLiteral("Seller Accepts PayPal Payment"), ui->frameBasicOptions);
 
-    frameCategory = new QGroupBox(QStringLiteral("Auction Category:"), frameBasicOptions);
-    optMajorCat = new QRadioButton(QStringLiteral("Select a major eBay category"), frameCategory);
-    cboCategory = new QComboBox(frameCategory);
-    cboCategory->setAccessibleName(QStringLiteral("Major eBay category"));
-    optSpecificCat
-        = new QRadioButton(QStringLiteral("Enter a specific eBay category number"), frameCategory);
-    txtCatName = new QLineEdit(frameCategory);
-    lbcatName = label(QStringLiteral("Category Name (required):"), txtCatName);
-    txtCatNumber = new QLineEdit(frameCategory);
-    lblcatNumber = label(QStringLiteral("Category Number (required):"), txtCatNumber);
-    cmdLookupCat = new QPushButton(QStringLiteral("Lookup eBay Category ..."), frameCategory);
-    cmdLookupCat->setAutoDefault(false);
-    auto* catGrid = new QGridLayout(frameCategory);
-    catGrid->addWidget(optMajorCat, 0, 0, 1, 3);
-    catGrid->addWidget(cboCategory, 1, 1, 1, 2);
-    catGrid->addWidget(optSpecificCat, 2, 0, 1, 3);
-    catGrid->addWidget(lbcatName, 3, 1);
-    catGrid->addWidget(txtCatName, 3, 2);
-    catGrid->addWidget(lblcatNumber, 4, 1);
-    catGrid->addWidget(txtCatNumber, 4, 2);
-    catGrid->addWidget(cmdLookupCat, 5, 2, Qt::AlignRight);
+    ui->frameCategory = new QGroupBox(QStringLiteral("Auction Category:"), ui->frameBasicOptions);
+    ui->optMajorCat
+        = new QRadioButton(QStringLiteral("Select a major eBay category"), ui->frameCategory);
+    ui->cboCategory = new QComboBox(ui->frameCategory);
+    ui->cboCategory->setAccessibleName(QStringLiteral("Major eBay category"));
+    ui->optSpecificCat = new QRadioButton(
+        QStringLiteral("Enter a specific eBay category number"), ui->frameCategory);
+    ui->txtCatName = new QLineEdit(ui->frameCategory);
+    ui->lbcatName = label(QStringLiteral("Category Name (required):"), ui->txtCatName);
+    ui->txtCatNumber = new QLineEdit(ui->frameCategory);
+    ui->lblcatNumber = label(QStringLiteral("Category Number (required):"), ui->txtCatNumber);
+    ui->cmdLookupCat
+        = new QPushButton(QStringLiteral("Lookup eBay Category ..."), ui->frameCategory);
+    ui->cmdLookupCat->setAutoDefault(false);
+    auto* catGrid = new QGridLayout(ui->frameCategory);
+    catGrid->addWidget(ui->optMajorCat, 0, 0, 1, 3);
+    catGrid->addWidget(ui->cboCategory, 1, 1, 1, 2);
+    catGrid->addWidget(ui->optSpecificCat, 2, 0, 1, 3);
+    catGrid->addWidget(ui->lbcatName, 3, 1);
+    catGrid->addWidget(ui->txtCatName, 3, 2);
+    catGrid->addWidget(ui->lblcatNumber, 4, 1);
+    catGrid->addWidget(ui->txtCatNumber, 4, 2);
+    catGrid->addWidget(ui->cmdLookupCat, 5, 2, Qt::AlignRight);
     catGrid->setColumnMinimumWidth(0, 12);
 
-    auto* basicGrid = new QGridLayout(frameBasicOptions);
-    basicGrid->addWidget(lblSite, 0, 0);
-    basicGrid->addWidget(cboSite, 0, 1);
-    basicGrid->addWidget(chkBuyItNow, 1, 1);
-    basicGrid->addWidget(chkPayPal, 2, 1);
-    basicGrid->addWidget(frameCategory, 3, 0, 1, 2);
+    auto* basicGrid = new QGridLayout(ui->frameBasicOptions);
+    basicGrid->addWidget(ui->lblSite, 0, 0);
+    basicGrid->addWidget(ui->cboSite, 0, 1);
+    basicGrid->addWidget(ui->chkBuyItNow, 1, 1);
+    basicGrid->addWidget(ui->chkPayPal, 2, 1);
+    basicGrid->addWidget(ui->frameCategory, 3, 0, 1, 2);
 
     // Advanced Options
-    frameAdvancedOptions = new QGroupBox(QStringLiteral("Advanced Options"), this);
-    framePriceRange = new QGroupBox(QStringLiteral("Price Range"), frameAdvancedOptions);
-    TextMinPrice = new QLineEdit(framePriceRange);
-    TextMaxPrice = new QLineEdit(framePriceRange);
-    for (QLineEdit* box : { TextMinPrice, TextMaxPrice }) {
+    ui->frameAdvancedOptions = new QGroupBox(QStringLiteral("Advanced Options"), this);
+    ui->framePriceRange = new QGroupBox(QStringLiteral("Price Range"), ui->frameAdvancedOptions);
+    ui->TextMinPrice = new QLineEdit(ui->framePriceRange);
+    ui->TextMaxPrice = new QLineEdit(ui->framePriceRange);
+    for (QLineEdit* box : { ui->TextMinPrice, ui->TextMaxPrice }) {
         box->setAlignment(Qt::AlignRight);
         box->setMaximumWidth(90);
     }
-    LabelMinPrice = label(QStringLiteral("Min $"), TextMinPrice);
-    LabelMaxPrice = label(QStringLiteral("Max $"), TextMaxPrice);
-    auto* priceLayout = new QHBoxLayout(framePriceRange);
-    priceLayout->addWidget(LabelMinPrice);
-    priceLayout->addWidget(TextMinPrice);
+    ui->LabelMinPrice = label(QStringLiteral("Min $"), ui->TextMinPrice);
+    ui->LabelMaxPrice = label(QStringLiteral("Max $"), ui->TextMaxPrice);
+    auto* priceLayout = new QHBoxLayout(ui->framePriceRange);
+    priceLayout->addWidget(ui->LabelMinPrice);
+    priceLayout->addWidget(ui->TextMinPrice);
     priceLayout->addSpacing(12);
-    priceLayout->addWidget(LabelMaxPrice);
-    priceLayout->addWidget(TextMaxPrice);
+    priceLayout->addWidget(ui->LabelMaxPrice);
+    priceLayout->addWidget(ui->TextMaxPrice);
     priceLayout->addStretch();
 
-    frameLocation = new QGroupBox(QStringLiteral("Auction Location"), frameAdvancedOptions);
-    optRegion = new QRadioButton(QStringLiteral("Region"), frameLocation);
-    cboRegion = new QComboBox(frameLocation);
-    cboRegion->setAccessibleName(QStringLiteral("Region"));
-    optCountry = new QRadioButton(QStringLiteral("Country"), frameLocation);
-    cboCountry = new QComboBox(frameLocation);
-    cboCountry->setAccessibleName(QStringLiteral("Country"));
-    auto* locationGrid = new QGridLayout(frameLocation);
-    locationGrid->addWidget(optRegion, 0, 0);
-    locationGrid->addWidget(cboRegion, 0, 1);
-    locationGrid->addWidget(optCountry, 1, 0);
-    locationGrid->addWidget(cboCountry, 1, 1);
+    ui->frameLocation = new QGroupBox(QStringLiteral("Auction Location"), ui->frameAdvancedOptions);
+    ui->optRegion = new QRadioButton(QStringLiteral("Region"), ui->frameLocation);
+    ui->cboRegion = new QComboBox(ui->frameLocation);
+    ui->cboRegion->setAccessibleName(QStringLiteral("Region"));
+    ui->optCountry = new QRadioButton(QStringLiteral("Country"), ui->frameLocation);
+    ui->cboCountry = new QComboBox(ui->frameLocation);
+    ui->cboCountry->setAccessibleName(QStringLiteral("Country"));
+    auto* locationGrid = new QGridLayout(ui->frameLocation);
+    locationGrid->addWidget(ui->optRegion, 0, 0);
+    locationGrid->addWidget(ui->cboRegion, 0, 1);
+    locationGrid->addWidget(ui->optCountry, 1, 0);
+    locationGrid->addWidget(ui->cboCountry, 1, 1);
     locationGrid->setColumnStretch(1, 1);
 
-    auto* advancedLayout = new QVBoxLayout(frameAdvancedOptions);
-    advancedLayout->addWidget(framePriceRange);
-    advancedLayout->addWidget(frameLocation);
+    auto* advancedLayout = new QVBoxLayout(ui->frameAdvancedOptions);
+    advancedLayout->addWidget(ui->framePriceRange);
+    advancedLayout->addWidget(ui->frameLocation);
 
-    cmdSaveSearchOptions = new QPushButton(QStringLiteral("Save"), this);
-    cmdSaveSearchOptions->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setAutoDefault(false);
+    ui->cmdSaveSearchOptions = new QPushButton(QStringLiteral("Save"), this);
+    ui->cmdSaveSearchOptions->setDefault(true);
+    ui->cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ui->cmdCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdSaveSearchOptions);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(ui->cmdSaveSearchOptions);
+    buttons->addWidget(ui->cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frameTextOptions);
-    layout->addWidget(frameBasicOptions);
-    layout->addWidget(frameAdvancedOptions);
+    layout->addWidget(ui->frameTextOptions);
+    layout->addWidget(ui->frameBasicOptions);
+    layout->addWidget(ui->frameAdvancedOptions);
     layout->addLayout(buttons);
     // A fixed border: the window takes the size its controls need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(480);
 
-    Combo1->hide();
+    const std::pair<QWidget*, const char*> controlNames[] = { { ui->frameTextOptions,
+                                                                  "frameTextOptions" },
+        { ui->lblSearchGroupName, "lblSearchGroupName" },
+        { ui->txtSearchGroupName, "txtSearchGroupName" }, { ui->Combo1, "Combo1" },
+        { ui->lblPhraseModify, "lblPhraseModify" }, { ui->txtPhraseModify, "txtPhraseModify" },
+        { ui->frameWordOptions, "frameWordOptions" }, { ui->optWordAll, "optWordAll" },
+        { ui->optWordAny, "optWordAny" }, { ui->optWordExact, "optWordExact" },
+        { ui->frameTextSearch, "frameTextSearch" }, { ui->optTitle, "optTitle" },
+        { ui->optTitleDesc, "optTitleDesc" }, { ui->lblTextExclude, "lblTextExclude" },
+        { ui->txtExcludeText, "txtExcludeText" }, { ui->frameBasicOptions, "frameBasicOptions" },
+        { ui->lblSite, "lblSite" }, { ui->cboSite, "cboSite" }, { ui->chkBuyItNow, "chkBuyItNow" },
+        { ui->chkPayPal, "chkPayPal" }, { ui->frameCategory, "frameCategory" },
+        { ui->optMajorCat, "optMajorCat" }, { ui->cboCategory, "cboCategory" },
+        { ui->optSpecificCat, "optSpecificCat" }, { ui->lbcatName, "lbcatName" },
+        { ui->txtCatName, "txtCatName" }, { ui->lblcatNumber, "lblcatNumber" },
+        { ui->txtCatNumber, "txtCatNumber" }, { ui->cmdLookupCat, "cmdLookupCat" },
+        { ui->frameAdvancedOptions, "frameAdvancedOptions" },
+        { ui->framePriceRange, "framePriceRange" }, { ui->LabelMinPrice, "LabelMinPrice" },
+        { ui->TextMinPrice, "TextMinPrice" }, { ui->LabelMaxPrice, "LabelMaxPrice" },
+        { ui->TextMaxPrice, "TextMaxPrice" }, { ui->frameLocation, "frameLocation" },
+        { ui->optRegion, "optRegion" }, { ui->cboRegion, "cboRegion" },
+        { ui->optCountry, "optCountry" }, { ui->cboCountry, "cboCountry" },
+        { ui->cmdSaveSearchOptions, "cmdSaveSearchOptions" }, { ui->cmdCancel, "cmdCancel" } };
+    for (const auto& [control, name] : controlNames)
+        control->setObjectName(QLatin1String(name));
 
-    TextFilters::guardAgainstBar(txtCatName);
-    TextFilters::guardPrice(TextMinPrice);
-    TextFilters::guardPrice(TextMaxPrice);
-    for (QLineEdit* box : { txtCatName, TextMinPrice, TextMaxPrice })
+    ui->Combo1->hide();
+
+    TextFilters::guardAgainstBar(ui->txtCatName);
+    TextFilters::guardPrice(ui->TextMinPrice);
+    TextFilters::guardPrice(ui->TextMaxPrice);
+    for (QLineEdit* box : { ui->txtCatName, ui->TextMinPrice, ui->TextMaxPrice })
         box->installEventFilter(this);
 
-    connect(cmdSaveSearchOptions, &QPushButton::clicked, this,
+    connect(ui->cmdSaveSearchOptions, &QPushButton::clicked, this,
         &frm_bwn1_DBedit::cmdSaveSearchOptions_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frm_bwn1_DBedit::cmdCancel_Click);
-    connect(cboSite, qOverload<int>(&QComboBox::activated), this, &frm_bwn1_DBedit::cboSite_Click);
-    connect(optMajorCat, &QRadioButton::clicked, this, &frm_bwn1_DBedit::optCategory_Click);
-    connect(optSpecificCat, &QRadioButton::clicked, this, &frm_bwn1_DBedit::optCategory_Click);
-    connect(optRegion, &QRadioButton::clicked, this, &frm_bwn1_DBedit::optLocation_Click);
-    connect(optCountry, &QRadioButton::clicked, this, &frm_bwn1_DBedit::optLocation_Click);
-    connect(cmdLookupCat, &QPushButton::clicked, this, &frm_bwn1_DBedit::cmdLookupCat_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frm_bwn1_DBedit::reject);
+    connect(
+        ui->cboSite, qOverload<int>(&QComboBox::activated), this, &frm_bwn1_DBedit::cboSite_Click);
+    connect(ui->optMajorCat, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyCategoryEnabling);
+    connect(
+        ui->optSpecificCat, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyCategoryEnabling);
+    connect(ui->optRegion, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyLocationEnabling);
+    connect(ui->optCountry, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyLocationEnabling);
+    connect(ui->cmdLookupCat, &QPushButton::clicked, this, &frm_bwn1_DBedit::cmdLookupCat_Click);
 }
 
 void frm_bwn1_DBedit::Form_Load()
 {
+    const ResourceLists& lists = m_site.lists();
     PopulateCategory(QStringLiteral("ebay"));
-}
-
-Mod_bwn1_Database* frm_bwn1_DBedit::database() const
-{
-    return &m_database;
-}
-
-void frm_bwn1_DBedit::setSiteList(const QStringList& sites)
-{
-    m_sites = sites;
-    PopulateSite(sites);
-}
-void frm_bwn1_DBedit::setRegionList(const QVector<CodeName>& regions)
-{
-    m_regions = regions;
-    PopulateRegion(regions);
-}
-void frm_bwn1_DBedit::setCountryList(const QVector<CodeName>& countries)
-{
-    m_countries = countries;
-    PopulateCountry(countries);
-}
-
-void frm_bwn1_DBedit::PopulateSite(const QStringList& sites)
-{
-    SiteChoice::fillSiteList(cboSite, sites, m_site);
-    selectFirst(cboSite);
-}
-
-void frm_bwn1_DBedit::PopulateRegion(const QVector<CodeName>& regions)
-{
-    cboRegion->clear();
-    for (const CodeName& row : regions)
-        cboRegion->addItem(row.name);
-    selectFirst(cboRegion);
-}
-
-void frm_bwn1_DBedit::PopulateCountry(const QVector<CodeName>& countries)
-{
-    cboCountry->clear();
-    cboCountry->addItem(QString());
-    for (const CodeName& row : countries)
-        cboCountry->addItem(row.name);
-    cboCountry->setCurrentIndex(0);
+    SiteChoice::fillSiteList(ui->cboSite, lists.sites, m_site);
+    selectFirst(ui->cboSite);
+    ui->cboRegion->clear();
+    for (const CodeName& row : lists.regions)
+        ui->cboRegion->addItem(row.name);
+    selectFirst(ui->cboRegion);
+    // The empty first entry: no country chosen.
+    ui->cboCountry->clear();
+    ui->cboCountry->addItem(QString());
+    for (const CodeName& row : lists.countries)
+        ui->cboCountry->addItem(row.name);
+    ui->cboCountry->setCurrentIndex(0);
 }
 
 void frm_bwn1_DBedit::PopulateCategory(const QString& siteKey)
 {
-    const QString key = siteKey.toLower();
-    const bool ebay = key == QLatin1String("ebay") || key == QLatin1String("ebay - stores");
-    const bool half = key == QLatin1String("half.com");
-    if (!ebay && !half)
+    // A site without categories leaves the list as it is; the enabled state follows the option
+    // buttons (category enabling), never the list's filling.
+    if (SiteCategories::kindOf(siteKey) == SiteCategories::Kind::None)
         return;
-    const QString& code = m_countryCode;
-    // The enabled state follows the option buttons (category enabling), never the list's filling.
-    cboCategory->clear();
-    if (half) {
-        for (const char* name : halfComCategories)
-            cboCategory->addItem(QString::fromUtf8(name));
-    } else if (code != QLatin1String("US")) {
-        for (const CodeName& row : Func_GetCountryCategories(code, m_site.domain(code)))
-            cboCategory->addItem(row.name, row.code.toInt());
-    } else {
-        for (const CodeName& row : m_site.lists().categories)
-            cboCategory->addItem(row.name);
-    }
-    selectFirst(cboCategory);
+    SiteChoice::fillCategoryList(
+        ui->cboCategory, SiteCategories::forSite(siteKey, m_countryCode, m_site));
+    selectFirst(ui->cboCategory);
 }
 
-void frm_bwn1_DBedit::setWindowMode(WindowMode mode)
+std::optional<SearchOptions> frm_bwn1_DBedit::editSingleSearch(const SearchOptions& options)
 {
-    m_windowMode = mode;
+    return run(Use::SingleSearch, options);
 }
 
-void frm_bwn1_DBedit::SetCurrentSearchCategory(const QString& groupName)
+std::optional<SearchOptions> frm_bwn1_DBedit::saveQuickSearch(const SearchOptions& options)
 {
-    m_currentSearchCategory = groupName;
+    return run(Use::SaveQuickSearch, options);
 }
 
-void frm_bwn1_DBedit::SetCurrentSearchID(const QString& phraseId, const QString& phraseText)
+std::optional<SearchOptions> frm_bwn1_DBedit::addPhrase(const QString& group)
 {
-    m_currentSearchID = phraseId;
-    m_currentSearchText = phraseText;
+    SearchOptions phrase;
+    phrase.category_name = group;
+    return run(Use::AddPhrase, phrase);
 }
 
-void frm_bwn1_DBedit::setEditSearchOptions(const SearchOptions& options)
+std::optional<SearchOptions> frm_bwn1_DBedit::editPhrase(const SearchOptions& phrase)
 {
-    m_searchOptions.takeEditedFields(options);
+    return run(Use::EditPhrase, phrase);
 }
 
-void frm_bwn1_DBedit::updateMainSearchOptions()
+std::optional<SearchOptions> frm_bwn1_DBedit::run(Use use, const SearchOptions& options)
 {
-    emit mainSearchOptionsChanged(m_searchOptions);
+    m_use = use;
+    m_searchOptions = options;
+    m_accepted.reset();
+    exec();
+    return std::exchange(m_accepted, std::nullopt);
+}
+
+void frm_bwn1_DBedit::setGroupNames(const QStringList& names)
+{
+    const QSignalBlocker quiet(ui->Combo1);
+    ui->Combo1->clear();
+    ui->Combo1->addItems(names);
+}
+
+void frm_bwn1_DBedit::setCountryCode(const QString& code)
+{
+    m_countryCode = code;
+    PopulateCategory(ui->cboSite->currentText());
 }
 
 void frm_bwn1_DBedit::setLookupTarget(const CategoryLookupTarget& target)
@@ -359,36 +410,12 @@ void frm_bwn1_DBedit::setLookupTarget(const CategoryLookupTarget& target)
     m_lookupTarget = target;
 }
 
-void frm_bwn1_DBedit::setViewCatLookup(qint16 value)
-{
-    m_viewCatLookup = value;
-}
-
 void frm_bwn1_DBedit::SetCategoryValues(const QString& number, const QString& name)
 {
-    txtCatName->setText(name.trimmed());
-    txtCatNumber->setText(number.trimmed());
-    optSpecificCat->setChecked(true);
+    ui->txtCatName->setText(name.trimmed());
+    ui->txtCatNumber->setText(number.trimmed());
+    ui->optSpecificCat->setChecked(true);
     applyCategoryEnabling();
-}
-
-void frm_bwn1_DBedit::SplitCategoryValues(const QString& value, QString& number, QString& name)
-{
-    const int bar = value.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return;
-    number = value.mid(bar + 1);
-    name = value.left(bar);
-}
-
-bool frm_bwn1_DBedit::isNumber(const QString& text, bool allowSpaces)
-{
-    return TextFilters::isNumber(text, allowSpaces);
-}
-
-frm_bwn1_CatLookup* frm_bwn1_DBedit::catLookup() const
-{
-    return m_store->lookup;
 }
 
 void frm_bwn1_DBedit::showEvent(QShowEvent* event)
@@ -400,65 +427,55 @@ void frm_bwn1_DBedit::showEvent(QShowEvent* event)
 
 void frm_bwn1_DBedit::Form_Activate()
 {
-    if (m_viewCatLookup == -1) {
-        // Back from the category lookup: keep what the user has entered.
-        m_viewCatLookup = 0;
-        return;
-    }
-    txtSearchGroupName->setText(m_currentSearchCategory);
-    txtSearchGroupName->show();
-    lblSearchGroupName->setText(QStringLiteral("Group Name:"));
-    lblSearchGroupName->setBuddy(txtSearchGroupName);
-    lblSearchGroupName->show();
-    Combo1->hide();
+    ui->txtSearchGroupName->setText(m_searchOptions.category_name);
+    ui->txtSearchGroupName->show();
+    ui->lblSearchGroupName->setText(QStringLiteral("Group Name:"));
+    ui->lblSearchGroupName->setBuddy(ui->txtSearchGroupName);
+    ui->lblSearchGroupName->show();
+    ui->Combo1->hide();
     setWindowTitle(captionMultiple);
 
-    switch (m_windowMode) {
-    case SingleSearch:
-        Combo1->hide();
-        txtSearchGroupName->hide();
-        lblSearchGroupName->hide();
+    switch (m_use) {
+    case Use::SingleSearch:
+        ui->Combo1->hide();
+        ui->txtSearchGroupName->hide();
+        ui->lblSearchGroupName->hide();
         setWindowTitle(captionSingle);
-        cmdSaveSearchOptions->setText(QStringLiteral("OK"));
+        ui->cmdSaveSearchOptions->setText(QStringLiteral("OK"));
         Sub_ShowFields();
         break;
-    case AddPhrase:
+    case Use::AddPhrase:
         Sub_ClearFields();
-        txtSearchGroupName->setText(m_currentSearchCategory);
-        txtSearchGroupName->setEnabled(false);
-        cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        ui->txtSearchGroupName->setText(m_searchOptions.category_name);
+        ui->txtSearchGroupName->setEnabled(false);
+        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
         break;
-    case EditPhrase:
+    case Use::EditPhrase:
         Sub_ClearFields();
         Sub_LoadSearchPhrase();
-        cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
         break;
-    case SaveQuickSearch:
-        txtSearchGroupName->hide();
-        lblSearchGroupName->setText(QStringLiteral("Select a Group >>>>>"));
-        lblSearchGroupName->setBuddy(Combo1);
-        lblSearchGroupName->show();
-        Combo1->show();
+    case Use::SaveQuickSearch:
+        ui->txtSearchGroupName->hide();
+        ui->lblSearchGroupName->setText(QStringLiteral("Select a Group >>>>>"));
+        ui->lblSearchGroupName->setBuddy(ui->Combo1);
+        ui->lblSearchGroupName->show();
+        ui->Combo1->show();
         setWindowTitle(captionQuick);
-        cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
         Sub_ShowFields();
         break;
-    default:
-        break;
     }
-    if (txtPhraseModify->isEnabled())
-        txtPhraseModify->setFocus();
+    if (ui->txtPhraseModify->isEnabled())
+        ui->txtPhraseModify->setFocus();
 }
 
 void frm_bwn1_DBedit::Sub_LoadSearchPhrase()
 {
-    m_searchOptions.phrase_id = m_currentSearchID;
-    m_searchOptions.phrase_1 = m_currentSearchText;
-    m_searchOptions.category_name = m_currentSearchCategory;
     bool isNumber = false;
-    const qint32 id = m_currentSearchID.toInt(&isNumber);
+    const qint32 id = m_searchOptions.phrase_id.toInt(&isNumber);
     if (const std::optional<SearchOptions> stored
-        = isNumber ? m_database.DB_GetSearchPhrase(id) : std::nullopt)
+        = isNumber ? m_store.DB_GetSearchPhrase(id) : std::nullopt)
         m_searchOptions.takeStoredFields(*stored);
     Sub_ShowFields();
 }
@@ -466,54 +483,53 @@ void frm_bwn1_DBedit::Sub_LoadSearchPhrase()
 void frm_bwn1_DBedit::Sub_ShowFields()
 {
     const SearchOptions& o = m_searchOptions;
-    txtSearchGroupName->setText(o.category_name);
-    txtPhraseModify->setText(o.phrase_1);
+    ui->txtSearchGroupName->setText(o.category_name);
+    ui->txtPhraseModify->setText(o.phrase_1);
 
     if (o.word_option == 2)
-        optWordAny->setChecked(true);
+        ui->optWordAny->setChecked(true);
     else if (o.word_option == 3)
-        optWordExact->setChecked(true);
+        ui->optWordExact->setChecked(true);
     else
-        optWordAll->setChecked(true);
+        ui->optWordAll->setChecked(true);
 
     if (o.title_desc != SearchOptions::False)
-        optTitleDesc->setChecked(true);
+        ui->optTitleDesc->setChecked(true);
 
-    txtExcludeText->setText(o.text_exc);
+    ui->txtExcludeText->setText(o.text_exc);
 
-    selectExact(cboSite, o.web_site);
+    selectExact(ui->cboSite, o.web_site);
     cboSite_Click();
 
-    chkBuyItNow->setChecked(o.buy_it_now == SearchOptions::True);
-    chkPayPal->setChecked(o.paypal == SearchOptions::True);
+    ui->chkBuyItNow->setChecked(o.buy_it_now == SearchOptions::True);
+    ui->chkPayPal->setChecked(o.paypal == SearchOptions::True);
 
-    PopulateCategory(cboSite->currentText());
+    PopulateCategory(ui->cboSite->currentText());
 
-    if (isNumber(o.category, true)) {
+    if (TextFilters::isNumber(o.category, true)) {
         SetCategoryValues(o.category, QString());
     } else if (o.category.contains(QLatin1Char('|'))) {
-        optSpecificCat->setChecked(true);
-        QString number;
-        QString name;
-        SplitCategoryValues(o.category, number, name);
-        SetCategoryValues(number, name);
+        ui->optSpecificCat->setChecked(true);
+        // "name|number", split at the first bar.
+        const int bar = o.category.indexOf(QLatin1Char('|'));
+        SetCategoryValues(o.category.mid(bar + 1), o.category.left(bar));
     } else {
-        optMajorCat->setChecked(true);
+        ui->optMajorCat->setChecked(true);
         applyCategoryEnabling();
-        selectExact(cboCategory, o.category);
+        selectExact(ui->cboCategory, o.category);
     }
 
-    TextMaxPrice->setText(o.price_max);
-    TextMinPrice->setText(o.price_min);
+    ui->TextMaxPrice->setText(o.price_max);
+    ui->TextMinPrice->setText(o.price_min);
 
-    cboCountry->setEnabled(false);
+    ui->cboCountry->setEnabled(false);
     if (!o.region.isEmpty()) {
-        selectExact(cboRegion, o.region);
-        optRegion->setChecked(true);
+        selectExact(ui->cboRegion, o.region);
+        ui->optRegion->setChecked(true);
         applyLocationEnabling();
     } else if (!o.country.isEmpty()) {
-        selectExact(cboCountry, o.country);
-        optCountry->setChecked(true);
+        selectExact(ui->cboCountry, o.country);
+        ui->optCountry->setChecked(true);
         applyLocationEnabling();
     }
 }
@@ -521,62 +537,62 @@ void frm_bwn1_DBedit::Sub_ShowFields()
 void frm_bwn1_DBedit::Sub_ReadFields()
 {
     SearchOptions& o = m_searchOptions;
-    o.category_name
-        = m_windowMode == SaveQuickSearch ? Combo1->currentText() : txtSearchGroupName->text();
-    o.phrase_1 = txtPhraseModify->text();
-    if (optWordAll->isChecked())
+    o.category_name = m_use == Use::SaveQuickSearch ? ui->Combo1->currentText()
+                                                    : ui->txtSearchGroupName->text();
+    o.phrase_1 = ui->txtPhraseModify->text();
+    if (ui->optWordAll->isChecked())
         o.word_option = 1;
-    else if (optWordAny->isChecked())
+    else if (ui->optWordAny->isChecked())
         o.word_option = 2;
-    else if (optWordExact->isChecked())
+    else if (ui->optWordExact->isChecked())
         o.word_option = 3;
     else
         o.word_option = 1;
-    o.title_desc = optTitleDesc->isChecked() ? SearchOptions::True : SearchOptions::False;
-    o.text_exc = txtExcludeText->text();
-    o.web_site = cboSite->currentText();
-    o.buy_it_now = chkBuyItNow->isChecked() ? SearchOptions::True : SearchOptions::False;
-    o.paypal = chkPayPal->isChecked() ? SearchOptions::True : SearchOptions::False;
-    if (optMajorCat->isChecked())
-        o.category = cboCategory->currentText();
+    o.title_desc = ui->optTitleDesc->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.text_exc = ui->txtExcludeText->text();
+    o.web_site = ui->cboSite->currentText();
+    o.buy_it_now = ui->chkBuyItNow->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.paypal = ui->chkPayPal->isChecked() ? SearchOptions::True : SearchOptions::False;
+    if (ui->optMajorCat->isChecked())
+        o.category = ui->cboCategory->currentText();
     else
-        o.category = txtCatName->text() + QLatin1Char('|') + txtCatNumber->text();
-    o.price_max = TextMaxPrice->text();
-    o.price_min = TextMinPrice->text();
-    if (optRegion->isChecked()) {
-        o.region = cboRegion->currentText();
+        o.category = ui->txtCatName->text() + QLatin1Char('|') + ui->txtCatNumber->text();
+    o.price_max = ui->TextMaxPrice->text();
+    o.price_min = ui->TextMinPrice->text();
+    if (ui->optRegion->isChecked()) {
+        o.region = ui->cboRegion->currentText();
         o.country.clear();
     } else {
         o.region.clear();
-        o.country = cboCountry->currentText();
+        o.country = ui->cboCountry->currentText();
     }
 }
 
 void frm_bwn1_DBedit::Sub_ClearFields()
 {
-    txtSearchGroupName->clear();
-    txtPhraseModify->clear();
-    txtExcludeText->clear();
-    optWordAll->setChecked(true);
-    optTitle->setChecked(true);
+    ui->txtSearchGroupName->clear();
+    ui->txtPhraseModify->clear();
+    ui->txtExcludeText->clear();
+    ui->optWordAll->setChecked(true);
+    ui->optTitle->setChecked(true);
     // Choosing the first site sets the options that site allows, as a click on it does.
-    if (cboSite->count() > 0) {
-        cboSite->setCurrentIndex(0);
+    if (ui->cboSite->count() > 0) {
+        ui->cboSite->setCurrentIndex(0);
         cboSite_Click();
     }
-    chkBuyItNow->setChecked(false);
-    chkPayPal->setChecked(false);
-    optMajorCat->setChecked(true);
+    ui->chkBuyItNow->setChecked(false);
+    ui->chkPayPal->setChecked(false);
+    ui->optMajorCat->setChecked(true);
     applyCategoryEnabling();
-    selectFirst(cboCategory);
-    txtCatName->clear();
-    txtCatNumber->clear();
-    TextMinPrice->clear();
-    TextMaxPrice->clear();
-    optRegion->setChecked(true);
+    selectFirst(ui->cboCategory);
+    ui->txtCatName->clear();
+    ui->txtCatNumber->clear();
+    ui->TextMinPrice->clear();
+    ui->TextMaxPrice->clear();
+    ui->optRegion->setChecked(true);
     applyLocationEnabling();
-    selectFirst(cboRegion);
-    selectFirst(cboCountry);
+    selectFirst(ui->cboRegion);
+    selectFirst(ui->cboCountry);
 }
 
 void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
@@ -584,47 +600,45 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
     const auto warn = [](const char* text, const char* title) {
         Dialogs::message(QString::fromUtf8(text), QString::fromUtf8(title), Dialogs::Icon::Warning);
     };
-    if (m_windowMode == SaveQuickSearch && Combo1->currentText().trimmed().isEmpty()) {
+    if (m_use == Use::SaveQuickSearch && ui->Combo1->currentText().trimmed().isEmpty()) {
         warn("Select a group", "Search Group Required");
         return;
     }
-    if (optSpecificCat->isChecked()) {
-        if (txtCatName->text().isEmpty() || txtCatNumber->text().isEmpty()) {
+    if (ui->optSpecificCat->isChecked()) {
+        if (ui->txtCatName->text().isEmpty() || ui->txtCatNumber->text().isEmpty()) {
             warn("Category Name and Category Number are required.", "Blank Fields not Allowed");
             return;
         }
-        if (!isNumber(txtCatNumber->text(), true)) {
+        if (!TextFilters::isNumber(ui->txtCatNumber->text(), true)) {
             warn("Category Number must be a numeric value.", "Category Number Field");
             return;
         }
     }
-    if (m_windowMode == SingleSearch) {
+    if (m_use == Use::SingleSearch) {
         Sub_ReadFields();
-        updateMainSearchOptions();
+        m_accepted = m_searchOptions;
         hideEditor(Accepted);
         return;
     }
-    if (m_windowMode == AddPhrase || m_windowMode == EditPhrase
-        || m_windowMode == SaveQuickSearch) {
-        if (txtPhraseModify->text().trimmed().isEmpty()) {
+    if (m_use == Use::AddPhrase || m_use == Use::EditPhrase || m_use == Use::SaveQuickSearch) {
+        if (ui->txtPhraseModify->text().trimmed().isEmpty()) {
             warn("No Search Phrase Entered!  Blank entry NOT allowed", "Record NOT Saved");
-            if (txtPhraseModify->isEnabled())
-                txtPhraseModify->setFocus();
+            if (ui->txtPhraseModify->isEnabled())
+                ui->txtPhraseModify->setFocus();
             return;
         }
         Sub_ReadFields();
         // A store error is told to the user; the editor closes all the same.
-        if (m_windowMode == EditPhrase) {
-            if (const StoreResult<void> updated = m_database.DB_UpdateSearchPhrase(m_searchOptions);
+        if (m_use == Use::EditPhrase) {
+            if (const StoreResult<void> updated = m_store.DB_UpdateSearchPhrase(m_searchOptions);
                 !updated)
                 Dialogs::instance().showMessage(storeErrorMessage(updated.error()));
         } else {
-            const StoreResult<qint32> added = m_database.DB_AddSearchPhrase(m_searchOptions);
+            const StoreResult<qint32> added = m_store.DB_AddSearchPhrase(m_searchOptions);
             if (!added)
                 Dialogs::instance().showMessage(storeErrorMessage(added.error()));
-            if (m_windowMode == SaveQuickSearch)
-                updateMainSearchOptions();
         }
+        m_accepted = m_searchOptions;
         hideEditor(Accepted);
         return;
     }
@@ -637,50 +651,49 @@ void frm_bwn1_DBedit::hideEditor(int result)
     QDialog::done(result);
 }
 
-void frm_bwn1_DBedit::cmdCancel_Click()
+void frm_bwn1_DBedit::reject()
 {
     hideEditor(Rejected);
 }
 
-void frm_bwn1_DBedit::reject()
-{
-    cmdCancel_Click();
-}
-
 void frm_bwn1_DBedit::cboSite_Click()
 {
-    int index = cboSite->currentIndex();
-    if (index >= 0 && cboSite->itemText(index).left(3) == QLatin1String("---")
-        && index + 1 < cboSite->count()) {
-        cboSite->setCurrentIndex(index + 1);
+    int index = ui->cboSite->currentIndex();
+    if (index >= 0 && ui->cboSite->itemText(index).left(3) == QLatin1String("---")
+        && index + 1 < ui->cboSite->count()) {
+        ui->cboSite->setCurrentIndex(index + 1);
     }
-    Sub_SetSiteOptions(cboSite->currentText());
+    Sub_SetSiteOptions(ui->cboSite->currentText());
 }
 
 void frm_bwn1_DBedit::Sub_SetSiteOptions(const QString& siteKey)
 {
-    const QString key = siteKey.toLower();
-    if (key == QLatin1String("ebay") || key == QLatin1String("ebay - stores")) {
+    switch (SiteCategories::kindOf(siteKey)) {
+    case SiteCategories::Kind::Ebay:
         Sub_EnableOptions(true);
-        PopulateCategory(QStringLiteral("ebay"));
-    } else if (key == QLatin1String("half.com")) {
+        PopulateCategory(siteKey);
+        break;
+    case SiteCategories::Kind::HalfCom:
         Sub_EnableOptions(false);
-        PopulateCategory(QStringLiteral("half.com"));
-        m_store->siteOptions = SiteOptions::HalfCom;
-        optMajorCat->setChecked(true);
+        PopulateCategory(siteKey);
+        ui->siteOptions = SiteOptions::HalfCom;
+        ui->optMajorCat->setChecked(true);
         applyCategoryEnabling();
-    } else {
+        break;
+    case SiteCategories::Kind::None:
         Sub_EnableOptions(false);
+        break;
     }
 }
 
 void frm_bwn1_DBedit::Sub_EnableOptions(bool flag)
 {
-    m_store->siteOptions = flag ? SiteOptions::All : SiteOptions::None;
-    for (QWidget* w : std::initializer_list<QWidget*> { lblTextExclude, txtExcludeText,
-             frameWordOptions, optWordAll, optWordAny, optWordExact, frameTextSearch, optTitle,
-             optTitleDesc, chkBuyItNow, chkPayPal, framePriceRange, TextMinPrice, TextMaxPrice,
-             LabelMinPrice, LabelMaxPrice, frameLocation, optRegion, optCountry })
+    ui->siteOptions = flag ? SiteOptions::All : SiteOptions::None;
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->lblTextExclude, ui->txtExcludeText,
+             ui->frameWordOptions, ui->optWordAll, ui->optWordAny, ui->optWordExact,
+             ui->frameTextSearch, ui->optTitle, ui->optTitleDesc, ui->chkBuyItNow, ui->chkPayPal,
+             ui->framePriceRange, ui->TextMinPrice, ui->TextMaxPrice, ui->LabelMinPrice,
+             ui->LabelMaxPrice, ui->frameLocation, ui->optRegion, ui->optCountry })
         w->setEnabled(flag);
     if (flag)
         applyProfileLimits();
@@ -692,45 +705,32 @@ void frm_bwn1_DBedit::Sub_EnableOptions(bool flag)
 // chosen site allows: a site without options keeps them all disabled.
 void frm_bwn1_DBedit::applyCategoryEnabling()
 {
-    const SiteOptions site = m_store->siteOptions;
+    const SiteOptions site = ui->siteOptions;
     const bool frame = site != SiteOptions::None;
-    frameCategory->setEnabled(frame);
-    optMajorCat->setEnabled(frame);
-    optSpecificCat->setEnabled(site == SiteOptions::All);
-    const bool major = optMajorCat->isChecked();
-    cboCategory->setEnabled(frame && major);
+    ui->frameCategory->setEnabled(frame);
+    ui->optMajorCat->setEnabled(frame);
+    ui->optSpecificCat->setEnabled(site == SiteOptions::All);
+    const bool major = ui->optMajorCat->isChecked();
+    ui->cboCategory->setEnabled(frame && major);
     const bool specific = site == SiteOptions::All && !major;
     for (QWidget* w : std::initializer_list<QWidget*> {
-             txtCatName, txtCatNumber, cmdLookupCat, lbcatName, lblcatNumber })
+             ui->txtCatName, ui->txtCatNumber, ui->cmdLookupCat, ui->lbcatName, ui->lblcatNumber })
         w->setEnabled(specific);
 }
 
 void frm_bwn1_DBedit::applyLocationEnabling()
 {
-    const bool on = m_store->siteOptions == SiteOptions::All;
-    cboRegion->setEnabled(on && optRegion->isChecked());
-    cboCountry->setEnabled(on && optCountry->isChecked());
-}
-
-void frm_bwn1_DBedit::optCategory_Click()
-{
-    applyCategoryEnabling();
-}
-
-void frm_bwn1_DBedit::optLocation_Click()
-{
-    applyLocationEnabling();
+    const bool on = ui->siteOptions == SiteOptions::All;
+    ui->cboRegion->setEnabled(on && ui->optRegion->isChecked());
+    ui->cboCountry->setEnabled(on && ui->optCountry->isChecked());
 }
 
 void frm_bwn1_DBedit::cmdLookupCat_Click()
 {
-    setViewCatLookup(-1);
+    // The editor stays open under the lookup and keeps what the user has entered.
     CategoryLookupTarget target = m_lookupTarget;
     target.countryCode = m_countryCode;
-    frm_bwn1_CatLookup* lookup = frm_bwn1_CatLookup::open(this, this, target);
-    m_store->lookup = lookup;
-    // Closing the dialog activates the editor again, which then keeps its fields.
-    connect(lookup, &QDialog::finished, this, [this] { Form_Activate(); });
+    frm_bwn1_CatLookup::open(this, this, target);
 }
 
 bool frm_bwn1_DBedit::eventFilter(QObject* watched, QEvent* event)
@@ -738,9 +738,9 @@ bool frm_bwn1_DBedit::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtCatName)
-        return TextFilters::refuseBar(txtCatName, key);
-    if (watched == TextMinPrice || watched == TextMaxPrice)
+    if (watched == ui->txtCatName)
+        return TextFilters::refuseBar(ui->txtCatName, key);
+    if (watched == ui->TextMinPrice || watched == ui->TextMaxPrice)
         return filterPriceKey(static_cast<QLineEdit*>(watched), key);
     return QDialog::eventFilter(watched, event);
 }
@@ -756,5 +756,5 @@ bool frm_bwn1_DBedit::filterPriceKey(QLineEdit* box, QKeyEvent* key)
     if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char(','))
         || text.contains(QLatin1Char('-')))
         return true;
-    return !isNumber(TextFilters::textAfterInsert(box, text));
+    return !TextFilters::isNumber(TextFilters::textAfterInsert(box, text));
 }

@@ -2,6 +2,7 @@
 // Behaviour that only a real X server with a window manager shows: the buttons the manager gives
 // each window, and pages driven with real mouse input (XTEST through xdotool).
 #include "../search/SearchWindow.h"
+#include "DialogControls.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -141,7 +142,7 @@ void tst_RealDisplay::windowManagerButtons()
     }
     for (QWidget* w : QList<QWidget*> { &about, &help, &keywordEditor })
         w->hide();
-    editor->cmdCancel_Click();
+    editor->reject();
     lookup->reject();
 }
 
@@ -156,7 +157,7 @@ void tst_RealDisplay::categoryPickUpWithRealDoubleClicks()
     QVERIFY(dialog);
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    WebBrowser* right = dialog->brwCatLookup[1];
+    WebBrowser* right = CategoryLookupControls(dialog).brwCatLookup[1];
     right->navigate(folder.file(QStringLiteral("support/bwn2c_us_11116.htm")));
     const auto cell = [](const QString& text) {
         return QStringLiteral("Array.prototype.find.call(document.querySelectorAll('td'),"
@@ -167,9 +168,11 @@ void tst_RealDisplay::categoryPickUpWithRealDoubleClicks()
         !right->loading() && !screenPoint(right, cell(QStringLiteral("Bullion"))).isNull(), 30000);
 
     QVERIFY(mouse(screenPoint(right, cell(QStringLiteral("Bullion"))), 2));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatName->text(), QStringLiteral(" Bullion"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        CategoryLookupControls(dialog).txtCatName->text(), QStringLiteral(" Bullion"), 20000);
     QVERIFY(mouse(screenPoint(right, cell(QStringLiteral("3452"))), 2));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("3452"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        CategoryLookupControls(dialog).txtCatNumber->text(), QStringLiteral("3452"), 20000);
     dialog->reject();
 }
 

@@ -4,6 +4,7 @@
 // group to a tracked auction, started again, and its store carried over by the backup tool and
 // the search copier.
 
+#include "DialogControls.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -133,7 +134,7 @@ private:
     void closeProgram();
     // Opens the search editor with "Add" and, once it shows, lets fill() set its controls and
     // presses its save button, as the user does. Returns the options the user entered.
-    void addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill);
+    void addPhrase(const std::function<void(const SearchEditorControls*)>& fill);
     void runMultipleSearch(const MainControls* w, int expectedTabs);
     QList<SearchOptions> expectedSearches(const MainControls* w);
     void openItemFromResults(const MainControls* w, int tab, const QString& item);
@@ -173,7 +174,7 @@ void tst_Journey::closeProgram()
     m_program.reset();
 }
 
-void tst_Journey::addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill)
+void tst_Journey::addPhrase(const std::function<void(const SearchEditorControls*)>& fill)
 {
     QVERIFY(m_program && m_program->running());
     const MainControls* w = &m_program->controls();
@@ -186,8 +187,9 @@ void tst_Journey::addPhrase(const std::function<void(frm_bwn1_DBedit*)>& fill)
             QTimer::singleShot(0, editor, whenShown);
             return;
         }
-        fill(editor);
-        QTest::mouseClick(editor->cmdSaveSearchOptions, Qt::LeftButton);
+        const SearchEditorControls controls(editor);
+        fill(&controls);
+        QTest::mouseClick(controls.cmdSaveSearchOptions, Qt::LeftButton);
         saved = true;
     };
     QTimer::singleShot(0, editor, whenShown);
@@ -317,7 +319,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(w->lstSearchPhrases->count(), 0);
 
     // Three phrases, each with options of its own.
-    STEP(addPhrase([](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([](const SearchEditorControls* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("leica m3"));
         e->optWordAll->click();
         e->optTitle->click();
@@ -325,7 +327,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         QTest::keyClicks(e->TextMaxPrice, QStringLiteral("450.50"));
         e->chkBuyItNow->click();
     }));
-    STEP(addPhrase([](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([](const SearchEditorControls* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("rangefinder lens"));
         e->optWordAny->click();
         e->optTitleDesc->click();
@@ -334,7 +336,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         if (e->cboCategory->count() > 2)
             e->cboCategory->setCurrentIndex(2);
     }));
-    STEP(addPhrase([](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([](const SearchEditorControls* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("brass compass"));
         e->optWordExact->click();
         e->optSpecificCat->click();
@@ -343,7 +345,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         e->optCountry->click();
         if (e->cboCountry->count() > 1)
             e->cboCountry->setCurrentIndex(1);
-        screenshot(e, "editor.png");
+        screenshot(e->editor, "editor.png");
     }));
     QVERIFY2(dialogs.messages().isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
     const QStringList phraseTexts { QStringLiteral("leica m3"), QStringLiteral("rangefinder lens"),
@@ -499,14 +501,12 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         QTRY_VERIFY(w->window->findChild<frm_bwn1_CatLookup*>());
         frm_bwn1_CatLookup* lookup = w->window->findChild<frm_bwn1_CatLookup*>();
         QTRY_VERIFY_WITH_TIMEOUT(!lookup->loadingPages(), 30000);
-        lookup->brwCatLookup[1]->navigate(
-            ProgramFolder::file(QStringLiteral("support/bwn2c_us_11116.htm")));
+        WebBrowser* right = CategoryLookupControls(lookup).brwCatLookup[1];
+        right->navigate(ProgramFolder::file(QStringLiteral("support/bwn2c_us_11116.htm")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            lookup->brwCatLookup[1]->locationURL().contains(QStringLiteral("11116"))
-                && !lookup->brwCatLookup[1]->loading(),
-            30000);
+            right->locationURL().contains(QStringLiteral("11116")) && !right->loading(), 30000);
         screenshot(lookup, "catlookup.png");
-        QTest::mouseClick(lookup->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(CategoryLookupControls(lookup).cmdCancel, Qt::LeftButton);
         QTRY_VERIFY(!w->window->findChild<frm_bwn1_CatLookup*>());
     }
     STEP(closeProgram());
@@ -601,7 +601,7 @@ void tst_Journey::otherCountry()
     dialogs.inputNext(QStringLiteral("Finds"));
     QTest::mouseClick(w->cmdAddCategory, Qt::LeftButton);
     QString category;
-    STEP(addPhrase([&](frm_bwn1_DBedit* e) {
+    STEP(addPhrase([&](const SearchEditorControls* e) {
         QTest::keyClicks(e->txtPhraseModify, QStringLiteral("compass"));
         e->cboCategory->setCurrentIndex(e->cboCategory->findText(lastCategory));
         category = e->cboCategory->currentText();

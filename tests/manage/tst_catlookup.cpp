@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
@@ -55,12 +56,14 @@ private:
     // event. (Mouse input does not reach Chromium's text selection on the offscreen platform.)
     bool doubleClick(WebBrowser* browser, const QString& elementExpr);
     static QWidget* renderWidget(WebBrowser* browser);
+    static CategoryLookupControls ctl(QDialog* dialog) { return CategoryLookupControls(dialog); }
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TestProgram> m_program;
     const MainControls* m_main = nullptr;
     frm_bwn1_DBedit* m_editor = nullptr;
+    std::unique_ptr<SearchEditorControls> m_editorControls;
 };
 
 void tst_CatLookup::init()
@@ -76,8 +79,9 @@ void tst_CatLookup::cleanup()
         for (auto* d : m_main->window->findChildren<frm_bwn1_CatLookup*>())
             delete d;
         if (m_editor && m_editor->isVisible())
-            m_editor->cmdCancel_Click();
+            m_editor->reject();
     }
+    m_editorControls.reset();
     if (m_program)
         QVERIFY(m_program->stop());
     m_program.reset();
@@ -94,6 +98,8 @@ bool tst_CatLookup::startProgram()
         return false;
     m_main = m_program->operator->();
     m_editor = m_program->app().searchEditor();
+    if (m_editor)
+        m_editorControls = std::make_unique<SearchEditorControls>(m_editor);
     return m_editor;
 }
 
@@ -120,10 +126,12 @@ bool tst_CatLookup::waitForPages(frm_bwn1_CatLookup* dialog)
         return false;
     return QTest::qWaitFor(
         [&] {
-            return !dialog->brwCatLookup[0]->loading() && !dialog->brwCatLookup[1]->loading()
-                && bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Catgory Name textbox"))
+            return !ctl(dialog).brwCatLookup[0]->loading()
+                && !ctl(dialog).brwCatLookup[1]->loading()
+                && bodyText(ctl(dialog).brwCatLookup[1])
+                       .contains(QLatin1String("Catgory Name textbox"))
                 && WebTestUtil::runJavaScript(
-                       dialog->brwCatLookup[0]->page(), QStringLiteral("document.readyState"))
+                       ctl(dialog).brwCatLookup[0]->page(), QStringLiteral("document.readyState"))
                 == QStringLiteral("complete");
         },
         30000);
@@ -201,28 +209,28 @@ void tst_CatLookup::countryPicksItsPage()
     QVERIFY(dialog->isModal());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("eBay Category Lookup"));
     QVERIFY(waitForPages(dialog));
-    QCOMPARE(QDir::cleanPath(dialog->brwCatLookup[0]->locationURL()),
+    QCOMPARE(QDir::cleanPath(ctl(dialog).brwCatLookup[0]->locationURL()),
         QDir::cleanPath(m_folder->file(QStringLiteral("support/") + page)));
-    const QVariantList hrefs = WebTestUtil::runJavaScript(dialog->brwCatLookup[0]->page(),
+    const QVariantList hrefs = WebTestUtil::runJavaScript(ctl(dialog).brwCatLookup[0]->page(),
         QStringLiteral("Array.prototype.map.call(document.links, function(a){return a.href;})"))
                                    .toList();
     QVERIFY(hrefs.size() >= 10);
     QVERIFY2(hrefs.first().toString().contains(firstLink), qPrintable(hrefs.first().toString()));
-    QCOMPARE(dialog->txtCatName->text(), QString());
-    QCOMPARE(dialog->txtCatNumber->text(), QString());
+    QCOMPARE(ctl(dialog).txtCatName->text(), QString());
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QString());
     const QRect screen = dialog->screen()->availableGeometry();
     QCOMPARE(dialog->width(), qMax(int(screen.width() * 0.8), dialog->minimumWidth()));
     QCOMPARE(dialog->height(), qMax(int(screen.height() * 0.9), dialog->minimumHeight()));
     for (const QString& key : NavigationToolbar::keys())
-        QVERIFY(!dialog->tbrTabBrwNav->button(key)->icon().isNull());
+        QVERIFY(!ctl(dialog).tbrTabBrwNav->button(key)->icon().isNull());
 }
 
 void tst_CatLookup::leftLinksOpenOnTheRight()
 {
     frm_bwn1_CatLookup* dialog = openFromMainWindow(QStringLiteral("DE"));
     QVERIFY(waitForPages(dialog));
-    WebBrowser* left = dialog->brwCatLookup[0];
-    WebBrowser* right = dialog->brwCatLookup[1];
+    WebBrowser* left = ctl(dialog).brwCatLookup[0];
+    WebBrowser* right = ctl(dialog).brwCatLookup[1];
     const QString leftPage = left->locationURL();
 
     QVERIFY(
@@ -241,7 +249,7 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
         right->locationURL().endsWith(QLatin1String("bwn2c_de_260.htm")) && !right->loading(),
         30000);
     // The toolbar acts on the right pane.
-    dialog->tbrTabBrwNav->button(QStringLiteral("back"))->trigger();
+    ctl(dialog).tbrTabBrwNav->button(QStringLiteral("back"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")), 30000);
     QCOMPARE(left->locationURL(), leftPage);
@@ -251,7 +259,7 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
 {
     frm_bwn1_CatLookup* dialog = openFromMainWindow();
     QVERIFY(waitForPages(dialog));
-    WebBrowser* right = dialog->brwCatLookup[1];
+    WebBrowser* right = ctl(dialog).brwCatLookup[1];
     right->navigate(m_folder->file(QStringLiteral("support/bwn2c_us_11116.htm")));
     QTRY_VERIFY_WITH_TIMEOUT(
         bodyText(right).contains(QLatin1String("Exonumia")) && !right->loading(), 30000);
@@ -262,16 +270,16 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
             .arg(text);
     };
     QVERIFY(doubleClick(right, cell(QStringLiteral("Bullion"))));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatName->text(), QStringLiteral(" Bullion"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion"), 20000);
     QVERIFY(doubleClick(right, cell(QStringLiteral("3452"))));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("3452"), 20000);
-    QCOMPARE(dialog->txtCatName->text(), QStringLiteral(" Bullion"));
+    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("3452"), 20000);
+    QCOMPARE(ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion"));
     // A second word appends, a second number replaces.
     QVERIFY(doubleClick(right, cell(QStringLiteral("Exonumia"))));
     QTRY_COMPARE_WITH_TIMEOUT(
-        dialog->txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
+        ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
     QVERIFY(doubleClick(right, cell(QStringLiteral("4740"))));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->txtCatNumber->text(), QStringLiteral("4740"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("4740"), 20000);
     const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
     if (!shots.isEmpty())
         dialog->grab().save(shots + QStringLiteral("/catlookup.png"));
@@ -280,69 +288,75 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
 void tst_CatLookup::okFromEditorKeepsTypedFields()
 {
     QVERIFY(startProgram());
-    QVERIFY(m_editor->database()->DB_AddSearchGroup(QStringLiteral("Coins")));
-    m_editor->setWindowMode(frm_bwn1_DBedit::AddPhrase);
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    m_editor->open();
-    m_editor->txtPhraseModify->setText(QStringLiteral("morgan"));
-    m_editor->optCountry->setChecked(true);
-    m_editor->optLocation_Click();
-    m_editor->cboCountry->setCurrentIndex(3);
-    const QString country = m_editor->cboCountry->currentText();
-    m_editor->optSpecificCat->setChecked(true);
-    m_editor->optCategory_Click();
+    Mod_bwn1_Database& store = m_program->app().store();
+    QVERIFY(store.DB_AddSearchGroup(QStringLiteral("Coins")));
+    const SearchEditorControls& e = *m_editorControls;
+    QString country;
+    whileShown(
+        m_editor, [&] { return m_editor->addPhrase(QStringLiteral("Coins")); },
+        [&] {
+            e.txtPhraseModify->setText(QStringLiteral("morgan"));
+            e.optCountry->click();
+            e.cboCountry->setCurrentIndex(3);
+            country = e.cboCountry->currentText();
+            e.optSpecificCat->click();
 
-    m_editor->cmdLookupCat->click();
-    QCOMPARE(m_editor->viewCatLookup(), qint16(-1));
-    QPointer<frm_bwn1_CatLookup> dialog = m_editor->catLookup();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->parentWidget(), m_editor);
-    QVERIFY(waitForPages(dialog));
-    dialog->tempDoc_ondblclick(QStringLiteral("Coins:"));
-    dialog->tempDoc_ondblclick(QStringLiteral(" US "));
-    dialog->tempDoc_ondblclick(QStringLiteral("253"));
-    QCOMPARE(dialog->txtCatName->text(), QStringLiteral(" Coins: US"));
-    dialog->cmdOK->click();
-    QTRY_VERIFY(!dialog);
+            e.cmdLookupCat->click();
+            // The lookup opens over the editor, which stays up beneath it.
+            QPointer<frm_bwn1_CatLookup> dialog = m_editor->findChild<frm_bwn1_CatLookup*>();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->parentWidget(), m_editor);
+            QVERIFY(m_editor->isVisible());
+            QVERIFY(waitForPages(dialog));
+            dialog->tempDoc_ondblclick(QStringLiteral("Coins:"));
+            dialog->tempDoc_ondblclick(QStringLiteral(" US "));
+            dialog->tempDoc_ondblclick(QStringLiteral("253"));
+            QCOMPARE(ctl(dialog).txtCatName->text(), QStringLiteral(" Coins: US"));
+            ctl(dialog).cmdOK->click();
+            QTRY_VERIFY(!dialog);
 
-    QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_editor->viewCatLookup(), qint16(0));
-    QCOMPARE(m_editor->txtCatName->text(), QStringLiteral("Coins: US"));
-    QCOMPARE(m_editor->txtCatNumber->text(), QStringLiteral("253"));
-    QVERIFY(m_editor->optSpecificCat->isChecked());
-    QVERIFY(m_editor->txtCatName->isEnabled());
-    QVERIFY(!m_editor->cboCategory->isEnabled());
-    QCOMPARE(m_editor->txtPhraseModify->text(), QStringLiteral("morgan"));
-    QVERIFY(m_editor->optCountry->isChecked());
-    QCOMPARE(m_editor->cboCountry->currentText(), country);
-    QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
+            QVERIFY(m_editor->isVisible());
+            QCOMPARE(e.txtCatName->text(), QStringLiteral("Coins: US"));
+            QCOMPARE(e.txtCatNumber->text(), QStringLiteral("253"));
+            QVERIFY(e.optSpecificCat->isChecked());
+            QVERIFY(e.txtCatName->isEnabled());
+            QVERIFY(!e.cboCategory->isEnabled());
+            QCOMPARE(e.txtPhraseModify->text(), QStringLiteral("morgan"));
+            QVERIFY(e.optCountry->isChecked());
+            QCOMPARE(e.cboCountry->currentText(), country);
+            QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
 
-    m_editor->cmdSaveSearchOptions->click();
+            e.cmdSaveSearchOptions->click();
+        });
     QVERIFY(m_dialogs->messages().isEmpty());
-    const QVector<GroupPhrase> rows
-        = m_editor->database()->DB_GetGroupPhrases(QStringLiteral("Coins"));
+    const QVector<GroupPhrase> rows = store.DB_GetGroupPhrases(QStringLiteral("Coins"));
     QCOMPARE(rows.size(), 1);
-    const std::optional<SearchOptions> stored
-        = m_editor->database()->DB_GetSearchPhrase(rows.first().phraseId);
+    const std::optional<SearchOptions> stored = store.DB_GetSearchPhrase(rows.first().phraseId);
     QVERIFY(stored);
     const SearchOptions& saved = *stored;
     QCOMPARE(saved.category, QStringLiteral("Coins: US|253"));
     QCOMPARE(saved.country, country);
 
     // Cancel hands nothing over, and the editor still keeps what was typed.
-    m_editor->open();
-    m_editor->txtPhraseModify->setText(QStringLiteral("kept"));
-    QTest::mouseClick(m_editor->optSpecificCat, Qt::LeftButton);
-    QVERIFY(m_editor->cmdLookupCat->isEnabled());
-    m_editor->cmdLookupCat->click();
-    dialog = m_editor->catLookup();
-    QVERIFY(waitForPages(dialog));
-    dialog->tempDoc_ondblclick(QStringLiteral("999"));
-    dialog->cmdCancel->click();
-    QTRY_VERIFY(!dialog);
-    QCOMPARE(m_editor->txtPhraseModify->text(), QStringLiteral("kept"));
-    QCOMPARE(m_editor->txtCatNumber->text(), QString());
-    QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
+    SearchOptions single;
+    single.web_site = QStringLiteral("ebay");
+    whileShown(
+        m_editor, [&] { return m_editor->editSingleSearch(single); },
+        [&] {
+            e.txtPhraseModify->setText(QStringLiteral("kept"));
+            QTest::mouseClick(e.optSpecificCat, Qt::LeftButton);
+            QVERIFY(e.cmdLookupCat->isEnabled());
+            e.cmdLookupCat->click();
+            QPointer<frm_bwn1_CatLookup> dialog = m_editor->findChild<frm_bwn1_CatLookup*>();
+            QVERIFY(waitForPages(dialog));
+            dialog->tempDoc_ondblclick(QStringLiteral("999"));
+            ctl(dialog).cmdCancel->click();
+            QTRY_VERIFY(!dialog);
+            QVERIFY(m_editor->isVisible());
+            QCOMPARE(e.txtPhraseModify->text(), QStringLiteral("kept"));
+            QCOMPARE(e.txtCatNumber->text(), QString());
+            QCOMPARE(m_main->cboEbayCat->currentText(), QStringLiteral("253"));
+        });
 }
 
 void tst_CatLookup::okWithEmptyBoxesEmptiesQuickCategory()
@@ -351,40 +365,40 @@ void tst_CatLookup::okWithEmptyBoxesEmptiesQuickCategory()
     QPointer<frm_bwn1_CatLookup> dialog = opened;
     QVERIFY(waitForPages(dialog));
     m_main->cboEbayCat->setEditText(QStringLiteral("11116"));
-    m_editor->txtCatNumber->setText(QStringLiteral("5"));
-    dialog->cmdOK->click();
+    m_editorControls->txtCatNumber->setText(QStringLiteral("5"));
+    ctl(dialog).cmdOK->click();
     QTRY_VERIFY(!dialog);
     QCOMPARE(m_main->cboEbayCat->currentText(), QString());
-    QVERIFY(m_editor->optSpecificCat->isChecked());
-    QCOMPARE(m_editor->txtCatName->text(), QString());
-    QCOMPARE(m_editor->txtCatNumber->text(), QString());
+    QVERIFY(m_editorControls->optSpecificCat->isChecked());
+    QCOMPARE(m_editorControls->txtCatName->text(), QString());
+    QCOMPARE(m_editorControls->txtCatNumber->text(), QString());
 }
 
 void tst_CatLookup::keyFilters()
 {
     frm_bwn1_CatLookup* dialog = openFromMainWindow();
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtCatName, QStringLiteral("Co|ins"));
-    QCOMPARE(dialog->txtCatName->text(), QStringLiteral("Coins"));
+    QTest::keyClicks(ctl(dialog).txtCatName, QStringLiteral("Co|ins"));
+    QCOMPARE(ctl(dialog).txtCatName->text(), QStringLiteral("Coins"));
     QCOMPARE(m_dialogs->messages().size(), 1);
     QCOMPARE(m_dialogs->lastMessage().text, QStringLiteral("The | symbol is not allowed"));
     QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Bidwren 2.0"));
 
-    QTest::keyClicks(dialog->txtCatNumber, QStringLiteral("1a2.-3 "));
-    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("123"));
-    QTest::keyClick(dialog->txtCatNumber, Qt::Key_Backspace);
-    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("12"));
+    QTest::keyClicks(ctl(dialog).txtCatNumber, QStringLiteral("1a2.-3 "));
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QStringLiteral("123"));
+    QTest::keyClick(ctl(dialog).txtCatNumber, Qt::Key_Backspace);
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QStringLiteral("12"));
     QGuiApplication::clipboard()->setText(QStringLiteral(" 11116\n"));
-    QTest::keySequence(dialog->txtCatNumber, QKeySequence::Paste);
-    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("1211116"));
+    QTest::keySequence(ctl(dialog).txtCatNumber, QKeySequence::Paste);
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QStringLiteral("1211116"));
     QGuiApplication::clipboard()->setText(QStringLiteral("Coins 11116"));
-    QTest::keySequence(dialog->txtCatNumber, QKeySequence::Paste);
-    QCOMPARE(dialog->txtCatNumber->text(), QStringLiteral("1211116"));
+    QTest::keySequence(ctl(dialog).txtCatNumber, QKeySequence::Paste);
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QStringLiteral("1211116"));
     QCOMPARE(m_dialogs->messages().size(), 1);
 
-    dialog->cmdClearText->click();
-    QCOMPARE(dialog->txtCatName->text(), QString());
-    QCOMPARE(dialog->txtCatNumber->text(), QString());
+    ctl(dialog).cmdClearText->click();
+    QCOMPARE(ctl(dialog).txtCatName->text(), QString());
+    QCOMPARE(ctl(dialog).txtCatNumber->text(), QString());
 }
 
 void tst_CatLookup::missingPageShowsErrorPage()
@@ -392,37 +406,47 @@ void tst_CatLookup::missingPageShowsErrorPage()
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("support/bwn2c.4"))));
     frm_bwn1_CatLookup* dialog = openFromMainWindow(QStringLiteral("DE"));
     QVERIFY(dialog);
-    WebBrowser* left = dialog->brwCatLookup[0];
+    WebBrowser* left = ctl(dialog).brwCatLookup[0];
     QTRY_VERIFY_WITH_TIMEOUT(!left->loading() && !bodyText(left).isEmpty(), 30000);
     QVERIFY(left->locationURL().endsWith(QLatin1String("bwn2c.4")));
     QVERIFY(m_dialogs->messages().isEmpty());
     // The instructions on the right load on their own; under load they may come later.
     QTRY_VERIFY_WITH_TIMEOUT(
-        bodyText(dialog->brwCatLookup[1]).contains(QLatin1String("Select the major")), 30000);
+        bodyText(ctl(dialog).brwCatLookup[1]).contains(QLatin1String("Select the major")), 30000);
 }
 
 void tst_CatLookup::layoutKeepsMinimumSize()
 {
     frm_bwn1_CatLookup* dialog = openFromMainWindow();
     QVERIFY(dialog);
+    const CategoryLookupControls c(dialog);
     QCOMPARE(dialog->minimumSize(),
         QSize(Twips::toPixelsX(frm_bwn1_CatLookup::minWidthTwips),
             Twips::toPixelsY(frm_bwn1_CatLookup::minHeightTwips)));
     dialog->resize(100, 100);
     QCOMPARE(dialog->size(), dialog->minimumSize());
-    const int leftWidth = dialog->brwCatLookup[0]->width();
+    const QMargins margins = dialog->layout()->contentsMargins();
+    const int leftWidth = c.brwCatLookup[0]->width();
     for (const QSize size : { dialog->minimumSize(), QSize(900, 600), QSize(1300, 900) }) {
         dialog->resize(size);
-        const QRect right = dialog->brwCatLookup[1]->geometry();
-        QCOMPARE(dialog->brwCatLookup[0]->width(), leftWidth);
-        QCOMPARE(right.top(), dialog->brwCatLookup[0]->geometry().top());
-        QCOMPARE(right.width(), size.width() - leftWidth - Twips::toPixelsX(300));
-        QCOMPARE(dialog->cmdCancel->geometry().right() + 1, size.width() - Twips::toPixelsX(200));
-        QVERIFY(dialog->cmdOK->geometry().right() < dialog->cmdCancel->geometry().left());
-        QVERIFY(dialog->txtCatNumber->geometry().right() < dialog->cmdOK->geometry().left());
-        QVERIFY(!dialog->cmdClearText->geometry().intersects(dialog->tbrTabBrwNav->geometry()));
-        QVERIFY(dialog->tbrTabBrwNav->geometry().bottom() < right.top());
-        QVERIFY(dialog->brwCatLookup[0]->geometry().bottom() < size.height());
+        // Layouts place the controls when the window is resized.
+        dialog->layout()->activate();
+        const QRect left = c.brwCatLookup[0]->geometry();
+        const QRect right = c.brwCatLookup[1]->geometry();
+        QCOMPARE(left.width(), leftWidth);
+        QCOMPARE(right.top(), left.top());
+        QVERIFY(left.right() < right.left());
+        // The pages fill the window to its right and bottom edges; Cancel ends at the right edge.
+        QCOMPARE(right.right() + 1, size.width() - margins.right());
+        QCOMPARE(right.bottom() + 1, size.height() - margins.bottom());
+        QCOMPARE(left.bottom(), right.bottom());
+        QCOMPARE(c.cmdCancel->geometry().right() + 1, size.width() - margins.right());
+        QVERIFY(c.cmdOK->geometry().right() < c.cmdCancel->geometry().left());
+        QVERIFY(c.txtCatNumber->geometry().right() < c.cmdOK->geometry().left());
+        QVERIFY(!c.cmdClearText->geometry().intersects(c.tbrTabBrwNav->geometry()));
+        QVERIFY(c.tbrTabBrwNav->geometry().bottom() < right.top());
+        QVERIFY(c.lblSub->geometry().bottom() < right.top());
+        QVERIFY(left.bottom() < size.height());
     }
 }
 

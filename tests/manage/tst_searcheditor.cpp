@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
@@ -16,7 +17,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(SearchOptions)
 
@@ -79,17 +82,21 @@ private slots:
     void closeBoxActsAsCancel();
 
 private:
-    // Shows the editor in a mode, as the main window does, and waits until it is up.
-    void showEditor(frm_bwn1_DBedit::WindowMode mode);
-    void fillControls(const SearchOptions& o);
+    using Use = std::function<std::optional<SearchOptions>()>;
+    // One use of the editor, as the main window makes it, with `steps` run while it is up.
+    std::optional<SearchOptions> use(const Use& call, const std::function<void()>& steps);
+    Use addPhrase(const QString& group);
+    Use editPhrase(const QString& group, const QString& id, const QString& text);
+    Use singleSearch(const SearchOptions& options = {});
+    Use quickSearch(const SearchOptions& options = {});
     QString storedPhraseId(const QString& group, int row = 0);
     SearchOptions stored(const QString& id);
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TestProgram> m_program;
-    const MainControls* m_main = nullptr;
     frm_bwn1_DBedit* m_editor = nullptr;
+    std::unique_ptr<SearchEditorControls> m_controls;
     Mod_bwn1_Database* m_db = nullptr;
 };
 
@@ -100,74 +107,63 @@ void tst_SearchEditor::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_program = std::make_unique<TestProgram>();
     QVERIFY(m_program->start());
-    m_main = m_program->operator->();
     m_editor = m_program->app().searchEditor();
-    QVERIFY(m_main && m_editor);
-    m_db = m_editor->database();
+    QVERIFY(m_editor);
+    m_controls = std::make_unique<SearchEditorControls>(m_editor);
+    m_db = &m_program->app().store();
     QVERIFY(m_db->DB_AddSearchGroup(QStringLiteral("Coins")));
     QVERIFY(m_db->DB_AddSearchGroup(QStringLiteral("Stamps & \"Covers\"")));
-    m_editor->Combo1->clear();
-    m_editor->Combo1->addItems({ QStringLiteral("Coins"), QStringLiteral("Stamps & \"Covers\"") });
-    m_editor->Combo1->setCurrentIndex(-1);
+    m_editor->setGroupNames({ QStringLiteral("Coins"), QStringLiteral("Stamps & \"Covers\"") });
+    m_controls->Combo1->setCurrentIndex(-1);
     m_dialogs->clear();
 }
 
 void tst_SearchEditor::cleanup()
 {
     if (m_editor && m_editor->isVisible())
-        m_editor->cmdCancel_Click();
+        m_editor->reject();
+    m_controls.reset();
     if (m_program)
         QVERIFY(m_program->stop());
     m_program.reset();
-    m_main = nullptr;
     m_editor = nullptr;
     m_dialogs.reset();
     m_folder.reset();
 }
 
-void tst_SearchEditor::showEditor(frm_bwn1_DBedit::WindowMode mode)
+std::optional<SearchOptions> tst_SearchEditor::use(
+    const Use& call, const std::function<void()>& steps)
 {
-    m_editor->setWindowMode(mode);
-    m_editor->open();
-    QVERIFY(m_editor->isVisible());
+    return whileShown(m_editor, call, [&] {
+        QVERIFY(m_editor->isVisible());
+        QVERIFY(m_editor->isModal());
+        steps();
+    });
 }
 
-void tst_SearchEditor::fillControls(const SearchOptions& o)
+tst_SearchEditor::Use tst_SearchEditor::addPhrase(const QString& group)
 {
-    frm_bwn1_DBedit& e = *m_editor;
-    e.txtPhraseModify->setText(o.phrase_1);
-    (o.word_option == 2          ? e.optWordAny
-            : o.word_option == 3 ? e.optWordExact
-                                 : e.optWordAll)
-        ->setChecked(true);
-    (o.title_desc ? e.optTitleDesc : e.optTitle)->setChecked(true);
-    e.txtExcludeText->setText(o.text_exc);
-    e.cboSite->setCurrentText(o.web_site);
-    e.cboSite_Click();
-    e.chkBuyItNow->setChecked(o.buy_it_now == T);
-    e.chkPayPal->setChecked(o.paypal == T);
-    const int bar = o.category.indexOf(QLatin1Char('|'));
-    if (bar >= 0) {
-        e.optSpecificCat->setChecked(true);
-        e.optCategory_Click();
-        e.txtCatName->setText(o.category.left(bar));
-        e.txtCatNumber->setText(o.category.mid(bar + 1));
-    } else {
-        e.optMajorCat->setChecked(true);
-        e.optCategory_Click();
-        e.cboCategory->setCurrentText(o.category);
-    }
-    e.TextMinPrice->setText(o.price_min);
-    e.TextMaxPrice->setText(o.price_max);
-    if (!o.country.isEmpty()) {
-        e.optCountry->setChecked(true);
-        e.optLocation_Click();
-        e.cboCountry->setCurrentText(o.country);
-    } else {
-        e.optRegion->setChecked(true);
-        e.optLocation_Click();
-        e.cboRegion->setCurrentText(o.region);
-    }
+    return [this, group] { return m_editor->addPhrase(group); };
+}
+
+tst_SearchEditor::Use tst_SearchEditor::editPhrase(
+    const QString& group, const QString& id, const QString& text)
+{
+    SearchOptions phrase;
+    phrase.category_name = group;
+    phrase.phrase_id = id;
+    phrase.phrase_1 = text;
+    return [this, phrase] { return m_editor->editPhrase(phrase); };
+}
+
+tst_SearchEditor::Use tst_SearchEditor::singleSearch(const SearchOptions& options)
+{
+    return [this, options] { return m_editor->editSingleSearch(options); };
+}
+
+tst_SearchEditor::Use tst_SearchEditor::quickSearch(const SearchOptions& options)
+{
+    return [this, options] { return m_editor->saveQuickSearch(options); };
 }
 
 QString tst_SearchEditor::storedPhraseId(const QString& group, int row)
@@ -214,60 +210,65 @@ void tst_SearchEditor::modesRoundTripEveryField()
 {
     QFETCH(SearchOptions, first);
     QFETCH(SearchOptions, second);
+    const SearchEditorControls& e = *m_controls;
 
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    showEditor(frm_bwn1_DBedit::AddPhrase);
-    QCOMPARE(m_editor->txtSearchGroupName->text(), QStringLiteral("Coins"));
-    QVERIFY(!m_editor->txtSearchGroupName->isEnabled());
-    fillControls(first);
-    m_editor->cmdSaveSearchOptions->click();
-    QVERIFY(m_dialogs->messages().isEmpty());
-    QVERIFY(!m_editor->isVisible());
+    const std::optional<SearchOptions> added = use(addPhrase(QStringLiteral("Coins")), [&] {
+        QCOMPARE(e.txtSearchGroupName->text(), QStringLiteral("Coins"));
+        QVERIFY(!e.txtSearchGroupName->isEnabled());
+        e.fill(first);
+        e.cmdSaveSearchOptions->click();
+        QVERIFY(m_dialogs->messages().isEmpty());
+        QVERIFY(!m_editor->isVisible());
+    });
     QCOMPARE(m_editor->result(), int(QDialog::Accepted));
+    QVERIFY(added);
     const QString id = storedPhraseId(QStringLiteral("Coins"));
     QVERIFY(!id.isEmpty());
     QCOMPARE(fields(stored(id)), fields(first));
+    QCOMPARE(fields(*added), fields(first));
 
     // Edit: the phrase comes back into the controls exactly, and the changes go to the store.
-    m_editor->SetCurrentSearchID(id, first.phrase_1);
-    showEditor(frm_bwn1_DBedit::EditPhrase);
-    const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
-    if (!shots.isEmpty())
-        m_editor->grab().save(shots
-            + QStringLiteral("/editor_%1.png")
-                  .arg(QTest::currentDataTag())
-                  .replace(QLatin1Char(' '), QLatin1Char('_')));
-    m_editor->Sub_ReadFields();
-    SearchOptions shown = m_editor->searchOptions();
+    SearchOptions shown;
+    use(editPhrase(QStringLiteral("Coins"), id, first.phrase_1), [&] {
+        const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
+        if (!shots.isEmpty())
+            m_editor->grab().save(shots
+                + QStringLiteral("/editor_%1.png")
+                      .arg(QTest::currentDataTag())
+                      .replace(QLatin1Char(' '), QLatin1Char('_')));
+        shown = e.shown();
+        e.fill(second);
+        e.cmdSaveSearchOptions->click();
+    });
     QCOMPARE(fields(shown), fields(first));
     QCOMPARE(shown.category_name, QStringLiteral("Coins"));
-    fillControls(second);
-    m_editor->cmdSaveSearchOptions->click();
     QVERIFY(m_dialogs->messages().isEmpty());
     QCOMPARE(fields(stored(id)), fields(second));
     QCOMPARE(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).size(), 1);
 
-    // Save quick search: the handed record shows, lands in the chosen group and in the main window.
-    const SearchOptions& s = second;
-    m_editor->setEditSearchOptions(s);
-    showEditor(frm_bwn1_DBedit::SaveQuickSearch);
-    QVERIFY(m_editor->Combo1->isVisible());
-    QVERIFY(!m_editor->txtSearchGroupName->isVisible());
-    m_editor->Combo1->setCurrentIndex(1);
-    m_editor->cmdSaveSearchOptions->click();
+    // Save quick search: the handed record shows, lands in the chosen group and is handed back.
+    const std::optional<SearchOptions> quick = use(quickSearch(second), [&] {
+        QVERIFY(e.Combo1->isVisible());
+        QVERIFY(!e.txtSearchGroupName->isVisible());
+        e.Combo1->setCurrentIndex(1);
+        e.cmdSaveSearchOptions->click();
+    });
     QVERIFY(m_dialogs->messages().isEmpty());
     const QString quickId = storedPhraseId(QStringLiteral("Stamps & \"Covers\""));
     QCOMPARE(fields(stored(quickId)), fields(second));
-    QCOMPARE(fields(m_main->singleSearchOptions()), fields(second));
+    QVERIFY(quick);
+    QCOMPARE(fields(*quick), fields(second));
+    QCOMPARE(quick->category_name, QStringLiteral("Stamps & \"Covers\""));
 
     // Single search: shown from the record, handed back changed.
-    m_editor->setEditSearchOptions(first);
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    m_editor->Sub_ReadFields();
-    QCOMPARE(fields(m_editor->searchOptions()), fields(first));
-    fillControls(second);
-    m_editor->cmdSaveSearchOptions->click();
-    QCOMPARE(fields(m_main->singleSearchOptions()), fields(second));
+    const std::optional<SearchOptions> single = use(singleSearch(first), [&] {
+        shown = e.shown();
+        e.fill(second);
+        e.cmdSaveSearchOptions->click();
+    });
+    QCOMPARE(fields(shown), fields(first));
+    QVERIFY(single);
+    QCOMPARE(fields(*single), fields(second));
     QCOMPARE(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).size(), 1);
 }
 
@@ -295,88 +296,99 @@ void tst_SearchEditor::captionsAndButtons()
     QFETCH(QString, button);
     QFETCH(bool, groupBox);
     QFETCH(bool, picker);
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    showEditor(frm_bwn1_DBedit::WindowMode(mode));
-    QCOMPARE(m_editor->windowTitle(), caption);
-    QCOMPARE(m_editor->cmdSaveSearchOptions->text(), button);
-    QVERIFY(m_editor->cmdSaveSearchOptions->isDefault());
-    QCOMPARE(m_editor->txtSearchGroupName->isVisible(), groupBox);
-    QCOMPARE(m_editor->Combo1->isVisible(), picker);
-    QCOMPARE(m_editor->lblSearchGroupName->isVisible(), groupBox || picker);
-    QCOMPARE(m_editor->lblSearchGroupName->text(),
-        picker ? QStringLiteral("Select a Group >>>>>") : QStringLiteral("Group Name:"));
+    const SearchEditorControls& e = *m_controls;
+    const Use calls[] = { singleSearch(), addPhrase(QStringLiteral("Coins")),
+        editPhrase(QStringLiteral("Coins"), QString(), QString()), Use(), quickSearch() };
+    use(calls[mode], [&] {
+        QCOMPARE(m_editor->windowTitle(), caption);
+        QCOMPARE(e.cmdSaveSearchOptions->text(), button);
+        QVERIFY(e.cmdSaveSearchOptions->isDefault());
+        QCOMPARE(e.txtSearchGroupName->isVisible(), groupBox);
+        QCOMPARE(e.Combo1->isVisible(), picker);
+        QCOMPARE(e.lblSearchGroupName->isVisible(), groupBox || picker);
+        QCOMPARE(e.lblSearchGroupName->text(),
+            picker ? QStringLiteral("Select a Group >>>>>") : QStringLiteral("Group Name:"));
+        // The title options tell what they search.
+        QCOMPARE(e.optTitle->toolTip(), QStringLiteral("Search auction title only "));
+        QCOMPARE(
+            e.optTitleDesc->toolTip(), QStringLiteral("Search auction title AND description "));
+    });
 }
 
 // Every check fails at once; each fix uncovers the next message, in the documented order.
 void tst_SearchEditor::saveChecksInOrder()
 {
-    showEditor(frm_bwn1_DBedit::SaveQuickSearch);
-    m_editor->txtPhraseModify->setText(QStringLiteral("   "));
-    QTest::mouseClick(m_editor->optSpecificCat, Qt::LeftButton);
-    m_editor->txtCatNumber->setText(QStringLiteral("12a"));
+    const SearchEditorControls& e = *m_controls;
+    const std::optional<SearchOptions> saved = use(quickSearch(), [&] {
+        e.txtPhraseModify->setText(QStringLiteral("   "));
+        QTest::mouseClick(e.optSpecificCat, Qt::LeftButton);
+        e.txtCatNumber->setText(QStringLiteral("12a"));
 
-    const auto save = [this] {
-        m_dialogs->clear();
-        QTest::keyClick(m_editor->txtPhraseModify, Qt::Key_Return);
-        return m_dialogs->lastMessage();
-    };
-    DialogMessage m = save();
-    QCOMPARE(m.text, QStringLiteral("Select a group"));
-    QCOMPARE(m.title, QStringLiteral("Search Group Required"));
-    QCOMPARE(m.icon, DialogMessage::Icon::Warning);
-    QVERIFY(m_editor->isVisible());
+        const auto save = [&] {
+            m_dialogs->clear();
+            QTest::keyClick(e.txtPhraseModify, Qt::Key_Return);
+            return m_dialogs->lastMessage();
+        };
+        DialogMessage m = save();
+        QCOMPARE(m.text, QStringLiteral("Select a group"));
+        QCOMPARE(m.title, QStringLiteral("Search Group Required"));
+        QCOMPARE(m.icon, DialogMessage::Icon::Warning);
+        QVERIFY(m_editor->isVisible());
 
-    m_editor->Combo1->setCurrentIndex(0);
-    m = save();
-    QCOMPARE(m.text, QStringLiteral("Category Name and Category Number are required."));
-    QCOMPARE(m.title, QStringLiteral("Blank Fields not Allowed"));
+        e.Combo1->setCurrentIndex(0);
+        m = save();
+        QCOMPARE(m.text, QStringLiteral("Category Name and Category Number are required."));
+        QCOMPARE(m.title, QStringLiteral("Blank Fields not Allowed"));
 
-    m_editor->txtCatName->setText(QStringLiteral(" "));
-    m = save();
-    QCOMPARE(m.text, QStringLiteral("Category Number must be a numeric value."));
-    QCOMPARE(m.title, QStringLiteral("Category Number Field"));
+        e.txtCatName->setText(QStringLiteral(" "));
+        m = save();
+        QCOMPARE(m.text, QStringLiteral("Category Number must be a numeric value."));
+        QCOMPARE(m.title, QStringLiteral("Category Number Field"));
 
-    m_editor->txtCatNumber->setText(QStringLiteral("11116"));
-    m = save();
-    QCOMPARE(m.text, QStringLiteral("No Search Phrase Entered!  Blank entry NOT allowed"));
-    QCOMPARE(m.title, QStringLiteral("Record NOT Saved"));
-    QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_editor->txtCatNumber->text(), QStringLiteral("11116"));
-    QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
+        e.txtCatNumber->setText(QStringLiteral("11116"));
+        m = save();
+        QCOMPARE(m.text, QStringLiteral("No Search Phrase Entered!  Blank entry NOT allowed"));
+        QCOMPARE(m.title, QStringLiteral("Record NOT Saved"));
+        QVERIFY(m_editor->isVisible());
+        QCOMPARE(e.txtCatNumber->text(), QStringLiteral("11116"));
+        QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
 
-    m_editor->txtPhraseModify->setText(QStringLiteral("morgan"));
-    m = save();
-    QCOMPARE(m_dialogs->messages().size(), 0);
-    QVERIFY(!m_editor->isVisible());
-    const SearchOptions saved = stored(storedPhraseId(QStringLiteral("Coins")));
-    QCOMPARE(saved.category, QStringLiteral(" |11116"));
-    QCOMPARE(saved.phrase_1, QStringLiteral("morgan"));
+        e.txtPhraseModify->setText(QStringLiteral("morgan"));
+        m = save();
+        QCOMPARE(m_dialogs->messages().size(), 0);
+        QVERIFY(!m_editor->isVisible());
+    });
+    QVERIFY(saved);
+    const SearchOptions inStore = stored(storedPhraseId(QStringLiteral("Coins")));
+    QCOMPARE(inStore.category, QStringLiteral(" |11116"));
+    QCOMPARE(inStore.phrase_1, QStringLiteral("morgan"));
 }
 
 void tst_SearchEditor::singleSearchAcceptsBlankText()
 {
+    const SearchEditorControls& e = *m_controls;
     // The single search's record holds an earlier text.
-    SearchOptions earlier;
-    earlier.phrase_1 = QStringLiteral("old");
-    m_editor->setEditSearchOptions(earlier);
-    m_editor->updateMainSearchOptions();
-    QCOMPARE(m_main->singleSearchOptions().phrase_1, QStringLiteral("old"));
-    m_editor->setEditSearchOptions(phrase(QString(), 1, F, QString(), QStringLiteral("ebay"),
-        QString(), F, F, QString(), QString(), QString(), QString()));
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    m_editor->txtPhraseModify->setText(QStringLiteral("  "));
-    m_editor->cmdSaveSearchOptions->click();
-    QVERIFY(m_dialogs->messages().isEmpty());
-    QVERIFY(!m_editor->isVisible());
-    QCOMPARE(m_main->singleSearchOptions().phrase_1, QStringLiteral("  "));
+    SearchOptions earlier = phrase(QStringLiteral("old"), 1, F, QString(), QStringLiteral("ebay"),
+        QString(), F, F, QString(), QString(), QString(), QString());
+    const std::optional<SearchOptions> single = use(singleSearch(earlier), [&] {
+        QCOMPARE(e.txtPhraseModify->text(), QStringLiteral("old"));
+        e.txtPhraseModify->setText(QStringLiteral("  "));
+        e.cmdSaveSearchOptions->click();
+        QVERIFY(m_dialogs->messages().isEmpty());
+        QVERIFY(!m_editor->isVisible());
+    });
+    QVERIFY(single);
+    QCOMPARE(single->phrase_1, QStringLiteral("  "));
 
-    // Modes 1 and 2 refuse the same text.
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    showEditor(frm_bwn1_DBedit::AddPhrase);
-    m_editor->txtPhraseModify->setText(QStringLiteral("  "));
-    m_editor->cmdSaveSearchOptions->click();
-    QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Record NOT Saved"));
-    QVERIFY(m_editor->isVisible());
+    // Adding and editing refuse the same text.
+    const std::optional<SearchOptions> added = use(addPhrase(QStringLiteral("Coins")), [&] {
+        e.txtPhraseModify->setText(QStringLiteral("  "));
+        e.cmdSaveSearchOptions->click();
+        QCOMPARE(m_dialogs->lastMessage().title, QStringLiteral("Record NOT Saved"));
+        QVERIFY(m_editor->isVisible());
+    });
+    QVERIFY(!added);
+    QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
 }
 
 void tst_SearchEditor::priceFilterKeyByKey_data()
@@ -419,18 +431,19 @@ void tst_SearchEditor::priceFilterKeyByKey()
     QFETCH(int, caret);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    for (QLineEdit* box : { m_editor->TextMinPrice, m_editor->TextMaxPrice }) {
-        box->setText(start);
-        box->setCursorPosition(caret);
-        for (const QChar c : keys)
-            QTest::keyClick(box, c.toLatin1());
-        QCOMPARE(box->text(), expected);
-        // Backspace is always taken.
-        box->end(false);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), expected.chopped(expected.isEmpty() ? 0 : 1));
-    }
+    use(singleSearch(), [&] {
+        for (QLineEdit* box : { m_controls->TextMinPrice, m_controls->TextMaxPrice }) {
+            box->setText(start);
+            box->setCursorPosition(caret);
+            for (const QChar c : keys)
+                QTest::keyClick(box, c.toLatin1());
+            QCOMPARE(box->text(), expected);
+            // Backspace is always taken.
+            box->end(false);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->text(), expected.chopped(expected.isEmpty() ? 0 : 1));
+        }
+    });
     QVERIFY(m_dialogs->messages().isEmpty());
 }
 
@@ -454,35 +467,38 @@ void tst_SearchEditor::pricePaste()
 {
     QFETCH(QString, clip);
     QFETCH(QString, expected);
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    QLineEdit* box = m_editor->TextMinPrice;
-    box->setText(QStringLiteral("7"));
-    box->end(false);
-    QGuiApplication::clipboard()->setText(clip);
-    QTest::keySequence(box, QKeySequence::Paste);
-    QCOMPARE(box->text(), expected);
+    use(singleSearch(), [&] {
+        QLineEdit* box = m_controls->TextMinPrice;
+        box->setText(QStringLiteral("7"));
+        box->end(false);
+        QGuiApplication::clipboard()->setText(clip);
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), expected);
+    });
 }
 
 void tst_SearchEditor::barRefusedInCategoryName()
 {
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    QTest::mouseClick(m_editor->optSpecificCat, Qt::LeftButton);
-    QTest::keyClicks(m_editor->txtCatName, QStringLiteral("Co|ins"));
-    QCOMPARE(m_editor->txtCatName->text(), QStringLiteral("Coins"));
-    QCOMPARE(m_dialogs->messages().size(), 1);
-    const DialogMessage m = m_dialogs->lastMessage();
-    QCOMPARE(m.text, QStringLiteral("The | symbol is not allowed"));
-    QCOMPARE(m.title, QStringLiteral("Bidwren 2.0"));
-    QCOMPARE(m.icon, DialogMessage::Icon::None);
-    QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
+    const SearchEditorControls& e = *m_controls;
+    use(singleSearch(), [&] {
+        QTest::mouseClick(e.optSpecificCat, Qt::LeftButton);
+        QTest::keyClicks(e.txtCatName, QStringLiteral("Co|ins"));
+        QCOMPARE(e.txtCatName->text(), QStringLiteral("Coins"));
+        QCOMPARE(m_dialogs->messages().size(), 1);
+        const DialogMessage m = m_dialogs->lastMessage();
+        QCOMPARE(m.text, QStringLiteral("The | symbol is not allowed"));
+        QCOMPARE(m.title, QStringLiteral("Bidwren 2.0"));
+        QCOMPARE(m.icon, DialogMessage::Icon::None);
+        QCOMPARE(m.buttons, DialogMessage::Buttons::Ok);
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("a|1"));
-    QTest::keySequence(m_editor->txtCatName, QKeySequence::Paste);
-    QCOMPARE(m_editor->txtCatName->text(), QStringLiteral("Coins"));
-    QCOMPARE(m_dialogs->messages().size(), 2);
-    // The number box takes every key; the number is checked on saving.
-    QTest::keyClicks(m_editor->txtCatNumber, QStringLiteral("1a|"));
-    QCOMPARE(m_editor->txtCatNumber->text(), QStringLiteral("1a|"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("a|1"));
+        QTest::keySequence(e.txtCatName, QKeySequence::Paste);
+        QCOMPARE(e.txtCatName->text(), QStringLiteral("Coins"));
+        QCOMPARE(m_dialogs->messages().size(), 2);
+        // The number box takes every key; the number is checked on saving.
+        QTest::keyClicks(e.txtCatNumber, QStringLiteral("1a|"));
+        QCOMPARE(e.txtCatNumber->text(), QStringLiteral("1a|"));
+    });
 }
 
 void tst_SearchEditor::storedCategoryForms_data()
@@ -527,20 +543,24 @@ void tst_SearchEditor::storedCategoryForms()
         F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
     QVERIFY(m_db->DB_AddSearchPhrase(o));
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    m_editor->SetCurrentSearchID(storedPhraseId(QStringLiteral("Coins")), QStringLiteral("x"));
-    showEditor(frm_bwn1_DBedit::EditPhrase);
-    QCOMPARE(m_editor->optSpecificCat->isChecked(), specific);
-    QCOMPARE(m_editor->txtCatName->isEnabled(), specific);
-    QCOMPARE(m_editor->cmdLookupCat->isEnabled(), specific);
-    QCOMPARE(m_editor->cboCategory->isEnabled(), !specific);
-    QCOMPARE(m_editor->txtCatName->text(), name);
-    QCOMPARE(m_editor->txtCatNumber->text(), number);
-    if (!specific)
-        QCOMPARE(m_editor->cboCategory->currentText(), major);
-    m_editor->cmdSaveSearchOptions->click();
+    const SearchEditorControls& e = *m_controls;
+    bool stillOpen = false;
+    use(editPhrase(
+            QStringLiteral("Coins"), storedPhraseId(QStringLiteral("Coins")), QStringLiteral("x")),
+        [&] {
+            QCOMPARE(e.optSpecificCat->isChecked(), specific);
+            QCOMPARE(e.txtCatName->isEnabled(), specific);
+            QCOMPARE(e.cmdLookupCat->isEnabled(), specific);
+            QCOMPARE(e.cboCategory->isEnabled(), !specific);
+            QCOMPARE(e.txtCatName->text(), name);
+            QCOMPARE(e.txtCatNumber->text(), number);
+            if (!specific)
+                QCOMPARE(e.cboCategory->currentText(), major);
+            e.cmdSaveSearchOptions->click();
+            stillOpen = m_editor->isVisible();
+        });
     QCOMPARE(m_dialogs->lastMessage().text, saveMessage);
-    QCOMPARE(m_editor->isVisible(), !saveMessage.isEmpty());
+    QCOMPARE(stillOpen, !saveMessage.isEmpty());
 }
 
 void tst_SearchEditor::emptyLocationSavesFirstRegion()
@@ -550,92 +570,95 @@ void tst_SearchEditor::emptyLocationSavesFirstRegion()
     o.category_name = QStringLiteral("Coins");
     QVERIFY(m_db->DB_AddSearchPhrase(o));
     const QString id = storedPhraseId(QStringLiteral("Coins"));
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    m_editor->SetCurrentSearchID(id, QStringLiteral("x"));
-    showEditor(frm_bwn1_DBedit::EditPhrase);
-    QVERIFY(m_editor->optRegion->isChecked());
-    QVERIFY(m_editor->cboRegion->isEnabled());
-    QVERIFY(!m_editor->cboCountry->isEnabled());
-    QCOMPARE(m_editor->cboRegion->currentIndex(), 0);
-    m_editor->cmdSaveSearchOptions->click();
+    const SearchEditorControls& e = *m_controls;
+    use(editPhrase(QStringLiteral("Coins"), id, QStringLiteral("x")), [&] {
+        QVERIFY(e.optRegion->isChecked());
+        QVERIFY(e.cboRegion->isEnabled());
+        QVERIFY(!e.cboCountry->isEnabled());
+        QCOMPARE(e.cboRegion->currentIndex(), 0);
+        e.cmdSaveSearchOptions->click();
+    });
     QCOMPARE(stored(id).region, QStringLiteral("All eBay Regions"));
     QCOMPARE(stored(id).country, QString());
 }
 
 void tst_SearchEditor::siteOptions()
 {
-    frm_bwn1_DBedit& e = *m_editor;
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    QTest::mouseClick(e.optSpecificCat, Qt::LeftButton);
-    QTest::mouseClick(e.optCountry, Qt::LeftButton);
+    const SearchEditorControls& e = *m_controls;
+    use(singleSearch(), [&] {
+        QTest::mouseClick(e.optSpecificCat, Qt::LeftButton);
+        QTest::mouseClick(e.optCountry, Qt::LeftButton);
 
-    e.cboSite->setCurrentText(QStringLiteral("half.com"));
-    e.cboSite_Click();
-    QStringList entries;
-    for (int i = 0; i < e.cboCategory->count(); ++i)
-        entries << e.cboCategory->itemText(i);
-    QCOMPARE(entries.size(), 10);
-    QCOMPARE(entries.first(), QStringLiteral("All Half.com Categories"));
-    QCOMPARE(entries.last(), QStringLiteral("Everything Else"));
-    QVERIFY(e.optMajorCat->isChecked() && e.optMajorCat->isEnabled());
-    QVERIFY(e.cboCategory->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*> { e.optSpecificCat, e.txtCatName,
-             e.txtCatNumber, e.cmdLookupCat, e.TextMinPrice, e.cboRegion, e.cboCountry,
-             e.chkBuyItNow, e.optWordAny, e.txtExcludeText })
-        QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        e.chooseSite(QStringLiteral("half.com"));
+        QStringList entries;
+        for (int i = 0; i < e.cboCategory->count(); ++i)
+            entries << e.cboCategory->itemText(i);
+        QCOMPARE(entries.size(), 10);
+        QCOMPARE(entries.first(), QStringLiteral("All Half.com Categories"));
+        QCOMPARE(entries.last(), QStringLiteral("Everything Else"));
+        QVERIFY(e.optMajorCat->isChecked() && e.optMajorCat->isEnabled());
+        QVERIFY(e.cboCategory->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*> { e.optSpecificCat, e.txtCatName,
+                 e.txtCatNumber, e.cmdLookupCat, e.TextMinPrice, e.cboRegion, e.cboCountry,
+                 e.chkBuyItNow, e.optWordAny, e.txtExcludeText })
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
-    e.cboSite->setCurrentText(QStringLiteral("yahoo - auctions"));
-    e.cboSite_Click();
-    QVERIFY(!e.cboCategory->isEnabled());
-    QVERIFY(!e.optMajorCat->isEnabled());
-    QVERIFY(!e.frameLocation->isEnabled());
-    QVERIFY(!e.optTitleDesc->isEnabled());
-    QVERIFY(e.txtPhraseModify->isEnabled());
-    QCOMPARE(e.cboCategory->count(), 10); // the list stays as it was
+        e.chooseSite(QStringLiteral("yahoo - auctions"));
+        QVERIFY(!e.cboCategory->isEnabled());
+        QVERIFY(!e.optMajorCat->isEnabled());
+        QVERIFY(!e.frameLocation->isEnabled());
+        QVERIFY(!e.optTitleDesc->isEnabled());
+        QVERIFY(e.txtPhraseModify->isEnabled());
+        QCOMPARE(e.cboCategory->count(), 10); // the list stays as it was
 
-    // Back on eBay only the chosen alternatives are usable again.
-    e.cboSite->setCurrentText(QStringLiteral("ebay"));
-    e.cboSite_Click();
-    QVERIFY(e.cboCategory->isEnabled());
-    QVERIFY(!e.txtCatName->isEnabled());
-    QVERIFY(e.cboCountry->isEnabled());
-    QVERIFY(!e.cboRegion->isEnabled());
-    QCOMPARE(e.cboCategory->itemText(0), QStringLiteral("All eBay Categories"));
+        // Back on eBay only the chosen alternatives are usable again.
+        e.chooseSite(QStringLiteral("ebay"));
+        QVERIFY(e.cboCategory->isEnabled());
+        QVERIFY(!e.txtCatName->isEnabled());
+        QVERIFY(e.cboCountry->isEnabled());
+        QVERIFY(!e.cboRegion->isEnabled());
+        QCOMPARE(e.cboCategory->itemText(0), QStringLiteral("All eBay Categories"));
+    });
 }
 
 void tst_SearchEditor::separatorSelectsNextSite()
 {
-    showEditor(frm_bwn1_DBedit::SingleSearch);
-    const int separator
-        = m_editor->cboSite->findText(QStringLiteral("--- other auction sites ---"));
-    QVERIFY(separator > 0);
-    m_editor->cboSite->setCurrentIndex(separator);
-    m_editor->cboSite_Click();
-    QCOMPARE(m_editor->cboSite->currentText(), QStringLiteral("half.com"));
-    QCOMPARE(m_editor->cboCategory->itemText(0), QStringLiteral("All Half.com Categories"));
+    const SearchEditorControls& e = *m_controls;
+    use(singleSearch(), [&] {
+        const int separator = e.cboSite->findText(QStringLiteral("--- other auction sites ---"));
+        QVERIFY(separator > 0);
+        e.cboSite->setCurrentIndex(separator);
+        emit e.cboSite->activated(separator);
+        QCOMPARE(e.cboSite->currentText(), QStringLiteral("half.com"));
+        QCOMPARE(e.cboCategory->itemText(0), QStringLiteral("All Half.com Categories"));
+    });
 }
 
 void tst_SearchEditor::closeBoxActsAsCancel()
 {
-    m_editor->SetCurrentSearchCategory(QStringLiteral("Coins"));
-    showEditor(frm_bwn1_DBedit::AddPhrase);
-    m_editor->txtPhraseModify->setText(QStringLiteral("typed"));
-    QTest::mouseClick(m_editor->optCountry, Qt::LeftButton);
-    QVERIFY(m_editor->close());
-    QVERIFY(!m_editor->isVisible());
+    const SearchEditorControls& e = *m_controls;
+    const std::optional<SearchOptions> closed = use(addPhrase(QStringLiteral("Coins")), [&] {
+        e.txtPhraseModify->setText(QStringLiteral("typed"));
+        QTest::mouseClick(e.optCountry, Qt::LeftButton);
+        QVERIFY(m_editor->close());
+        QVERIFY(!m_editor->isVisible());
+    });
+    QVERIFY(!closed);
     QCOMPARE(m_editor->result(), int(QDialog::Rejected));
     QCOMPARE(m_program->app().searchEditor(), m_editor);
     QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
-    QCOMPARE(m_editor->txtPhraseModify->text(), QString());
-    QVERIFY(m_editor->optRegion->isChecked());
+    QCOMPARE(e.txtPhraseModify->text(), QString());
+    QVERIFY(e.optRegion->isChecked());
     // The lists are still filled for the next opening.
-    QVERIFY(m_editor->cboSite->count() > 0);
-    QVERIFY(m_editor->cboRegion->count() > 0);
-    QVERIFY(m_editor->cboCountry->count() > 1);
+    QVERIFY(e.cboSite->count() > 0);
+    QVERIFY(e.cboRegion->count() > 0);
+    QVERIFY(e.cboCountry->count() > 1);
     // Esc cancels too.
-    showEditor(frm_bwn1_DBedit::AddPhrase);
-    QTest::keyClick(m_editor->txtPhraseModify, Qt::Key_Escape);
-    QVERIFY(!m_editor->isVisible());
+    const std::optional<SearchOptions> escaped = use(addPhrase(QStringLiteral("Coins")), [&] {
+        QTest::keyClick(e.txtPhraseModify, Qt::Key_Escape);
+        QVERIFY(!m_editor->isVisible());
+    });
+    QVERIFY(!escaped);
     QVERIFY(m_db->DB_GetGroupPhrases(QStringLiteral("Coins")).isEmpty());
 }
 

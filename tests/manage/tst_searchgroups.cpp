@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -6,6 +7,7 @@
 #include "manage/SearchGroupPanel.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
+#include "query/SiteCategories.h"
 #include "search/SearchRunner.h"
 #include "search/SearchTab.h"
 #include "shell/ResourceFile.h"
@@ -112,7 +114,7 @@ void tst_SearchGroups::cleanup()
 
 Mod_bwn1_Database* tst_SearchGroups::db() const
 {
-    return m_w->searchEditor()->database();
+    return &m_program->program().app().store();
 }
 
 void tst_SearchGroups::addPhrases(const QString& group, const QStringList& texts)
@@ -192,7 +194,7 @@ void tst_SearchGroups::emptyStoreButtons()
         QCOMPARE(m_dialogs->lastMessage().buttons, Buttons::Ok);
     }
     QCOMPARE(m_w->cboSearchCat->count(), 0);
-    QCOMPARE(m_w->searchEditor()->Combo1->count(), 0);
+    QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 0);
     QVERIFY(storedGroups(db()).isEmpty());
 }
 
@@ -258,7 +260,7 @@ void tst_SearchGroups::addGroup()
     const QStringList all = QStringList { QStringLiteral("Alpha") } + stored;
     QCOMPARE(storedGroups(db()), all);
     QCOMPARE(entries(m_w->cboSearchCat), all);
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), all);
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), all);
     QCOMPARE(m_w->cboSearchCat->currentText(), selected);
     // The phrase list always belongs to the selected group.
     const int expectedPhrases = selected == QLatin1String("Alpha") ? 2 : 0;
@@ -312,7 +314,7 @@ void tst_SearchGroups::renameGroup()
         QCOMPARE(m_dialogs->texts(), QStringList { message });
     QCOMPARE(storedGroups(db()), stored);
     QCOMPARE(entries(m_w->cboSearchCat), stored);
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), stored);
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), stored);
     QCOMPARE(m_w->cboSearchCat->currentText(), selected);
     // The phrases follow their group's new name.
     const QString owner = selected == QLatin1String("Alpha") ? "Alpha" : "Beta";
@@ -350,7 +352,7 @@ void tst_SearchGroups::deleteGroup()
     m_w->cmdDeleteCategory->click();
     QCOMPARE(storedGroups(db()), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->cboSearchCat), QStringList { "Alpha" });
-    QCOMPARE(entries(m_w->searchEditor()->Combo1), QStringList { "Alpha" });
+    QCOMPARE(entries(SearchEditorControls(m_w->searchEditor()).Combo1), QStringList { "Alpha" });
     QCOMPARE(entries(m_w->lstSearchPhrases), (QStringList { "a1", "a2" }));
     QCOMPARE(selectedRow(m_w->lstSearchPhrases), 0);
     QVERIFY(db()->DB_GetGroupPhrases(QStringLiteral("Beta")).isEmpty());
@@ -361,7 +363,7 @@ void tst_SearchGroups::deleteGroup()
         QStringLiteral("Are you sure you want to delete the Search Group:  \" Alpha \"  ?"));
     QVERIFY(storedGroups(db()).isEmpty());
     QCOMPARE(m_w->cboSearchCat->count(), 0);
-    QCOMPARE(m_w->searchEditor()->Combo1->count(), 0);
+    QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 0);
     QCOMPARE(m_w->lstSearchPhrases->count(), 0);
     QVERIFY(m_w->searchGroups()->m_phraseTable.isEmpty());
     m_dialogs->clear();
@@ -538,7 +540,7 @@ void tst_SearchGroups::siteSeparators()
     site->setCurrentIndex(separator);
     QCOMPARE(site->currentIndex(), separator + 1);
     QVERIFY(m_w->cboEbayCat->isEnabled());
-    QCOMPARE(entries(m_w->cboEbayCat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(m_w->cboEbayCat), SiteCategories::halfCom());
     QCOMPARE(m_w->cboEbayCat->currentIndex(), 0);
 
     const int members = site->findText(QStringLiteral("--- eBay members and items ---"));
@@ -613,7 +615,7 @@ void tst_SearchGroups::countryCategories()
         cat->count(), Func_GetCountryCategories(QStringLiteral("DE"), config.domain("DE")).size());
     QCOMPARE(cat->itemData(0).toInt(), -1);
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("half.com")));
-    QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(cat), SiteCategories::halfCom());
 }
 
 void tst_SearchGroups::otherSitesDisableCategories()
@@ -626,12 +628,12 @@ void tst_SearchGroups::otherSitesDisableCategories()
         m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QLatin1String(key)));
         QCOMPARE(m_w->cboSite->currentText(), QLatin1String(key));
         QVERIFY(!cat->isEnabled());
-        QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+        QCOMPARE(entries(cat), SiteCategories::halfCom());
     }
     // Changing the country with such a site keeps the list as it is.
     m_w->cboEbayCountry->setCurrentIndex(m_w->cboEbayCountry->findText("Germany"));
     QVERIFY(!cat->isEnabled());
-    QCOMPARE(entries(cat), SearchGroupPanel::halfComCategories());
+    QCOMPARE(entries(cat), SiteCategories::halfCom());
 }
 
 void tst_SearchGroups::viewAllSearchOptions_data()
@@ -645,21 +647,24 @@ void tst_SearchGroups::viewAllSearchOptions()
 {
     QFETCH(bool, ok);
     QVERIFY(startWith({}));
+    const SearchEditorControls e(m_w->searchEditor());
     m_w->SSTabSearch->setCurrentIndex(0);
     m_w->cboSite->setCurrentIndex(m_w->cboSite->findText(QStringLiteral("ebay")));
     m_w->cboEbayCat->setCurrentIndex(m_w->cboEbayCat->findText(QStringLiteral("Coins")));
     m_w->cboKeywords->setEditText(QStringLiteral("silver \"dollar\""));
     // What an earlier OK of the editor left in the single search's record.
-    SearchOptions earlier = m_w->singleSearchOptions();
-    earlier.text_exc = QStringLiteral("replica");
-    m_w->searchEditor()->setEditSearchOptions(earlier);
-    m_w->searchEditor()->updateMainSearchOptions();
+    ModalWatcher earlier([&](QWidget*) {
+        e.txtExcludeText->setText(QStringLiteral("replica"));
+        e.cmdSaveSearchOptions->click();
+    });
+    m_w->cmdEditSrchOptsSingle->click();
+    QCOMPARE(earlier.seen(), 1);
     QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("replica"));
 
     SearchOptions handed;
     ModalWatcher editor([&](QWidget* window) {
         QCOMPARE(window, static_cast<QWidget*>(m_w->searchEditor()));
-        handed = m_w->searchEditor()->searchOptions();
+        handed = e.shown();
         if (ok) {
             // What the editor's OK hands back.
             SearchOptions back;
@@ -674,10 +679,11 @@ void tst_SearchGroups::viewAllSearchOptions()
             back.price_min = QStringLiteral("1");
             back.price_max = QStringLiteral("9");
             back.country = QStringLiteral("Canada");
-            m_w->searchEditor()->setEditSearchOptions(back);
-            m_w->searchEditor()->updateMainSearchOptions();
+            e.fill(back);
+            e.cmdSaveSearchOptions->click();
+        } else {
+            e.cmdCancel->click();
         }
-        m_w->searchEditor()->reject();
     });
     m_w->cmdEditSrchOptsSingle->click();
     QCOMPARE(editor.seen(), 1);
@@ -688,7 +694,7 @@ void tst_SearchGroups::viewAllSearchOptions()
     if (ok) {
         QCOMPARE(m_w->cboKeywords->currentText(), QStringLiteral("gold"));
         QCOMPARE(m_w->cboSite->currentText(), QStringLiteral("half.com"));
-        QCOMPARE(entries(m_w->cboEbayCat), SearchGroupPanel::halfComCategories());
+        QCOMPARE(entries(m_w->cboEbayCat), SiteCategories::halfCom());
         QCOMPARE(m_w->cboEbayCat->currentText(), QStringLiteral("Music"));
         QCOMPARE(m_w->singleSearchOptions().word_option, qint16(3));
         QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("fake"));
@@ -708,8 +714,9 @@ void tst_SearchGroups::saveThisSearchBeyondLimit()
     m_w->cboKeywords->setEditText(QStringLiteral("eleventh"));
     ModalWatcher editor([&](QWidget*) {
         // The editor saves the single search into the group the user picked.
-        QCOMPARE(m_w->searchEditor()->Combo1->count(), 2);
-        addPhrases(QStringLiteral("Full"), { m_w->searchEditor()->searchOptions().phrase_1 });
+        QCOMPARE(SearchEditorControls(m_w->searchEditor()).Combo1->count(), 2);
+        addPhrases(QStringLiteral("Full"),
+            { SearchEditorControls(m_w->searchEditor()).txtPhraseModify->text() });
         m_w->searchEditor()->reject();
     });
     m_w->cmdSaveSingleSearch->click();

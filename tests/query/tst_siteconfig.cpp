@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
@@ -316,30 +317,29 @@ void tst_SiteConfig::choosingAProfileAppliesAtOnce()
     QVERIFY(choice);
     QCOMPARE(choice->currentText(), QString("Today's site"));
     // What the site no longer has is there, disabled, and says why.
-    frm_bwn1_DBedit* editor = program.app().searchEditor();
+    const SearchEditorControls editor(program.app().searchEditor());
     const auto siteEntry = [](QComboBox* list, const QString& text) {
         auto* model = qobject_cast<QStandardItemModel*>(list->model());
         const int row = list->findText(text);
         return model && row >= 0 ? model->item(row) : nullptr;
     };
-    QStandardItem* half = siteEntry(editor->cboSite, "half.com");
+    QStandardItem* half = siteEntry(editor.cboSite, "half.com");
     QVERIFY(half);
     QVERIFY(!half->isEnabled());
     QCOMPARE(half->toolTip(), QString("Half.com closed in 2017."));
-    QVERIFY(siteEntry(editor->cboSite, "ebay")->isEnabled());
+    QVERIFY(siteEntry(editor.cboSite, "ebay")->isEnabled());
     QVERIFY(!siteEntry(program->cboSite, "yahoo - auctions")->isEnabled());
-    editor->cboSite->setCurrentIndex(editor->cboSite->findText("ebay"));
-    editor->cboSite_Click();
-    QVERIFY(!editor->chkPayPal->isEnabled());
-    QVERIFY(editor->chkPayPal->toolTip().contains("PayPal"));
-    QVERIFY(!editor->optCountry->isEnabled());
+    editor.chooseSite("ebay");
+    QVERIFY(!editor.chkPayPal->isEnabled());
+    QVERIFY(editor.chkPayPal->toolTip().contains("PayPal"));
+    QVERIFY(!editor.optCountry->isEnabled());
 
     QVERIFY(program.app().chooseSiteProfile("classic"));
     QCOMPARE(program.app().site().profile().name, QString("Classic"));
     QVERIFY(half->isEnabled());
     QVERIFY(half->toolTip().isEmpty());
-    QVERIFY(editor->chkPayPal->isEnabled());
-    QVERIFY(editor->optCountry->isEnabled());
+    QVERIFY(editor.chkPayPal->isEnabled());
+    QVERIFY(editor.optCountry->isEnabled());
     QCOMPARE(choice->currentText(), QString("Classic"));
     QCOMPARE(AppSettings().siteProfile(), QString("classic"));
 
