@@ -221,10 +221,15 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());
+        showMaximized();
     } else {
+        // Mapped at its normal geometry first, then maximized: a window mapped maximized gives
+        // the manager no normal geometry to restore it to.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        show();
         m_maximizeAsked = true;
+        QTimer::singleShot(0, this, [this] { showMaximized(); });
     }
-    showMaximized();
 
     m_browseTab->setPictures(pictures);
     m_viewTrackTab->setPictures(pictures);

@@ -12,8 +12,14 @@
 //   One first search only, for bench/searchfloor.py: prints the ten addresses
 //   ("BIDWREN_ADDRESS <url>"), then "BIDWREN_LOADED <ms>" (click until all ten pages loaded),
 //   and keeps running until its standard input closes.
+// ./build/bench/bench_search --floor --xclick <runs>
+//   The same under a real display, clicked by bench/searchfloor.py --xvfb: for each run the
+//   program asks for a click on "Search Now" (see ClickTimes.h) and prints when each browser was
+//   handed its address, each page request and each load event came; before each later run the
+//   "  Search" tab comes forward again.
 
 #include "BenchWait.h"
+#include "ClickTimes.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -66,9 +72,11 @@ struct Run {
 // Watches the ten result browsers from the click until all ten pages have loaded.
 class SearchWatch {
 public:
-    SearchWatch(const MainControls& w, bool watchStalls)
+    // With times, each handing over and load event is noted there as well.
+    SearchWatch(const MainControls& w, bool watchStalls, ClickTimes* times = nullptr)
         : m_w(w)
         , m_watchStalls(watchStalls)
+        , m_times(times)
     {
         for (int k = 0; k < tabs; ++k) {
             WebBrowser* b = w.brwResultBrowser[k];
@@ -77,6 +85,8 @@ public:
                 [this, k](const QString& address, bool topLevel, NavigationDecision) {
                     if (topLevel && m_addresses[k].isEmpty()) {
                         m_addresses[k] = address;
+                        if (m_times)
+                            m_times->note("load", k);
                         mark(m_handedOver, m_run.handedOver);
                     }
                 });
@@ -89,6 +99,8 @@ public:
             m_connections << QObject::connect(b->page(), &QWebEnginePage::loadFinished, [this, k] {
                 if (m_started[k] && !m_loaded[k]) {
                     m_loaded[k] = true;
+                    if (m_times)
+                        m_times->note("loaded", k);
                     mark(m_loadedCount, m_run.loaded);
                 }
             });
@@ -128,6 +140,18 @@ public:
         return done;
     }
 
+    // Waits for a click that comes from outside (a real one), then as clickAndWait.
+    bool waitForClick(int run)
+    {
+        const bool done = BenchWait::until([this] { return m_loadedCount == tabs; }, loadTimeoutMs);
+        m_run.addresses = m_addresses;
+        if (!done)
+            std::fprintf(stderr,
+                "run %d: after %d s, %d navigations handed over, %d loads started, %d finished\n",
+                run, loadTimeoutMs / 1000, m_handedOver, m_startedCount, m_loadedCount);
+        return done;
+    }
+
     const Run& result() const { return m_run; }
 
 private:
@@ -141,6 +165,7 @@ private:
 
     const MainControls& m_w;
     const bool m_watchStalls;
+    ClickTimes* m_times;
     QList<QMetaObject::Connection> m_connections;
     QElapsedTimer m_timer;
     QTimer m_heartbeat;
@@ -213,6 +238,9 @@ int main(int argc, char** argv)
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
     const bool floor = argc > 1 && qstrcmp(argv[1], "--floor") == 0;
+    const int clickRuns = floor && argc > 3 && qstrcmp(argv[2], "--xclick") == 0
+        ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt())
+        : 0;
     const int runs = floor ? 1 : (argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20);
     const QString screenshot = !floor && argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
@@ -230,6 +258,33 @@ int main(int argc, char** argv)
     addTenPhraseGroup(*w, program.store());
     // The user reads the window before the first click.
     BenchWait::idle(1000);
+
+    if (clickRuns > 0) {
+        ClickTimes times(w->cmdSearch, site);
+        // For finding where the time goes: BIDWREN_BENCH_STALLS=<ms> notes longer stalls.
+        if (const int ms = qEnvironmentVariableIntValue("BIDWREN_BENCH_STALLS"); ms > 0)
+            times.watchStalls(ms);
+        for (int run = 0; run < clickRuns; ++run) {
+            if (run > 0) {
+                w->showMainTab(frm_bwn2_NewMain::TabSearch);
+                BenchWait::idle(1000);
+            }
+            // The user has the multiple search's page in front, as a real click needs.
+            for (int page = 0; page < w->SSTabSearch->count(); ++page) {
+                if (w->SSTabSearch->widget(page)->isAncestorOf(w->cmdSearch))
+                    w->SSTabSearch->setCurrentIndex(page);
+            }
+            BenchWait::idle(300);
+            site.clear();
+            SearchWatch watch(*w, false, &times);
+            times.askForClick();
+            if (!watch.waitForClick(run))
+                return 1;
+            times.print();
+        }
+        BenchWait::untilInputCloses();
+        return program.stop() ? 0 : 1;
+    }
 
     QList<Run> done;
     for (int run = 0; run < runs; ++run) {

@@ -109,6 +109,8 @@ int main(int argc, char** argv)
     }
     trackGrid->resize(600, 400);
     AuctionTracker* tracker = &tab.auctionTracker();
+    // As once the tab has been shown: every refresh writes the page.
+    tracker->showPage();
 
     Stats read, grid, text, whole;
     int length = 0;

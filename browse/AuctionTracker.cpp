@@ -277,6 +277,23 @@ void AuctionTracker::GUI_updateTrackingList()
     readTrackedAuctions();
     fillModel();
     m_alert->check(*m_model);
+    // The table and the alert need only the rows; the page waits until the tab is first shown,
+    // since its first load starts a renderer process.
+    m_pageOutdated = true;
+    if (m_pageWanted)
+        writePage();
+}
+
+void AuctionTracker::showPage()
+{
+    m_pageWanted = true;
+    if (m_pageOutdated)
+        writePage();
+}
+
+void AuctionTracker::writePage()
+{
+    m_pageOutdated = false;
     if (m_table.isEmpty()) {
         m_writer->cancel();
         m_ui.brwTracking->navigate(emptyListAddress());

@@ -38,7 +38,12 @@ public:
     void setTypedEnd(qint32 trackId, const QString& text);
     ~AuctionTracker() override;
 
+    // Reads the rows again for the table and the alert; the page follows once it is wanted.
     void GUI_updateTrackingList();
+    // The tab is shown: from now on the page is kept up to date, starting with the rows read
+    // last.
+    void showPage();
+    bool pageWanted() const { return m_pageWanted; }
     // Sorts by the table's current sort column; a second press on the same column flips.
     void sortGrid();
 
@@ -97,6 +102,7 @@ private:
     void selectRow(int row);
     int currentRow() const;
     bool openInAuctionView(const QString& address);
+    void writePage();
 
     ViewTrackControls& m_ui;
     const SiteConfig& m_site;
@@ -114,4 +120,8 @@ private:
     bool m_toldUpgradeProblem = false;
     QObject* m_gridViewport = nullptr;
     int m_viewPicture = 2;
+    // The page is written only once the tab has been shown; until then the rows read last are
+    // what it will show.
+    bool m_pageWanted = false;
+    bool m_pageOutdated = false;
 };

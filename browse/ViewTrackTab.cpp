@@ -490,6 +490,13 @@ void ViewTrackTab::openAuction(const QString& address, const QString& linkText)
     m_browseList->Sub_OpenAuctionPage(address, linkText);
 }
 
+void ViewTrackTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_tracker->pageWanted())
+        m_tracker->showPage();
+}
+
 bool ViewTrackTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui.splitTracking && event->type() == QEvent::Resize && !m_trackingDivided) {

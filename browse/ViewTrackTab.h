@@ -59,6 +59,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The tracking page is first written here: no renderer starts for it before.
+    void showEvent(QShowEvent* event) override;
 
 public slots:
     // The eBay country chosen on the Search tab: its hosts and title rules.

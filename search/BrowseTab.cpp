@@ -20,6 +20,7 @@
 #include <QWebEngineScriptCollection>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,7 +73,7 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
     m_handOver = new QTimer(this);
     m_handOver->setSingleShot(true);
     m_handOver->setInterval(0);
-    connect(m_handOver, &QTimer::timeout, this, &BrowseTab::handOverNext);
+    connect(m_handOver, &QTimer::timeout, this, &BrowseTab::handOverPending);
     m_toolbar->setTarget(
         [this] { return m_browsers[qBound(0, m_tabs->currentIndex(), maxResultTabs - 1)]; });
 
@@ -132,9 +133,11 @@ void BrowseTab::showSearches(const ResultSearches& searches)
     m_pending.clear();
     for (int k = 0; k < count; ++k) {
         m_tabs->setTabText(k, tabCaption(searches.at(k).caption));
-        // A browser's first load sets up its page and renderer; ten of them at once would hold
-        // the window for a noticeable time, so those go out one per turn of the event loop.
-        if (m_browsers[k]->pageStarted())
+        // A browser's first load sets up its page and renderer, some ms each: only the shown
+        // tab's goes out at once, the others together on the next turn of the event loop, so
+        // that the click returns quickly. One per turn would put a repaint of the window
+        // between each two, and the last request would leave far later.
+        if (m_browsers[k]->pageStarted() || k == m_tabs->currentIndex())
             m_browsers[k]->navigate(searches.at(k).address);
         else
             m_pending.append({ k, searches.at(k).address });
@@ -143,19 +146,11 @@ void BrowseTab::showSearches(const ResultSearches& searches)
         m_handOver->start();
 }
 
-void BrowseTab::handOverNext()
+void BrowseTab::handOverPending()
 {
-    if (m_pending.isEmpty())
-        return;
-    // The tab the user looks at comes first.
-    const auto shown = std::find_if(m_pending.begin(), m_pending.end(),
-        [this](const PendingSearch& p) { return p.tab == m_tabs->currentIndex(); });
-    const auto taken = shown != m_pending.end() ? shown : m_pending.begin();
-    const PendingSearch next = *taken;
-    m_pending.erase(taken);
-    if (!m_pending.isEmpty())
-        m_handOver->start();
-    m_browsers[next.tab]->navigate(next.address);
+    const QList<PendingSearch> pending = std::exchange(m_pending, {});
+    for (const PendingSearch& next : pending)
+        m_browsers[next.tab]->navigate(next.address);
 }
 
 void BrowseTab::showResultTabs(int count)

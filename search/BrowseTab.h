@@ -36,7 +36,8 @@ public:
 
 public slots:
     // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.
-    // Browsers that never loaded a page get their search on the next turns of the event loop.
+    // Browsers that never loaded a page, but for the shown tab's, get their search on the next
+    // turn of the event loop.
     void showSearches(const ResultSearches& searches);
 
 signals:
@@ -53,10 +54,10 @@ private:
 
     NavigationDecision brwResultBrowser_BeforeNavigate2(int index, const QString& address);
     void showResultTabs(int count);
-    void handOverNext();
+    void handOverPending();
 
-    // Searches for browsers whose first load is still to come, handed over one per turn of the
-    // event loop: the shown tab first.
+    // Searches for browsers whose first load is still to come, handed over together on the
+    // turn of the event loop after the click.
     QList<PendingSearch> m_pending;
     QTimer* m_handOver = nullptr;
 

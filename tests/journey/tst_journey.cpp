@@ -489,6 +489,8 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(trackTable->index(0, AuctionTracker::ColItemNumber).data().toString(), item);
     QVERIFY(trackTable->index(0, AuctionTracker::ColEndDate).data().toString()
         != QStringLiteral("enter end time"));
+    // The tracking page is written once the user turns to its tab.
+    w->showMainTab(frm_bwn2_NewMain::TabViewTrack);
     QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);

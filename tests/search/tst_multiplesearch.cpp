@@ -169,8 +169,8 @@ void tst_MultipleSearch::pointHostsAt(quint16 port)
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
 }
 
-// The browsers of a fresh run set up their pages one after another; the tab the user looks at
-// gets its search first, also when the user turned to it before its turn came.
+// The browsers of a fresh run: the tab the user looks at gets its search within the click, the
+// others right after it.
 void tst_MultipleSearch::shownTabLoadsFirst()
 {
     restart();
@@ -186,11 +186,12 @@ void tst_MultipleSearch::shownTabLoadsFirst()
     m_w->cmdSearch->click();
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     QCOMPARE(m_w->SSTab1->currentIndex(), 0);
-    m_w->SSTab1->setCurrentIndex(6);
+    // The shown tab's search leaves within the click, the others on the next turn.
+    QCOMPARE(order, QList<int> { 0 });
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 10, 5000);
 
     QVERIFY(waitForSearches(QStringLiteral("clock")));
     QCOMPARE(order.size(), 10);
-    QCOMPARE(order.first(), 6);
     QList<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, QList<int>({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
