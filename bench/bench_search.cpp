@@ -130,18 +130,13 @@ public:
             m_lastBeat = m_run.click;
             m_heartbeat.start();
         }
-        const bool done = BenchWait::until([this] { return m_loadedCount == tabs; }, loadTimeoutMs);
+        const bool done = waitForLoads(run);
         m_heartbeat.stop();
-        m_run.addresses = m_addresses;
-        if (!done)
-            std::fprintf(stderr,
-                "run %d: after %d s, %d navigations handed over, %d loads started, %d finished\n",
-                run, loadTimeoutMs / 1000, m_handedOver, m_startedCount, m_loadedCount);
         return done;
     }
 
-    // Waits for a click that comes from outside (a real one), then as clickAndWait.
-    bool waitForClick(int run)
+    // Waits until every tab has loaded (after this click or one from outside, a real one).
+    bool waitForLoads(int run)
     {
         const bool done = BenchWait::until([this] { return m_loadedCount == tabs; }, loadTimeoutMs);
         m_run.addresses = m_addresses;
@@ -278,7 +273,7 @@ int main(int argc, char** argv)
             site.clear();
             SearchWatch watch(*w, false, &times);
             times.askForClick();
-            if (!watch.waitForClick(run))
+            if (!watch.waitForLoads(run))
                 return 1;
             times.print();
         }

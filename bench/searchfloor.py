@@ -32,6 +32,20 @@ runs = int(args[1]) if len(args) > 1 else 5
 CLICKS = 2  # first search, the same search again
 
 
+def measure_and_end(proc):
+    """The program's processes and their memory (PSS, KiB) once settled; then ends it."""
+    time.sleep(1.0)  # let the renderer processes settle before measuring memory
+    processes = descendants(proc.pid)
+    memory = sum(pss_kib(p) for p in processes)
+    proc.stdin.close()
+    try:
+        proc.wait(60)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+    return processes, memory
+
+
 def run_once(cmd, env, log):
     """Returns (ms until all loaded, PSS KiB of the tree, addresses printed)."""
     with open(log, "w") as errors:
@@ -47,15 +61,7 @@ def run_once(cmd, env, log):
         if loaded is None:
             proc.wait(60)
             sys.exit(f"{cmd[0]} ended without loading its pages; see {log}")
-        time.sleep(1.0)  # let the renderer processes settle before measuring memory
-        processes = descendants(proc.pid)
-        memory = sum(pss_kib(p) for p in processes)
-        proc.stdin.close()
-        try:
-            proc.wait(60)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        processes, memory = measure_and_end(proc)
     return loaded, memory, addresses, len(processes)
 
 
@@ -160,14 +166,7 @@ def clicked_runs(cmd, env, log):
             with open(log) as errors:
                 sys.exit(f"{cmd[0]} ended after {len(runs_seen)} clicked searches:\n"
                          + "".join(errors.readlines()[-20:]))
-        time.sleep(1.0)  # let the renderer processes settle before measuring memory
-        memory = sum(pss_kib(p) for p in descendants(proc.pid))
-        proc.stdin.close()
-        try:
-            proc.wait(60)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        _, memory = measure_and_end(proc)
     return [figures(n) for n in runs_seen], memory
 
 
