@@ -33,11 +33,6 @@ namespace {
 constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
 
-void reportStoreError(const StoreError& error)
-{
-    Dialogs::instance().showMessage(storeErrorMessage(error));
-}
-
 bool isNumeric(const QString& text)
 {
     bool ok = false;

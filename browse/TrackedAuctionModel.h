@@ -59,7 +59,6 @@ public:
     // Tells the views that the time left of the rows from first to last changed.
     void timeLeftChanged(int firstRow, int lastRow);
 
-    bool isSorted() const { return m_sortColumn >= 0; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

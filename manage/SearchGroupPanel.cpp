@@ -18,11 +18,6 @@
 
 namespace {
 
-void reportStoreError(const StoreError& error)
-{
-    Dialogs::instance().showMessage(storeErrorMessage(error));
-}
-
 const QString GroupInputTitle = QStringLiteral("Auction Search Group");
 
 bool isBlank(const QString& text)

@@ -20,8 +20,6 @@ struct SupportPictures;
 class BrowseTab : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int maxResultTabs = 10;
-
     explicit BrowseTab(const SiteConfig& site, QWidget* parent = nullptr);
 
     // Set-up: every result browser shows an empty page.

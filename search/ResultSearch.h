@@ -10,3 +10,6 @@ struct ResultSearch {
     QString address;
 };
 using ResultSearches = QList<ResultSearch>;
+
+// A multiple search opens at most this many result tabs.
+constexpr int maxResultTabs = 10;

@@ -29,8 +29,6 @@ public:
     // for each phrase and keeps its completed, records-per-page and sort fields.
     void Sub_RunMultipleSearch(SearchOptions& options);
 
-    static constexpr int maxResultTabs = 10;
-
 public slots:
     void cmdQuickSearch_Click();
     void cmdSearch_Click();

@@ -55,3 +55,8 @@ DialogMessage storeErrorMessage(const StoreError& error)
     }
     return m;
 }
+
+void reportStoreError(const StoreError& error)
+{
+    Dialogs::instance().showMessage(storeErrorMessage(error));
+}

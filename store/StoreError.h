@@ -38,3 +38,5 @@ struct StoreError {
 QString storeErrorText(const StoreError& error);
 // The whole message box for an error: its text, title and icon.
 DialogMessage storeErrorMessage(const StoreError& error);
+// Shows that message box.
+void reportStoreError(const StoreError& error);
