@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchRunner.h"
 
-#include "manage/KeywordBox.h"
-#include "manage/SearchTabControls.h"
+#include "search/KeywordBox.h"
+#include "search/SearchTabControls.h"
 #include "query/CountryCategories.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "query/SiteConfig.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchTab.h"
 
-#include "manage/KeywordBox.h"
-#include "manage/SearchGroupPanel.h"
+#include "search/KeywordBox.h"
+#include "search/SearchGroupPanel.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "search/SearchRunner.h"
 #include "shell/AppSettings.h"

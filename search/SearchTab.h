@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "manage/SearchTabControls.h"
+#include "search/SearchTabControls.h"
 #include "search/ResultSearch.h"
 
 #include <QWidget>

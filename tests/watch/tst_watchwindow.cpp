@@ -3,7 +3,7 @@
 #include "../search/SearchWindow.h"
 #include "WebTestUtil.h"
 #include "browse/ViewTrackTab.h"
-#include "manage/SearchGroupPanel.h"
+#include "search/SearchGroupPanel.h"
 #include "search/SearchTab.h"
 #include "shell/WebEngineEnvironment.h"
 #include "watch/NewItemsList.h"

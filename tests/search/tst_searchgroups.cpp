@@ -4,7 +4,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "app/frm_bwn2_NewMain.h"
-#include "manage/SearchGroupPanel.h"
+#include "search/SearchGroupPanel.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
 #include "query/SiteCategories.h"

@@ -3,7 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "app/frm_bwn2_NewMain.h"
-#include "manage/KeywordBox.h"
+#include "search/KeywordBox.h"
 #include "manage/frm_EditKeywords.h"
 #include "shell/KeywordList.h"
 #include "shell/LinkLabel.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "manage/SearchGroupPanel.h"
+#include "search/SearchGroupPanel.h"
 
-#include "manage/SearchTabControls.h"
+#include "search/SearchTabControls.h"
 #include "manage/SiteChoice.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"

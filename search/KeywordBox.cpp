@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "manage/KeywordBox.h"
+#include "search/KeywordBox.h"
 
 #include "manage/frm_EditKeywords.h"
 #include "shell/KeywordList.h"
