@@ -5,6 +5,7 @@
 #include "browse/DesktopNotifier.h"
 #include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
+#include "manage/StoreErrorMessage.h"
 #include "query/AuctionTitleParser.h"
 #include "query/GeneralDate.h"
 #include "query/Mod_bwn1_Search_ebay.h"

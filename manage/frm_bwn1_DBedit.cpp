@@ -2,6 +2,7 @@
 #include "manage/frm_bwn1_DBedit.h"
 
 #include "manage/SiteChoice.h"
+#include "manage/StoreErrorMessage.h"
 #include "manage/TextFilters.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "query/SiteCategories.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/BrowseTab.h"
 
-#include "search/ResultBrowsers.h"
+#include "query/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/SupportPictures.h"
 #include "shell/TabBusyMark.h"

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchGroupPanel.h"
 
-#include "search/SearchTabControls.h"
 #include "manage/SiteChoice.h"
+#include "manage/StoreErrorMessage.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/SiteCategories.h"
 #include "query/SiteConfig.h"
+#include "search/SearchTabControls.h"
 #include "shell/Dialogs.h"
 #include "shell/ResourceFile.h"
 #include "store/Mod_bwn1_Database.h"

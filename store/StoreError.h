@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/Dialogs.h"
-
 #include <QString>
 
 // What stopped a store operation. The first six are store errors, by the operation that met them;
@@ -33,10 +31,3 @@ struct StoreError {
         return number == other.number && kind == other.kind;
     }
 };
-
-// The text the user is told about an error.
-QString storeErrorText(const StoreError& error);
-// The whole message box for an error: its text, title and icon.
-DialogMessage storeErrorMessage(const StoreError& error);
-// Shows that message box.
-void reportStoreError(const StoreError& error);

@@ -3,7 +3,7 @@
 
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "query/SiteConfig.h"
-#include "search/ResultBrowsers.h"
+#include "query/ResultBrowsers.h"
 
 #include <QHash>
 #include <QRegularExpression>

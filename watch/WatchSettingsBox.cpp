@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/WatchSettingsBox.h"
 
+#include "manage/StoreErrorMessage.h"
 #include "shell/Dialogs.h"
 #include "store/StoreError.h"
 #include "watch/WatchStore.h"

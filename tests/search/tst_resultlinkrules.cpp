@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSite.h"
-#include "search/ResultBrowsers.h"
+#include "query/ResultBrowsers.h"
 
 #include <QtTest>
 

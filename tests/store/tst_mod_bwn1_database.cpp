@@ -3,6 +3,7 @@
 #include "StoreCheck.h"
 #include "StoreFixture.h"
 #include "TestFolder.h"
+#include "manage/StoreErrorMessage.h"
 #include "query/GeneralDate.h"
 #include "store/Mod_bwn1_Database.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/StoreError.h"
+#include "manage/StoreErrorMessage.h"
 
 #include "shell/ProgramInfo.h"
 

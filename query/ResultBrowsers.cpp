@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/ResultBrowsers.h"
+#include "query/ResultBrowsers.h"
 
 #include "query/SiteConfig.h"
 
