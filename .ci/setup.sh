@@ -7,7 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-webengine-dev qt6-httpserver-dev
           qt6-websockets-dev libqt6sql6-sqlite sqlite3 qt6-image-formats-plugins libgl-dev xvfb xauth
           clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev fakeroot lintian
-          icewm xdotool x11-utils)
+          icewm xdotool x11-utils
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

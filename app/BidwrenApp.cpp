@@ -16,6 +16,7 @@
 #include "shell/ResourceFile.h"
 #include "shell/RunningCopyChannel.h"
 #include "store/Mod_bwn1_Database.h"
+#include "tools/ToolsTab.h"
 
 #include <QFileInfo>
 
@@ -93,6 +94,9 @@ bool BidwrenApp::Main()
     m_mainWindow = window;
     QObject::connect(window, &frm_bwn2_NewMain::siteProfileChosen, window,
         [this](const QString& id) { chooseSiteProfile(id); });
+    window->toolsTab()->showLanguage(m_settings->language());
+    QObject::connect(window, &frm_bwn2_NewMain::languageChosen, window,
+        [this](const QString& code) { m_settings->setLanguage(code); });
     QObject::connect(window, &frm_bwn2_NewMain::handOverRequested, window,
         [this](const QString& program) { m_handOverProgram = program; });
     QObject::connect(window, &frm_bwn2_NewMain::unloading, window, [this] {

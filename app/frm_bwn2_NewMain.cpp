@@ -86,6 +86,7 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
         close();
     });
     connect(m_toolsTab, &ToolsTab::siteProfileChosen, this, &frm_bwn2_NewMain::siteProfileChosen);
+    connect(m_toolsTab, &ToolsTab::languageChosen, this, &frm_bwn2_NewMain::languageChosen);
     connect(m_lblAbout, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblAbout_Click);
     connect(m_lblHelp, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblHelp_Click);
     connect(m_lblEmail, &LinkLabel::clicked, this, &frm_bwn2_NewMain::lblEmail_Click);

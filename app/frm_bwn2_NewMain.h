@@ -75,6 +75,8 @@ signals:
     void unloading();
     // The user chose other site addresses on the Tools tab.
     void siteProfileChosen(const QString& profileId);
+    // The user chose the windows' language on the Tools tab.
+    void languageChosen(const QString& code);
     // The user asked for a companion program; the window closes next.
     void handOverRequested(const QString& program);
 

@@ -19,6 +19,7 @@ install(DIRECTORY "${BIDWREN_TEMPLATE_DIR}/" DESTINATION "${BIDWREN_INSTALL_FOLD
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                               WORLD_READ WORLD_EXECUTE)
+install(FILES ${BIDWREN_QM_FILES} DESTINATION "${BIDWREN_INSTALL_FOLDER}/translations")
 # Marks the folder as shared by every user of the computer: their data lives in their own folder.
 install(FILES "${dist}/bwn_data_per_user" DESTINATION "${BIDWREN_INSTALL_FOLDER}")
 install(PROGRAMS "${dist}/bidwren.sh" DESTINATION "${CMAKE_INSTALL_BINDIR}" RENAME bidwren)
@@ -77,6 +78,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BIDWREN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plug-ins Qt loads at run time, which the libraries' links do not show: the SQLite driver of
-# the store and the image formats of the cursor file.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-image-formats-plugins")
+# the store and the image formats of the cursor file. Qt's own texts (the dialog buttons) in
+# the program's languages come from Debian's translations package.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, qt6-image-formats-plugins, qt6-translations-l10n")
 include(CPack)

@@ -2,6 +2,7 @@
 #include "shell/AppSettings.h"
 
 #include "shell/ProgramInfo.h"
+#include "shell/Translations.h"
 
 #include <QSettings>
 
@@ -13,6 +14,7 @@ const QString keyFeedback = QStringLiteral("ViewSellersFeedback");
 const QString keyAlertMinutes = QStringLiteral("AlertMinutes");
 constexpr int DefaultAlertMinutes = 10;
 const QString keySiteProfile = QStringLiteral("SiteProfile");
+const QString keyLanguage = QStringLiteral("Language");
 
 }
 
@@ -100,6 +102,21 @@ QString AppSettings::siteProfile() const
 void AppSettings::setSiteProfile(const QString& profileId)
 {
     writeValue(keySiteProfile, profileId);
+}
+
+QString AppSettings::language() const
+{
+    const QString code = readValue(keyLanguage).trimmed();
+    for (const Translations::Choice& choice : Translations::choices()) {
+        if (choice.code == code)
+            return code;
+    }
+    return QString();
+}
+
+void AppSettings::setLanguage(const QString& code)
+{
+    writeValue(keyLanguage, code);
 }
 
 QByteArray AppSettings::layout(const QString& key) const

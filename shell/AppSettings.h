@@ -34,6 +34,9 @@ public:
     // The address profile in use: "today" (the default) or "classic".
     QString siteProfile() const;
     void setSiteProfile(const QString& profileId);
+    // The windows' language: "" follows the desktop, else "en", "de" or "it".
+    QString language() const;
+    void setLanguage(const QString& code);
     // Window layouts as Qt saves them (QWidget::saveGeometry, QSplitter::saveState), kept as
     // base64 text; empty when none was kept. Keys below.
     QByteArray layout(const QString& key) const;

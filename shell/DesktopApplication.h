@@ -8,7 +8,8 @@ class WidgetDialogs;
 struct ProgramIdentity;
 
 // The application object of each of the three programs, with what they share: one clear line
-// instead of Qt's abort when there is no display, the message boxes and the window icon.
+// instead of Qt's abort when there is no display, the language, the message boxes and the window
+// icon.
 class DesktopApplication {
 public:
     DesktopApplication(const ProgramIdentity& identity, int& argc, char** argv);

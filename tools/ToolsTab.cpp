@@ -7,6 +7,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SupportPictures.h"
 #include "shell/SystemBrowser.h"
+#include "shell/Translations.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "tools/AuctionShortcuts.h"
@@ -81,6 +82,25 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     siteRow->addWidget(siteLabel);
     siteRow->addWidget(m_cboSiteProfile, 1);
 
+    auto* languageFrame = new QGroupBox(QStringLiteral("Language"), this);
+    languageFrame->setObjectName(QStringLiteral("frameLanguage"));
+    m_cboLanguage = new QComboBox(languageFrame);
+    m_cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    for (const Translations::Choice& choice : Translations::choices())
+        m_cboLanguage->addItem(choice.name, choice.code);
+    auto* languageLabel = new QLabel(QStringLiteral("Language:"), languageFrame);
+    languageLabel->setBuddy(m_cboLanguage);
+    m_lblLanguageNextStart = new QLabel(
+        QStringLiteral("The windows take the language when Bidwren starts again."), languageFrame);
+    m_lblLanguageNextStart->setObjectName(QStringLiteral("lblLanguageNextStart"));
+    m_lblLanguageNextStart->setWordWrap(true);
+    m_lblLanguageNextStart->hide();
+    auto* languageRows = new QGridLayout(languageFrame);
+    languageRows->addWidget(languageLabel, 0, 0);
+    languageRows->addWidget(m_cboLanguage, 0, 1);
+    languageRows->addWidget(m_lblLanguageNextStart, 1, 0, 1, 2);
+    languageRows->setColumnStretch(1, 1);
+
     // The tab keeps its design size: the frames stay at the top left.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(
@@ -90,8 +110,9 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     grid->addWidget(userFrame, 0, 1, Qt::AlignTop);
     grid->addWidget(dataFrame, 1, 1, Qt::AlignTop);
     grid->addWidget(siteFrame, 2, 1, Qt::AlignTop);
+    grid->addWidget(languageFrame, 3, 1, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
 
     // Hands pages to the system's browser; it never shows a page itself.
     m_brwTools = new WebBrowser(this);
@@ -109,7 +130,17 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
         if (id != m_site.profileId())
             emit siteProfileChosen(id);
     });
+    connect(m_cboLanguage, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        m_lblLanguageNextStart->show();
+        emit languageChosen(m_cboLanguage->itemData(index).toString());
+    });
     siteConfigChanged();
+}
+
+void ToolsTab::showLanguage(const QString& code)
+{
+    const int shown = m_cboLanguage->findData(code);
+    m_cboLanguage->setCurrentIndex(qMax(shown, 0));
 }
 
 void ToolsTab::siteConfigChanged()

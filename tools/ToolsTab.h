@@ -6,6 +6,7 @@
 
 class LinkLabel;
 class QComboBox;
+class QLabel;
 class SiteConfig;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,8 @@ public:
 
     // Another address profile is in use: the choice shows it, the shortcuts follow it.
     void siteConfigChanged();
+    // Shows the language kept in the settings ("" follows the desktop).
+    void showLanguage(const QString& code);
 
 public slots:
     void setCountryCode(const QString& code) { m_countryCode = code; }
@@ -42,6 +45,9 @@ signals:
     void handOverRequested(const QString& program);
     // The user chose the site's addresses: "today" or "classic".
     void siteProfileChosen(const QString& profileId);
+    // The user chose the windows' language ("" follows the desktop); it takes effect at the
+    // next start.
+    void languageChosen(const QString& code);
 
 private:
     // Asks and hands over to the companion; stays open when it cannot be started.
@@ -51,6 +57,8 @@ private:
     QString m_countryCode = QStringLiteral("US");
     LinkLabel* m_lblAucShortcuts[5] = {};
     QComboBox* m_cboSiteProfile = nullptr;
+    QComboBox* m_cboLanguage = nullptr;
+    QLabel* m_lblLanguageNextStart = nullptr;
     QLineEdit* m_txtUserNameCheck = nullptr;
     QPushButton* m_Command16 = nullptr;
     QPushButton* m_cmdDataImport = nullptr;
