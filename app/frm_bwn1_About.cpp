@@ -15,12 +15,12 @@ frm_bwn1_About::frm_bwn1_About(QWidget* owner)
             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frm_bwn1_About"));
-    setWindowTitle(QStringLiteral("About Bidwren"));
+    setWindowTitle(tr("About Bidwren"));
     setModal(true);
 
     imgLogo = new QLabel(this);
     imgLogo->setPixmap(ShellResources::logo());
-    imgLogo->setAccessibleName(QStringLiteral("Bidwren logo"));
+    imgLogo->setAccessibleName(tr("Bidwren logo"));
     lblProductName = new QLabel(ProgramInfo::title(), this);
     QFont big = lblProductName->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -29,14 +29,13 @@ frm_bwn1_About::frm_bwn1_About(QWidget* owner)
     lblVersion = new QLabel(ProgramInfo::versionText(), this);
     lblCompanyName = new QLabel(ProgramInfo::companyName(), this);
     lblCopyright = new QLabel(ProgramInfo::copyright(), this);
-    lblClause
-        = new QLabel(QStringLiteral(" This software is not affiliated or endorsed by eBay."), this);
+    lblClause = new QLabel(tr(" This software is not affiliated or endorsed by eBay."), this);
     lblContact = new QLabel(ProgramInfo::contactLines(), this);
     lblContact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelWarningTitle = new QLabel(QStringLiteral(" WARNING:"), this);
+    LabelWarningTitle = new QLabel(tr(" WARNING:"), this);
     lblWarning = new QLabel(ProgramInfo::legalNotice(), this);
     lblWarning->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     // QDialog maps Escape to reject(): Escape presses "OK" as well.

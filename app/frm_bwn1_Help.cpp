@@ -17,12 +17,12 @@ frm_bwn1_Help::frm_bwn1_Help(QWidget* owner)
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frm_bwn1_Help"));
-    setWindowTitle(QStringLiteral("Bidwren - Help"));
-    FrameHelpContents = new QGroupBox(QStringLiteral("Help Contents"), this);
+    setWindowTitle(tr("Bidwren - Help"));
+    FrameHelpContents = new QGroupBox(tr("Help Contents"), this);
     BrowserHelp = new WebBrowser(FrameHelpContents);
     BrowserHelp->setObjectName(QStringLiteral("BrowserHelp"));
-    BrowserHelp->setAccessibleName(QStringLiteral("Help page"));
-    cmdHelpClose = new QPushButton(QStringLiteral("Close"), this);
+    BrowserHelp->setAccessibleName(tr("Help page"));
+    cmdHelpClose = new QPushButton(tr("Close"), this);
     cmdHelpClose->setDefault(true);
     connect(cmdHelpClose, &QPushButton::clicked, this, &frm_bwn1_Help::cmdHelpClose_Click);
 }

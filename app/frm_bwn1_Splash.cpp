@@ -30,7 +30,7 @@ frm_bwn1_Splash::frm_bwn1_Splash(QWidget* owner)
     lblPlatform = new QLabel(QStringLiteral("Windows 95 / 98 / NT / XP"), this);
     lblVersion = new QLabel(ProgramInfo::versionText(), this);
     lblCopyright = new QLabel(ProgramInfo::copyright(), this);
-    LabelWarningTitle = new QLabel(QStringLiteral(" WARNING:"), this);
+    LabelWarningTitle = new QLabel(tr(" WARNING:"), this);
     lblWarning = new QLabel(ProgramInfo::legalNotice(), this);
     lblWarning->setWordWrap(true);
     QFont small = lblWarning->font();

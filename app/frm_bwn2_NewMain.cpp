@@ -47,10 +47,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     m_browseTab = new BrowseTab(site);
     m_viewTrackTab = new ViewTrackTab(site, store);
     m_toolsTab = new ToolsTab(site);
-    m_tabs->addTab(m_searchTab, QStringLiteral("  Search"));
-    m_tabs->addTab(m_browseTab, QStringLiteral("  Browse"));
-    m_tabs->addTab(m_viewTrackTab, QStringLiteral("  View && Track"));
-    m_tabs->addTab(m_toolsTab, QStringLiteral("Tools"));
+    m_tabs->addTab(m_searchTab, tr("  Search"));
+    m_tabs->addTab(m_browseTab, tr("  Browse"));
+    m_tabs->addTab(m_viewTrackTab, tr("  View && Track"));
+    m_tabs->addTab(m_toolsTab, tr("Tools"));
 
     // The top line shares the row of the tab bar, at the right edge.
     QFrame* topLine = buildTopLine();
@@ -102,7 +102,7 @@ void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& 
     m_watchStore->inspect();
     m_newItems = new NewItemsList;
     m_newItems->setStore(m_watchStore.get());
-    m_viewTrackTab->addSidePage(m_newItems, QStringLiteral("New"));
+    m_viewTrackTab->addSidePage(m_newItems, tr("New"));
     m_searchTab->setWatchStore(m_watchStore.get());
     m_watchRunner = new WatchRunner(site, store, *m_watchStore, this);
     m_watchRunner->setUserAgent(QWebEngineProfile::defaultProfile()->httpUserAgent().toUtf8());
@@ -169,11 +169,11 @@ QFrame* frm_bwn2_NewMain::buildTopLine()
 {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame6"));
-    m_lblEmail = new LinkLabel(QStringLiteral("Email Questions & Feedback ..."), frame);
+    m_lblEmail = new LinkLabel(tr("Email Questions & Feedback ..."), frame);
     m_lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    m_lblAbout = new LinkLabel(QStringLiteral("About ..."), frame);
+    m_lblAbout = new LinkLabel(tr("About ..."), frame);
     m_lblAbout->setObjectName(QStringLiteral("lblAbout"));
-    m_lblHelp = new LinkLabel(QStringLiteral("Help ..."), frame);
+    m_lblHelp = new LinkLabel(tr("Help ..."), frame);
     m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, px(100), py(60));

@@ -29,11 +29,10 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     , m_site(site)
 {
     setObjectName(QStringLiteral("pageTools"));
-    auto* shortcutsFrame = new QGroupBox(QStringLiteral("Auction Shortcuts"), this);
+    auto* shortcutsFrame = new QGroupBox(tr("Auction Shortcuts"), this);
     shortcutsFrame->setObjectName(QStringLiteral("frameShortcuts"));
-    const QStringList shortcutCaptions { QStringLiteral("eBay - Main Page"),
-        QStringLiteral("My eBay"), QStringLiteral("eBay Categories"), QStringLiteral("PayPal"),
-        QStringLiteral("Open New Web Browser") };
+    const QStringList shortcutCaptions { tr("eBay - Main Page"), tr("My eBay"),
+        tr("eBay Categories"), tr("PayPal"), tr("Open New Web Browser") };
     auto* shortcuts = new QVBoxLayout(shortcutsFrame);
     for (int i = 0; i < 5; ++i) {
         m_lblAucShortcuts[i] = new LinkLabel(shortcutCaptions.at(i), shortcutsFrame);
@@ -44,54 +43,53 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     for (int i : { 4, 0, 1, 2, 3 })
         shortcuts->addWidget(m_lblAucShortcuts[i]);
 
-    auto* userFrame = new QGroupBox(QStringLiteral("eBay User Check"), this);
+    auto* userFrame = new QGroupBox(tr("eBay User Check"), this);
     userFrame->setObjectName(QStringLiteral("frameUserCheck"));
     m_txtUserNameCheck = new QLineEdit(userFrame);
     m_txtUserNameCheck->setObjectName(QStringLiteral("txtUserNameCheck"));
-    auto* userLabel = new QLabel(QStringLiteral("eBay User Name:"), userFrame);
+    auto* userLabel = new QLabel(tr("eBay User Name:"), userFrame);
     userLabel->setBuddy(m_txtUserNameCheck);
-    m_Command16 = new QPushButton(QStringLiteral("Get User Info"), userFrame);
+    m_Command16 = new QPushButton(tr("Get User Info"), userFrame);
     m_Command16->setObjectName(QStringLiteral("Command16"));
     auto* user = new QGridLayout(userFrame);
     user->addWidget(userLabel, 0, 0);
     user->addWidget(m_txtUserNameCheck, 1, 0);
     user->addWidget(m_Command16, 1, 1);
 
-    auto* dataFrame = new QGroupBox(QStringLiteral("Import and Export Group Searches ... "), this);
+    auto* dataFrame = new QGroupBox(tr("Import and Export Group Searches ... "), this);
     dataFrame->setObjectName(QStringLiteral("frameImportExport"));
-    m_cmdDataImport = new QPushButton(QStringLiteral("Import Data ..."), dataFrame);
+    m_cmdDataImport = new QPushButton(tr("Import Data ..."), dataFrame);
     m_cmdDataImport->setObjectName(QStringLiteral("cmdDataImport"));
-    m_cmdDataExport = new QPushButton(QStringLiteral("Export Data ..."), dataFrame);
+    m_cmdDataExport = new QPushButton(tr("Export Data ..."), dataFrame);
     m_cmdDataExport->setObjectName(QStringLiteral("cmdDataExport"));
     auto* data = new QHBoxLayout(dataFrame);
     data->addWidget(m_cmdDataImport);
     data->addWidget(m_cmdDataExport);
 
-    auto* siteFrame = new QGroupBox(QStringLiteral("Auction Site"), this);
+    auto* siteFrame = new QGroupBox(tr("Auction Site"), this);
     siteFrame->setObjectName(QStringLiteral("frameSiteProfile"));
     m_cboSiteProfile = new QComboBox(siteFrame);
     m_cboSiteProfile->setObjectName(QStringLiteral("cboSiteProfile"));
-    m_cboSiteProfile->addItem(QStringLiteral("Today's site"), AddressProfile::todayId());
-    m_cboSiteProfile->addItem(QStringLiteral("Classic"), AddressProfile::classicId());
-    m_cboSiteProfile->setToolTip(
-        QStringLiteral("Today's site: the addresses the auction site answers today.\n"
-                       "Classic: the addresses of the site's earlier years."));
-    auto* siteLabel = new QLabel(QStringLiteral("Site addresses:"), siteFrame);
+    m_cboSiteProfile->addItem(tr("Today's site"), AddressProfile::todayId());
+    m_cboSiteProfile->addItem(tr("Classic"), AddressProfile::classicId());
+    m_cboSiteProfile->setToolTip(tr("Today's site: the addresses the auction site answers today.\n"
+                                    "Classic: the addresses of the site's earlier years."));
+    auto* siteLabel = new QLabel(tr("Site addresses:"), siteFrame);
     siteLabel->setBuddy(m_cboSiteProfile);
     auto* siteRow = new QHBoxLayout(siteFrame);
     siteRow->addWidget(siteLabel);
     siteRow->addWidget(m_cboSiteProfile, 1);
 
-    auto* languageFrame = new QGroupBox(QStringLiteral("Language"), this);
+    auto* languageFrame = new QGroupBox(tr("Language"), this);
     languageFrame->setObjectName(QStringLiteral("frameLanguage"));
     m_cboLanguage = new QComboBox(languageFrame);
     m_cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
     for (const Translations::Choice& choice : Translations::choices())
         m_cboLanguage->addItem(choice.name, choice.code);
-    auto* languageLabel = new QLabel(QStringLiteral("Language:"), languageFrame);
+    auto* languageLabel = new QLabel(tr("Language:"), languageFrame);
     languageLabel->setBuddy(m_cboLanguage);
-    m_lblLanguageNextStart = new QLabel(
-        QStringLiteral("The windows take the language when Bidwren starts again."), languageFrame);
+    m_lblLanguageNextStart
+        = new QLabel(tr("The windows take the language when Bidwren starts again."), languageFrame);
     m_lblLanguageNextStart->setObjectName(QStringLiteral("lblLanguageNextStart"));
     m_lblLanguageNextStart->setWordWrap(true);
     m_lblLanguageNextStart->hide();
@@ -117,7 +115,7 @@ ToolsTab::ToolsTab(const SiteConfig& site, QWidget* parent)
     // Hands pages to the system's browser; it never shows a page itself.
     m_brwTools = new WebBrowser(this);
     m_brwTools->setObjectName(QStringLiteral("brwTools"));
-    m_brwTools->setAccessibleName(QStringLiteral("Tools browser"));
+    m_brwTools->setAccessibleName(tr("Tools browser"));
     m_brwTools->setFocusPolicy(Qt::NoFocus);
     m_brwTools->hide();
 
@@ -168,7 +166,7 @@ void ToolsTab::Command16_Click()
     const QString path = UserCheckPage::filePath();
     QString error;
     if (!UserCheckPage::write(path, m_txtUserNameCheck->text(), m_site, m_countryCode, &error)) {
-        Dialogs::message(QStringLiteral("The user check page could not be written to \"%1\" (%2).")
+        Dialogs::message(tr("The user check page could not be written to \"%1\" (%2).")
                              .arg(QDir::toNativeSeparators(path), error),
             QString(), Dialogs::Icon::Critical);
         return;
@@ -185,25 +183,25 @@ void ToolsTab::lblAucShortcuts_Click(int index)
 
 void ToolsTab::cmdDataImport_Click()
 {
-    startCompanion(importProgram(), QStringLiteral("Open Data Import"));
+    startCompanion(importProgram(), tr("Open Data Import"));
 }
 
 void ToolsTab::cmdDataExport_Click()
 {
-    startCompanion(exportProgram(), QStringLiteral("Open Data Export"));
+    startCompanion(exportProgram(), tr("Open Data Export"));
 }
 
 void ToolsTab::startCompanion(const QString& program, const QString& title)
 {
-    if (Dialogs::message(QStringLiteral("This will close the program. do you want to continue?"),
-            title, Dialogs::Icon::None, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes)
+    if (Dialogs::message(tr("This will close the program. do you want to continue?"), title,
+            Dialogs::Icon::None, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes)
         != Dialogs::Answer::Yes)
         return;
     const QString path = ProgramFolder::file(program);
     const QFileInfo file(path);
     if (!file.isFile() || !file.isExecutable()) {
-        Dialogs::message(QStringLiteral("The program \"%1\" could not be started. Please check "
-                                        "that it is in the program folder (%2).")
+        Dialogs::message(tr("The program \"%1\" could not be started. Please check "
+                            "that it is in the program folder (%2).")
                              .arg(program, QDir::toNativeSeparators(ProgramFolder::path())),
             QString(), Dialogs::Icon::Critical);
         return;

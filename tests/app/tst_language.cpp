@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFolder.h"
+#include "TestProgram.h"
+#include "shell/Translations.h"
+#include "shell/WidgetDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+// Runs under the desktop language CTest gives it (LANG): German, Italian, or English for any
+// other. The
+// program's texts come from the program folder, Qt's own from the system's translations.
+class tst_Language : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowsSpeakTheDesktopsLanguage();
+
+private:
+    struct Expected {
+        QStringList tabs;
+        QString question;
+        QStringList buttons;
+    };
+    Expected expected() const;
+    QString m_language;
+};
+
+void tst_Language::initTestCase()
+{
+    m_language
+        = Translations::install(QString(), QStringLiteral(BIDWREN_STAGE_DIR "/translations"));
+    const QString desktop = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    QCOMPARE(m_language,
+        Translations::translatedLanguages().contains(desktop) ? desktop : QStringLiteral("en"));
+}
+
+tst_Language::Expected tst_Language::expected() const
+{
+    if (m_language == QLatin1String("de"))
+        return { { QStringLiteral("  Suchen"), QStringLiteral("  Stöbern"),
+                     QStringLiteral("  Ansehen && Beobachten"), QStringLiteral("Werkzeuge") },
+            QStringLiteral("Dabei wird das Programm geschlossen. Möchten Sie fortfahren?"),
+            { QStringLiteral("&Ja"), QStringLiteral("&Nein") } };
+    if (m_language == QLatin1String("it"))
+        return { { QStringLiteral("  Cerca"), QStringLiteral("  Sfoglia"),
+                     QStringLiteral("  Vedi && Osserva"), QStringLiteral("Strumenti") },
+            QStringLiteral("Il programma verrà chiuso. Continuare?"),
+            { QStringLiteral("&Sì"), QStringLiteral("&No") } };
+    return { { QStringLiteral("  Search"), QStringLiteral("  Browse"),
+                 QStringLiteral("  View && Track"), QStringLiteral("Tools") },
+        QStringLiteral("This will close the program. do you want to continue?"),
+        { QStringLiteral("&Yes"), QStringLiteral("&No") } };
+}
+
+void tst_Language::windowsSpeakTheDesktopsLanguage()
+{
+    const Expected want = expected();
+    TestFolder folder;
+    TestProgram program;
+    QVERIFY(program.start());
+
+    QStringList tabs;
+    for (int i = 0; i < program->SSTabMain->count(); ++i)
+        tabs << program->SSTabMain->tabText(i);
+    QCOMPARE(tabs, want.tabs);
+
+    // The real message box, as the user sees it: its text and its buttons.
+    WidgetDialogs boxes;
+    Dialogs::setInstance(&boxes);
+    QString text;
+    QStringList buttons;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(20);
+    program->cmdDataImport->click();
+    answer.stop();
+    Dialogs::setInstance(nullptr);
+    QCOMPARE(text, want.question);
+    buttons.sort();
+    QStringList wantButtons = want.buttons;
+    wantButtons.sort();
+    QCOMPARE(buttons, wantButtons);
+    // No stays: the program is still open.
+    QVERIFY(program.running());
+    QVERIFY(program.stop());
+}
+
+QTEST_MAIN(tst_Language)
+#include "tst_language.moc"
