@@ -84,7 +84,13 @@ void tst_Install::programFolder()
             contentOf(TestFolder::templateDir() + QLatin1Char('/') + name));
     }
     QVERIFY(installed.contains(QStringLiteral("bwn_data_per_user")));
-    QCOMPARE(installed.size(), shipped.size() + 4);
+    // The windows' texts in German and Italian.
+    for (const char* language : { "de", "it" }) {
+        const QString name
+            = QStringLiteral("translations/bidwren_%1.qm").arg(QLatin1String(language));
+        QVERIFY2(installed.contains(name), qPrintable(name));
+    }
+    QCOMPARE(installed.size(), shipped.size() + 6);
 
     // The command starts the program of the folder, wherever the tree lies.
     const QFileInfo command(file(QStringLiteral("bin/bidwren")));
@@ -103,6 +109,12 @@ void tst_Install::desktopFiles()
     // A second start raises the running window instead of opening another.
     QCOMPARE(entry.value(QStringLiteral("SingleMainWindow")).toString(), QStringLiteral("true"));
     QVERIFY(QFileInfo(file(QStringLiteral("bin/bidwren"))).isExecutable());
+    // The menu and the software centre describe the program in German and Italian too.
+    const QByteArray entryText
+        = contentOf(share + QStringLiteral("applications/") + appId + QStringLiteral(".desktop"));
+    for (const char* key :
+        { "GenericName[de]=", "Comment[de]=", "GenericName[it]=", "Comment[it]=" })
+        QVERIFY2(entryText.contains(key), key);
 
     const QString icons = share + QStringLiteral("icons/hicolor/");
     QVERIFY(contentOf(icons + QStringLiteral("scalable/apps/") + appId + QStringLiteral(".svg"))
@@ -117,6 +129,8 @@ void tst_Install::desktopFiles()
     QVERIFY(metainfo.contains(
         QByteArray("<launchable type=\"desktop-id\">" + appId.toUtf8() + ".desktop")));
     QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
+    QVERIFY(metainfo.contains("<summary xml:lang=\"de\">"));
+    QVERIFY(metainfo.contains("<summary xml:lang=\"it\">"));
     // The README's screenshots.
     for (const QString& shot : QDir(TestFolder::sourceDir() + QStringLiteral("/docs/screenshots"))
                                    .entryList({ QStringLiteral("tab_*.png") })) {

@@ -76,9 +76,10 @@ void tst_Package::dependenciesFromBinaries()
     QVERIFY2(run(QStringLiteral("dpkg-deb"),
                  { QStringLiteral("-f"), m_package, QStringLiteral("Depends") }, &depends),
         qPrintable(depends));
-    // Found by dpkg-shlibdeps in the programs' links, and the plug-ins named by hand.
+    // Found by dpkg-shlibdeps in the programs' links, and the plug-ins and Qt's own
+    // translations named by hand.
     for (const char* package : { "libqt6webenginewidgets6", "libqt6sql6 ", "libqt6widgets6",
-             "libc6", "libqt6sql6-sqlite", "qt6-image-formats-plugins" })
+             "libc6", "libqt6sql6-sqlite", "qt6-image-formats-plugins", "qt6-translations-l10n" })
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
 }
 
