@@ -16,9 +16,9 @@ int main(int argc, char** argv)
     ProgramFolder::setPath(QStringLiteral(BIDWREN_STAGE_DIR));
     SearchOptions o;
     o.phrase_1 = QStringLiteral("vintage \"pocket watch\" & chain (gold) 14k+");
-    o.word_option = 2;
+    o.word_option = WordOption::AnyWords;
     o.text_exc = QStringLiteral("broken parts");
-    o.title_desc = SearchOptions::True;
+    o.title_desc = true;
     o.sort_property = 3;
     o.price_min = QStringLiteral("10");
     o.price_max = QStringLiteral("250.00");
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     o.category = QStringLiteral("Jewelry & Watches");
     o.country = QStringLiteral("United Kingdom");
     o.records_per_page = QStringLiteral("100");
-    o.paypal = SearchOptions::True;
-    o.buy_it_now = SearchOptions::True;
+    o.paypal = true;
+    o.buy_it_now = true;
 
     qsizetype total = 0;
     for (const char* id : { "classic", "today" }) {

@@ -101,7 +101,7 @@ int main(int argc, char** argv)
             SearchOptions o;
             o.category_name = name;
             o.phrase_1 = QStringLiteral("phrase %1 of %2").arg(p).arg(g);
-            o.word_option = 1;
+            o.word_option = WordOption::AllWords;
             o.web_site = QStringLiteral("ebay");
             t.start();
             store.DB_AddSearchPhrase(o);

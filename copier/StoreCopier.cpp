@@ -220,27 +220,16 @@ bool StoreCopier::Func_StoreFileExists(const QString& directory)
     return false;
 }
 
-int StoreCopier::DB_OpenDatabases(const QString& mode)
+bool StoreCopier::DB_OpenDatabases(std::initializer_list<Side> sides)
 {
-    const QString which = mode.toLower();
-    QList<Side> sides;
-    if (which == QLatin1String("old"))
-        sides = { Old };
-    else if (which == QLatin1String("new"))
-        sides = { New };
-    else if (which == QLatin1String("both"))
-        sides = { Old, New };
-    else
-        return 1;
-
     for (Side side : sides) {
         QString error;
         if (!open(side, &error)) {
             Dialogs::message(error, QStringLiteral("Database Error"), Dialogs::Icon::Critical);
-            return -1;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 bool StoreCopier::isOpen(Side side) const

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 // The two store files of the search copier: the old one, only read, and the new one that the
 // old rows are appended to. Each side has its own uniquely named connection, replaced on every
@@ -43,10 +44,9 @@ public:
     void setStoreFile(Side side, const QString& path) { m_path[side] = path; }
     QString storeFile(Side side) const { return m_path[side]; }
 
-    // "old", "new" or "both": opens those stores, releasing earlier handles first. 1 when
-    // opened, -1 after a failure, which has been reported ("Database Error"). Any other mode
-    // opens nothing and gives 1.
-    int DB_OpenDatabases(const QString& mode);
+    // Opens the stores of the given sides, releasing earlier handles first. False after a
+    // failure, which has been reported ("Database Error").
+    bool DB_OpenDatabases(std::initializer_list<Side> sides);
     bool isOpen(Side side) const;
     void closeDatabases();
 

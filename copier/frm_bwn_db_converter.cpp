@@ -247,9 +247,7 @@ void frm_bwn_db_converter::viewStore(StoreCopier::Side side)
         return;
     }
     m_store.setStoreFile(side, StoreCopier::Func_StoreFileIn(directory));
-    if (m_store.DB_OpenDatabases(
-            side == StoreCopier::Old ? QStringLiteral("old") : QStringLiteral("new"))
-        != 1)
+    if (!m_store.DB_OpenDatabases({ side }))
         return;
     if (side == StoreCopier::Old)
         GUI_DisplayOldData();
@@ -290,7 +288,7 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
     const WaitCursor wait;
     m_store.setStoreFile(StoreCopier::Old, StoreCopier::Func_StoreFileIn(dirOldDB->path()));
     m_store.setStoreFile(StoreCopier::New, StoreCopier::Func_StoreFileIn(dirNewDB->path()));
-    if (m_store.DB_OpenDatabases(QStringLiteral("both")) != 1) {
+    if (!m_store.DB_OpenDatabases({ StoreCopier::Old, StoreCopier::New })) {
         Dialogs::message(QStringLiteral("Copy was NOT successful. Check location of files."),
             QStringLiteral("Error Copying Searches"), Dialogs::Icon::Warning);
         return;

@@ -52,9 +52,7 @@ frm_EditKeywords::frm_EditKeywords(KeywordList& keywords, QWidget* mainWindow, i
 void frm_EditKeywords::Form_Load(QWidget* mainWindow, int searchTabsWidth)
 {
     m_keywords.Sub_ReadKeywordFile();
-    const QStringList table = m_keywords.Func_GetKeywordList();
-    // Row 0 of the table is never a keyword.
-    txtKeywords->setPlainText(table.mid(1).join(QLatin1Char('\n')));
+    txtKeywords->setPlainText(m_keywords.Func_GetKeywordList().join(QLatin1Char('\n')));
 
     if (mainWindow) {
         const QPoint origin = mainWindow->frameGeometry().topLeft();

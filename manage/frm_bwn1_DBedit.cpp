@@ -487,14 +487,19 @@ void frm_bwn1_DBedit::Sub_ShowFields()
     ui->txtSearchGroupName->setText(o.category_name);
     ui->txtPhraseModify->setText(o.phrase_1);
 
-    if (o.word_option == 2)
+    switch (o.word_option) {
+    case WordOption::AnyWords:
         ui->optWordAny->setChecked(true);
-    else if (o.word_option == 3)
+        break;
+    case WordOption::ExactPhrase:
         ui->optWordExact->setChecked(true);
-    else
+        break;
+    case WordOption::AllWords:
         ui->optWordAll->setChecked(true);
+        break;
+    }
 
-    if (o.title_desc != SearchOptions::False)
+    if (o.title_desc)
         ui->optTitleDesc->setChecked(true);
 
     ui->txtExcludeText->setText(o.text_exc);
@@ -502,8 +507,8 @@ void frm_bwn1_DBedit::Sub_ShowFields()
     selectExact(ui->cboSite, o.web_site);
     cboSite_Click();
 
-    ui->chkBuyItNow->setChecked(o.buy_it_now == SearchOptions::True);
-    ui->chkPayPal->setChecked(o.paypal == SearchOptions::True);
+    ui->chkBuyItNow->setChecked(o.buy_it_now);
+    ui->chkPayPal->setChecked(o.paypal);
 
     PopulateCategory(ui->cboSite->currentText());
 
@@ -541,19 +546,17 @@ void frm_bwn1_DBedit::Sub_ReadFields()
     o.category_name = m_use == Use::SaveQuickSearch ? ui->Combo1->currentText()
                                                     : ui->txtSearchGroupName->text();
     o.phrase_1 = ui->txtPhraseModify->text();
-    if (ui->optWordAll->isChecked())
-        o.word_option = 1;
-    else if (ui->optWordAny->isChecked())
-        o.word_option = 2;
+    if (ui->optWordAny->isChecked())
+        o.word_option = WordOption::AnyWords;
     else if (ui->optWordExact->isChecked())
-        o.word_option = 3;
+        o.word_option = WordOption::ExactPhrase;
     else
-        o.word_option = 1;
-    o.title_desc = ui->optTitleDesc->isChecked() ? SearchOptions::True : SearchOptions::False;
+        o.word_option = WordOption::AllWords;
+    o.title_desc = ui->optTitleDesc->isChecked();
     o.text_exc = ui->txtExcludeText->text();
     o.web_site = ui->cboSite->currentText();
-    o.buy_it_now = ui->chkBuyItNow->isChecked() ? SearchOptions::True : SearchOptions::False;
-    o.paypal = ui->chkPayPal->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.buy_it_now = ui->chkBuyItNow->isChecked();
+    o.paypal = ui->chkPayPal->isChecked();
     if (ui->optMajorCat->isChecked())
         o.category = ui->cboCategory->currentText();
     else

@@ -56,9 +56,9 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
         Part part;
         for (int f = 0; f < addressFieldCount; ++f) {
             if (name == QLatin1String(fieldNames[f]))
-                part.field = f;
+                part.field = AddressField(f);
         }
-        if (part.field < 0) {
+        if (!part.field) {
             *problem = QStringLiteral("unknown field {%1}").arg(place);
             return false;
         }
@@ -77,7 +77,7 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
             return false;
         }
         if (!literal.isEmpty()) {
-            out.m_parts.append(Part { literal, -1, Encoding::Raw });
+            out.m_parts.append(Part { literal, std::nullopt, Encoding::Raw });
             out.m_lengthHint += int(literal.size());
             literal.clear();
         }
@@ -86,7 +86,7 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
         at = close + 1;
     }
     if (!literal.isEmpty()) {
-        out.m_parts.append(Part { literal, -1, Encoding::Raw });
+        out.m_parts.append(Part { literal, std::nullopt, Encoding::Raw });
         out.m_lengthHint += int(literal.size());
     }
     return true;
@@ -95,7 +95,7 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
 bool AddressTemplate::uses(AddressField field) const
 {
     for (const Part& part : m_parts) {
-        if (part.field == int(field))
+        if (part.field == field)
             return true;
     }
     return false;
@@ -131,12 +131,12 @@ QString AddressTemplate::expand(const AddressValues& values) const
     QString out;
     out.reserve(m_lengthHint);
     for (const Part& part : m_parts) {
-        if (part.field < 0) {
+        if (!part.field) {
             out += part.literal;
             continue;
         }
-        const QString& value = values[size_t(part.field)];
-        if (part.field == int(AddressField::Item) && !allDigits(value))
+        const QString& value = values[size_t(*part.field)];
+        if (part.field == AddressField::Item && !allDigits(value))
             return QString();
         append(out, value, part.encoding);
     }

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 // The values an address takes at the moment it is built.
 enum class AddressField {
@@ -48,7 +49,7 @@ private:
     enum class Encoding { Raw, Plus, Form, Percent, UserId };
     struct Part {
         QString literal;
-        int field = -1; // a literal when negative
+        std::optional<AddressField> field; // a literal without one
         Encoding encoding = Encoding::Raw;
     };
     static void append(QString& out, const QString& value, Encoding encoding);

@@ -37,24 +37,46 @@ QString classicWords(const SiteConfig& site, const SearchOptions& o)
 {
     const QString text = Mod_bwn1_Search_ebay::Func_SpacesToPlus(
         Mod_bwn1_Search_ebay::Func_ReplaceSpecialChars(site, o.phrase_1));
-    if (o.word_option == 2)
+    switch (o.word_option) {
+    case WordOption::AnyWords:
         return Mod_bwn1_Search_ebay::Func_AnyWordsText(text);
-    if (o.word_option == 3)
+    case WordOption::ExactPhrase:
         return QStringLiteral("%22") + text + QStringLiteral("%22");
+    case WordOption::AllWords:
+        break;
+    }
     return text;
 }
 
 // The words as the site's own search syntax reads them; the piece encodes them.
 QString plainWords(const SearchOptions& o)
 {
-    if (o.word_option == 2) {
+    switch (o.word_option) {
+    case WordOption::AnyWords: {
         QString inner = o.phrase_1;
         inner.replace(QLatin1Char(' '), QLatin1Char(','));
         return QLatin1Char('(') + inner + QLatin1Char(')');
     }
-    if (o.word_option == 3)
+    case WordOption::ExactPhrase:
         return QLatin1Char('"') + o.phrase_1 + QLatin1Char('"');
+    case WordOption::AllWords:
+        break;
+    }
     return o.phrase_1;
+}
+
+// The site's number for the word option in the address's search_option.
+int searchOptionNumber(WordOption option)
+{
+    switch (option) {
+    case WordOption::AnyWords:
+        return 2;
+    case WordOption::ExactPhrase:
+        return 3;
+    case WordOption::AllWords:
+        break;
+    }
+    return 1;
 }
 
 void add(QString& url, const SiteConfig& site, Piece piece, const AddressValues& values)
@@ -175,8 +197,7 @@ QString Mod_bwn1_Search_ebay::Func_GetEbaySearchURL(
     v[size_t(AddressField::Domain)] = site.domain(countryCode);
     v[size_t(AddressField::Words)] = site.classicWords() ? classicWords(site, o) : plainWords(o);
     v[size_t(AddressField::Exclude)] = o.text_exc;
-    v[size_t(AddressField::WordOption)]
-        = QString::number(o.word_option == 2 || o.word_option == 3 ? o.word_option : 1);
+    v[size_t(AddressField::WordOption)] = QString::number(searchOptionNumber(o.word_option));
     v[size_t(AddressField::Records)] = site.recordsPerPage(o.records_per_page);
     v[size_t(AddressField::PriceMin)] = o.price_min;
     v[size_t(AddressField::PriceMax)] = o.price_max;
@@ -267,7 +288,7 @@ QString Mod_bwn1_Search_ebay::Func_SitePiece(const QString& siteKey, bool comple
 QString Mod_bwn1_Search_ebay::Func_GetSearchURL(
     const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
 {
-    const QString piece = Func_SitePiece(o.web_site, o.search_completed != 0);
+    const QString piece = Func_SitePiece(o.web_site, o.search_completed);
     if (piece.isEmpty())
         return Func_GetEbaySearchURL(site, countryCode, o);
     if (piece == QLatin1String("half"))
@@ -282,7 +303,7 @@ QString Mod_bwn1_Search_ebay::Func_GetSearchURL(
 QString Mod_bwn1_Search_ebay::Func_SearchRefusal(
     const SiteConfig& site, const QString& countryCode, const SearchOptions& o)
 {
-    const QString piece = Func_SitePiece(o.web_site, o.search_completed != 0);
+    const QString piece = Func_SitePiece(o.web_site, o.search_completed);
     if (piece.isEmpty())
         return QString();
     if (!site.offers(piece))

@@ -3,30 +3,30 @@
 
 #include <QString>
 
-// The options of one search. Flags are 16-bit with -1 for true and 0 for false. The store keeps
-// thirteen of the fields as columns of search_Phrase; sort order, completed auctions and records
-// per page come from the main window and are never stored.
+// How the words of a search text are matched.
+enum class WordOption { AllWords, AnyWords, ExactPhrase };
+
+// The options of one search. The store keeps thirteen of the fields as columns of search_Phrase
+// (in its own column values); sort order, completed auctions and records per page come from the
+// main window and are never stored.
 struct SearchOptions {
     QString phrase_id;
     QString category_name;
     QString phrase_1;
-    qint16 word_option = 0;
+    WordOption word_option = WordOption::AllWords;
     QString text_exc;
-    qint16 title_desc = 0;
+    bool title_desc = false;
     qint16 sort_property = 0;
     QString price_min;
     QString price_max;
-    qint16 search_completed = 0;
+    bool search_completed = false;
     QString web_site;
     QString region;
     QString category;
     QString country;
     QString records_per_page;
-    qint16 paypal = 0;
-    qint16 buy_it_now = 0;
-
-    static constexpr qint16 True = -1;
-    static constexpr qint16 False = 0;
+    bool paypal = false;
+    bool buy_it_now = false;
 
     // Takes what the store keeps of a phrase; the group name and the search choices that are
     // not stored (sort, completed, records per page) stay.

@@ -17,16 +17,16 @@ KeywordBox::KeywordBox(KeywordList& keywords, QComboBox* box, QWidget* owner)
 void KeywordBox::Sub_FillKeywordList()
 {
     m_keywords.Sub_ReadKeywordFile();
-    const QStringList table = m_keywords.Func_GetKeywordList();
+    const QStringList keywords = m_keywords.Func_GetKeywordList();
     QComboBox* box = m_box;
     // Clearing the list must not take the typed text with it.
     const QString typed = box->currentText();
     box->clear();
-    if (table.size() <= 1) {
+    if (keywords.isEmpty()) {
         box->setEditText(typed);
         return;
     }
-    box->addItems(table.mid(1));
+    box->addItems(keywords);
     box->setCurrentIndex(0);
 }
 

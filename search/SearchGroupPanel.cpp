@@ -35,6 +35,20 @@ bool isSeparator(const QString& entry)
     return entry.startsWith(QLatin1String("---"));
 }
 
+// The entry below the index that is no separator, else the nearest one above it.
+std::optional<int> nearestChoice(const QComboBox* list, int index)
+{
+    for (int i = index + 1; i < list->count(); ++i) {
+        if (!isSeparator(list->itemText(i)))
+            return i;
+    }
+    for (int i = index - 1; i >= 0; --i) {
+        if (!isSeparator(list->itemText(i)))
+            return i;
+    }
+    return std::nullopt;
+}
+
 }
 
 SearchGroupPanel::SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site,
@@ -148,17 +162,19 @@ void SearchGroupPanel::showNewCounts()
     }
 }
 
-int SearchGroupPanel::selectedPhraseRow() const
+std::optional<int> SearchGroupPanel::selectedPhraseRow() const
 {
     const QList<QListWidgetItem*> selected = m_ui.lstSearchPhrases->selectedItems();
-    return selected.isEmpty() ? -1 : m_ui.lstSearchPhrases->row(selected.first());
+    if (selected.isEmpty())
+        return std::nullopt;
+    return m_ui.lstSearchPhrases->row(selected.first());
 }
 
-void SearchGroupPanel::selectPhraseRow(int row)
+void SearchGroupPanel::selectPhraseRow(std::optional<int> row)
 {
     QListWidget* list = m_ui.lstSearchPhrases;
-    if (row >= 0 && row < list->count()) {
-        list->setCurrentRow(row);
+    if (row && *row >= 0 && *row < list->count()) {
+        list->setCurrentRow(*row);
         return;
     }
     list->setCurrentRow(-1);
@@ -211,19 +227,11 @@ void SearchGroupPanel::cboSite_Click()
     if (index >= 0 && isSeparator(list->itemText(index))) {
         // A separator is never a choice: take the entry below it, or above it when the list
         // ends in separators.
-        int choice = -1;
-        for (int i = index + 1; i < list->count() && choice < 0; ++i) {
-            if (!isSeparator(list->itemText(i)))
-                choice = i;
-        }
-        for (int i = index - 1; i >= 0 && choice < 0; --i) {
-            if (!isSeparator(list->itemText(i)))
-                choice = i;
-        }
-        if (choice < 0)
+        const std::optional<int> choice = nearestChoice(list, index);
+        if (!choice)
             return;
         const QSignalBlocker quiet(list);
-        list->setCurrentIndex(choice);
+        list->setCurrentIndex(*choice);
     }
     PopulateCategory(list->currentText());
 }
@@ -326,13 +334,13 @@ void SearchGroupPanel::cmdAddPhrase_Click()
 
 void SearchGroupPanel::cmdEditPhrase_Click()
 {
-    const int row = selectedPhraseRow();
+    const std::optional<int> row = selectedPhraseRow();
     const QString group = m_ui.cboSearchCat->currentText();
-    if (row >= 0 && row < m_phraseTable.size()) {
+    if (row && *row < m_phraseTable.size()) {
         SearchOptions phrase;
         phrase.category_name = group;
-        phrase.phrase_id = QString::number(m_phraseTable.at(row).phraseId);
-        phrase.phrase_1 = m_phraseTable.at(row).text;
+        phrase.phrase_id = QString::number(m_phraseTable.at(*row).phraseId);
+        phrase.phrase_1 = m_phraseTable.at(*row).text;
         m_editor.editPhrase(phrase);
     }
     Sub_UpdateCategoryList(group);
@@ -346,12 +354,13 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
             QStringLiteral("Record Count = 0"), Dialogs::Icon::Warning);
         return;
     }
-    const int row = selectedPhraseRow();
-    if (row < 0) {
+    const std::optional<int> selected = selectedPhraseRow();
+    if (!selected) {
         Dialogs::message(QStringLiteral("Select a search phrase to delete."),
             QStringLiteral("No Record Selected"), Dialogs::Icon::Warning);
         return;
     }
+    const int row = *selected;
     const QString question
         = QStringLiteral("Are you sure you want to delete the Search Phrase:  \" ")
         + (row < m_phraseTable.size() ? m_phraseTable.at(row).text

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class frm_bwn1_DBedit;
 struct SearchOptions;
 struct SearchTabControls;
@@ -66,8 +68,10 @@ private:
     QStringList refillGroupLists();
     // Selects a group entry and runs the group list's Click for it.
     void selectGroup(int index);
-    int selectedPhraseRow() const;
-    void selectPhraseRow(int row);
+    // Nothing when no phrase is selected.
+    std::optional<int> selectedPhraseRow() const;
+    // Selects nothing for nothing or a row the list lacks.
+    void selectPhraseRow(std::optional<int> row);
     // Puts the single search's record back on the "Single Search" tab after the editor closed.
     void showSingleSearchRecord(bool withCategory);
     // True (after telling the user) when a group name may not be stored.

@@ -79,8 +79,7 @@ void SearchRunner::Sub_StartSearch(Mode mode)
     if (mode == Mode::Multiple) {
         SearchOptions options;
         options.category_name = m_ui.cboSearchCat->currentText();
-        options.search_completed = m_ui.CheckSearchCompleted[1]->isChecked() ? SearchOptions::True
-                                                                             : SearchOptions::False;
+        options.search_completed = m_ui.CheckSearchCompleted[1]->isChecked();
         options.records_per_page = m_ui.cboRecordsPerPage[1]->currentText();
         options.sort_property = static_cast<qint16>(m_ui.cboSortProperty[1]->currentIndex());
         Sub_RunMultipleSearch(options);
@@ -93,8 +92,7 @@ void SearchRunner::GUI_readSearchSettings()
     o.phrase_1 = m_ui.cboKeywords->currentText();
     o.web_site = m_ui.cboSite->currentText();
     o.category = singleSearchCategory();
-    o.search_completed
-        = m_ui.CheckSearchCompleted[0]->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.search_completed = m_ui.CheckSearchCompleted[0]->isChecked();
     o.records_per_page = m_ui.cboRecordsPerPage[0]->currentText();
     o.sort_property = static_cast<qint16>(m_ui.cboSortProperty[0]->currentIndex());
 }

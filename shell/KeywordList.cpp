@@ -20,12 +20,12 @@ bool KeywordList::Sub_ReadKeywordFile()
             QStringLiteral("Keyword List Not Read"), Dialogs::Icon::Warning);
         return false;
     }
-    QStringList rows { QString() };
+    QStringList keywords;
     for (const QString& line : qAsConst(lines)) {
         if (!line.isEmpty())
-            rows.append(line);
+            keywords.append(line);
     }
-    m_table = rows;
+    m_keywords = keywords;
     return true;
 }
 

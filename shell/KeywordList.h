@@ -4,20 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-// The keyword list file "bwn2_keywords.txt" of the program folder and the keyword table read
-// from it, one per run, held by the program object. Row 0 of the table is never used: a table
-// of row 0 alone holds no keyword.
+// The keyword list file "bwn2_keywords.txt" of the program folder and the keywords read from it,
+// one list per run, held by the program object.
 class KeywordList {
 public:
     static QString filePath();
 
-    // Replaces the table by the file's non-empty lines; on a read failure the table stays as it
-    // was and the user is told.
+    // Replaces the keywords by the file's non-empty lines, in file order; on a read failure the
+    // keywords stay as they were and the user is told.
     bool Sub_ReadKeywordFile();
-    QStringList Func_GetKeywordList() const { return m_table; }
+    QStringList Func_GetKeywordList() const { return m_keywords; }
     // Replaces the file by the text and CR LF; on failure the file stays and the user is told.
     static bool Sub_WriteKeywordFile(const QString& text);
 
 private:
-    QStringList m_table { QString() };
+    QStringList m_keywords;
 };

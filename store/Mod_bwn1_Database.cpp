@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 const QString TableCategory = QStringLiteral("search_category");
@@ -113,29 +115,96 @@ QVariant idValue(const QString& text)
     return ok ? QVariant(id) : QVariant(text);
 }
 
+// The stored yes/no of the phrase columns: -1 for yes and 0 for no.
+constexpr int StoredYes = -1;
+constexpr int StoredNo = 0;
+
+int storedFlag(bool flag)
+{
+    return flag ? StoredYes : StoredNo;
+}
+
+int storedWordOption(WordOption option)
+{
+    switch (option) {
+    case WordOption::AnyWords:
+        return 2;
+    case WordOption::ExactPhrase:
+        return 3;
+    case WordOption::AllWords:
+        break;
+    }
+    return 1;
+}
+
+// A stored whole number, also when kept as text or as a real; nothing for anything else (null,
+// a fraction, words, a blob), which another program or an older file may have left.
+std::optional<qlonglong> storedWhole(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toLongLong();
+    case QMetaType::Double: {
+        const double real = value.toDouble();
+        constexpr double limit = 9.0e15; // exact in a double, far beyond any stored option
+        if (std::isfinite(real) && std::trunc(real) == real && std::abs(real) < limit)
+            return qlonglong(real);
+        return std::nullopt;
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        const qlonglong whole = value.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<qlonglong>(whole) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Any whole number but 0 is yes, as a yes/no column reads; what is no number counts as no, as
+// an option that is not set.
+bool flagFromStored(const QVariant& value)
+{
+    const std::optional<qlonglong> whole = storedWhole(value);
+    return whole && *whole != StoredNo;
+}
+
+// 2 and 3 are the two other options; anything else searches all words.
+WordOption wordOptionFromStored(const QVariant& value)
+{
+    const std::optional<qlonglong> whole = storedWhole(value);
+    if (whole == 2)
+        return WordOption::AnyWords;
+    if (whole == 3)
+        return WordOption::ExactPhrase;
+    return WordOption::AllWords;
+}
+
 QVariantList phraseColumns(const SearchOptions& o)
 {
-    return { trimSpaces(o.phrase_1), o.word_option, o.title_desc, notNull(o.text_exc),
-        notNull(o.web_site), o.buy_it_now, o.paypal, notNull(o.category), notNull(o.price_min),
-        notNull(o.price_max), notNull(o.region), notNull(o.country) };
+    return { trimSpaces(o.phrase_1), storedWordOption(o.word_option), storedFlag(o.title_desc),
+        notNull(o.text_exc), notNull(o.web_site), storedFlag(o.buy_it_now), storedFlag(o.paypal),
+        notNull(o.category), notNull(o.price_min), notNull(o.price_max), notNull(o.region),
+        notNull(o.country) };
 }
 
 SearchOptions phraseFromRecord(const QSqlRecord& r)
 {
     auto text = [&](const char* column) { return r.value(QLatin1String(column)).toString(); };
-    auto number = [&](const char* column) {
-        return static_cast<qint16>(r.value(QLatin1String(column)).toInt());
-    };
+    auto flag = [&](const char* column) { return flagFromStored(r.value(QLatin1String(column))); };
     SearchOptions o;
     o.phrase_id = text("phrase_id");
     o.category_name = text("category_name");
     o.phrase_1 = text("phrase_1");
-    o.word_option = number("word_option");
-    o.title_desc = number("title_desc");
+    o.word_option = wordOptionFromStored(r.value(QStringLiteral("word_option")));
+    o.title_desc = flag("title_desc");
     o.text_exc = text("text_exc");
     o.web_site = text("web_site");
-    o.buy_it_now = number("buy_it_now");
-    o.paypal = number("paypal");
+    o.buy_it_now = flag("buy_it_now");
+    o.paypal = flag("paypal");
     o.category = text("category");
     o.price_min = text("price_min");
     o.price_max = text("price_max");
@@ -200,8 +269,9 @@ struct Mod_bwn1_Database::Transaction : StoreTransaction {
     StoreError failure(StoreErrorKind kind) const { return { errorNumber(error), kind }; }
 };
 
-Mod_bwn1_Database::Mod_bwn1_Database()
+Mod_bwn1_Database::Mod_bwn1_Database(std::chrono::milliseconds busyTimeout)
     : m_connectionName(nextConnectionName())
+    , m_busyTimeout(busyTimeout)
 {
 }
 
@@ -242,7 +312,7 @@ bool Mod_bwn1_Database::open(const QString& path, QString* error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
         // Another program holding the store gets a short while to finish before we give up.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeout.count()));
         if (!db.open())
             return fail(QStringLiteral("The search store file \"%1\" cannot be opened: %2")
                             .arg(shown, db.lastError().text()));

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <chrono>
 #include <optional>
 
 class QSqlError;
@@ -21,9 +22,9 @@ class QSqlError;
 class Mod_bwn1_Database {
 public:
     // How long a write waits for another program holding the store before it gives up.
-    static constexpr int BusyTimeoutMs = 2000;
+    static constexpr std::chrono::milliseconds DefaultBusyTimeout { 2000 };
 
-    Mod_bwn1_Database();
+    explicit Mod_bwn1_Database(std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
     ~Mod_bwn1_Database();
     Mod_bwn1_Database(const Mod_bwn1_Database&) = delete;
     Mod_bwn1_Database& operator=(const Mod_bwn1_Database&) = delete;
@@ -79,6 +80,7 @@ private:
     bool upgradeEndOffsets(const QString& shownPath);
 
     QString m_connectionName;
+    std::chrono::milliseconds m_busyTimeout;
     bool m_keepsEndOffsets = false;
     QString m_upgradeProblem;
 };

@@ -120,6 +120,12 @@ bool WatchStore::upgrade(QString* problem)
     }
     // Asked for by a click: a store another program holds is not waited for.
     QSqlDatabase db = QSqlDatabase::database(connection(), false);
+    QVariant busyTimeout;
+    {
+        QSqlQuery wait(db);
+        if (wait.exec(QStringLiteral("PRAGMA busy_timeout")) && wait.next())
+            busyTimeout = wait.value(0);
+    }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
     QSqlError error;
     {
@@ -132,8 +138,9 @@ bool WatchStore::upgrade(QString* problem)
         m_available = done && t.commit();
         error = t.error;
     }
-    QSqlQuery(db).exec(
-        QStringLiteral("PRAGMA busy_timeout = %1").arg(Mod_bwn1_Database::BusyTimeoutMs));
+    // The connection's own wait again, as its owner set it.
+    if (busyTimeout.isValid())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout.toInt()));
     if (!m_available && problem)
         *problem = QStringLiteral("The search store could not be updated to keep watched "
                                   "searches: %1")

@@ -25,11 +25,14 @@ Q_DECLARE_METATYPE(SearchOptions)
 
 namespace {
 
-constexpr qint16 T = SearchOptions::True;
-constexpr qint16 F = SearchOptions::False;
+constexpr bool T = true;
+constexpr bool F = false;
+constexpr WordOption All = WordOption::AllWords;
+constexpr WordOption Any = WordOption::AnyWords;
+constexpr WordOption Exact = WordOption::ExactPhrase;
 
-SearchOptions phrase(const QString& text, qint16 word, qint16 titleDesc, const QString& exclude,
-    const QString& site, const QString& category, qint16 bin, qint16 paypal, const QString& min,
+SearchOptions phrase(const QString& text, WordOption word, bool titleDesc, const QString& exclude,
+    const QString& site, const QString& category, bool bin, bool paypal, const QString& min,
     const QString& max, const QString& region, const QString& country)
 {
     SearchOptions o;
@@ -51,9 +54,9 @@ SearchOptions phrase(const QString& text, qint16 word, qint16 titleDesc, const Q
 // The stored fields the editor reads and writes, side by side for one comparison.
 QStringList fields(const SearchOptions& o)
 {
-    return { o.phrase_1, QString::number(o.word_option), QString::number(o.title_desc), o.text_exc,
-        o.web_site, o.category, QString::number(o.buy_it_now), QString::number(o.paypal),
-        o.price_min, o.price_max, o.region, o.country };
+    return { o.phrase_1, QString::number(int(o.word_option)), QString::number(o.title_desc),
+        o.text_exc, o.web_site, o.category, QString::number(o.buy_it_now),
+        QString::number(o.paypal), o.price_min, o.price_max, o.region, o.country };
 }
 
 }
@@ -189,17 +192,17 @@ void tst_SearchEditor::modesRoundTripEveryField_data()
     QTest::addColumn<SearchOptions>("first");
     QTest::addColumn<SearchOptions>("second");
     QTest::newRow("major category, region")
-        << phrase(QStringLiteral("silver dollar"), 2, T, QStringLiteral("replica"),
+        << phrase(QStringLiteral("silver dollar"), Any, T, QStringLiteral("replica"),
                QStringLiteral("ebay"), QStringLiteral("Coins"), T, F, QStringLiteral("1.5"),
                QStringLiteral("250"), QStringLiteral("Boston"), QString())
-        << phrase(QStringLiteral("morgan \"1921\" <b>"), 3, F, QStringLiteral("copy -fake"),
+        << phrase(QStringLiteral("morgan \"1921\" <b>"), Exact, F, QStringLiteral("copy -fake"),
                QStringLiteral("ebay - stores"), QStringLiteral("Coins|11116"), F, T, QString(),
                QStringLiteral("99.99"), QString(), QStringLiteral("Canada"));
     QTest::newRow("specific category, country")
-        << phrase(QStringLiteral("Ärmelschoner 切手"), 1, F, QString(), QStringLiteral("ebay"),
+        << phrase(QStringLiteral("Ärmelschoner 切手"), All, F, QString(), QStringLiteral("ebay"),
                QStringLiteral("Stamps|260"), F, T, QString(), QString(), QString(),
                QStringLiteral("Germany"))
-        << phrase(QStringLiteral("penny black"), 2, T, QStringLiteral("reprint"),
+        << phrase(QStringLiteral("penny black"), Any, T, QStringLiteral("reprint"),
                QStringLiteral("half.com"), QStringLiteral("Books"), T, T, QStringLiteral("3"),
                QString(), QStringLiteral("New York"), QString());
 }
@@ -368,7 +371,7 @@ void tst_SearchEditor::singleSearchAcceptsBlankText()
 {
     const SearchEditorControls& e = *m_controls;
     // The single search's record holds an earlier text.
-    SearchOptions earlier = phrase(QStringLiteral("old"), 1, F, QString(), QStringLiteral("ebay"),
+    SearchOptions earlier = phrase(QStringLiteral("old"), All, F, QString(), QStringLiteral("ebay"),
         QString(), F, F, QString(), QString(), QString(), QString());
     const std::optional<SearchOptions> single = use(singleSearch(earlier), [&] {
         QCOMPARE(e.txtPhraseModify->text(), QStringLiteral("old"));
@@ -539,8 +542,8 @@ void tst_SearchEditor::storedCategoryForms()
     QFETCH(QString, number);
     QFETCH(QString, major);
     QFETCH(QString, saveMessage);
-    SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"), category,
-        F, F, QString(), QString(), QString(), QString());
+    SearchOptions o = phrase(QStringLiteral("x"), All, F, QString(), QStringLiteral("ebay"),
+        category, F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
     QVERIFY(m_db->DB_AddSearchPhrase(o));
     const SearchEditorControls& e = *m_controls;
@@ -565,7 +568,7 @@ void tst_SearchEditor::storedCategoryForms()
 
 void tst_SearchEditor::emptyLocationSavesFirstRegion()
 {
-    SearchOptions o = phrase(QStringLiteral("x"), 1, F, QString(), QStringLiteral("ebay"),
+    SearchOptions o = phrase(QStringLiteral("x"), All, F, QString(), QStringLiteral("ebay"),
         QString(), F, F, QString(), QString(), QString(), QString());
     o.category_name = QStringLiteral("Coins");
     QVERIFY(m_db->DB_AddSearchPhrase(o));

@@ -10,9 +10,11 @@ Q_DECLARE_METATYPE(SearchOptions)
 
 namespace {
 
-constexpr qint16 T = SearchOptions::True;
+constexpr WordOption All = WordOption::AllWords;
+constexpr WordOption Any = WordOption::AnyWords;
+constexpr WordOption Exact = WordOption::ExactPhrase;
 
-SearchOptions words(const QString& text, qint16 option = 1)
+SearchOptions words(const QString& text, WordOption option = All)
 {
     SearchOptions o;
     o.phrase_1 = text;
@@ -23,9 +25,9 @@ SearchOptions words(const QString& text, qint16 option = 1)
 
 SearchOptions everyOption()
 {
-    SearchOptions o = words("red & blue", 2);
+    SearchOptions o = words("red & blue", Any);
     o.text_exc = "green tea";
-    o.title_desc = T;
+    o.title_desc = true;
     o.sort_property = 3;
     o.price_min = "5";
     o.price_max = "10.50";
@@ -34,8 +36,8 @@ SearchOptions everyOption()
     o.category = "Books";
     o.country = "United Kingdom";
     o.records_per_page = "100";
-    o.paypal = T;
-    o.buy_it_now = T;
+    o.paypal = true;
+    o.buy_it_now = true;
     return o;
 }
 
@@ -78,23 +80,20 @@ void tst_SearchUrl::ebayAddress_data()
               "&R=15&K=3&pt=2&itf=2";
     QTest::newRow("never edited record: all words, 50 rows, sort 0")
         << SearchOptions() << search + "&search_option=1&RPP=50&S0";
-    QTest::newRow("all words") << words("a b c", 1) << search + "a+b+c&search_option=1&RPP=50";
-    QTest::newRow("any words") << words("a b c", 2) << search + "(a,b,c)&search_option=2&RPP=50";
-    QTest::newRow("exact phrase") << words("a b c", 3)
+    QTest::newRow("all words") << words("a b c", All) << search + "a+b+c&search_option=1&RPP=50";
+    QTest::newRow("any words") << words("a b c", Any) << search + "(a,b,c)&search_option=2&RPP=50";
+    QTest::newRow("exact phrase") << words("a b c", Exact)
                                   << search + "%22a+b+c%22&search_option=3&RPP=50";
-    QTest::newRow("word option 0 counts as all words")
-        << words("a b", 0) << search + "a+b&search_option=1&RPP=50";
-    QTest::newRow("word option 7 counts as all words")
-        << words("a", 7) << search + "a&search_option=1&RPP=50";
-    QTest::newRow("empty text, any words") << words("", 2) << search + "()&search_option=2&RPP=50";
+    QTest::newRow("empty text, any words")
+        << words("", Any) << search + "()&search_option=2&RPP=50";
     QTest::newRow("empty text, exact phrase")
-        << words("", 3) << search + "%22%22&search_option=3&RPP=50";
+        << words("", Exact) << search + "%22%22&search_option=3&RPP=50";
     QTest::newRow("two spaces, any words")
-        << words("a  b", 2) << search + "(a,,b)&search_option=2&RPP=50";
+        << words("a  b", Any) << search + "(a,,b)&search_option=2&RPP=50";
     QTest::newRow("leading space, any words")
-        << words(" a", 2) << search + "(,a)&search_option=2&RPP=50";
+        << words(" a", Any) << search + "(,a)&search_option=2&RPP=50";
     QTest::newRow("typed plus never becomes a comma")
-        << words("c+ d", 2) << search + "(c%2B,d)&search_option=2&RPP=50";
+        << words("c+ d", Any) << search + "(c%2B,d)&search_option=2&RPP=50";
 
     SearchOptions o = words("x");
     o.text_exc = "a b";
@@ -148,7 +147,7 @@ void tst_SearchUrl::ebayAddress_data()
     }
 
     SearchOptions done = words("x");
-    done.search_completed = T;
+    done.search_completed = true;
     QTest::newRow("completed")
         << done
         << "http://search-completed.ebay.com/search/search.dll?MfcISAPICommand=GetResult&Q=x"
@@ -162,13 +161,13 @@ void tst_SearchUrl::ebayAddress_data()
         << unknownSite << search + "x&search_option=1&RPP=50";
 
     SearchOptions flags = words("x");
-    flags.paypal = T;
+    flags.paypal = true;
     QTest::newRow("paypal") << flags << search + "x&search_option=1&RPP=50&pt=2";
-    flags.paypal = 0;
-    flags.buy_it_now = T;
+    flags.paypal = false;
+    flags.buy_it_now = true;
     QTest::newRow("buy it now") << flags << search + "x&search_option=1&RPP=50&itf=2";
-    flags.title_desc = T;
-    flags.buy_it_now = 0;
+    flags.title_desc = true;
+    flags.buy_it_now = false;
     flags.price_max = "9";
     QTest::newRow("max price and title/description")
         << flags << search + "x&search_option=1&RPP=50&HI=9&TD";
@@ -187,7 +186,7 @@ void tst_SearchUrl::otherSites_data()
     QTest::addColumn<SearchOptions>("options");
     QTest::addColumn<QString>("expected");
 
-    const auto site = [](const QString& key, const QString& text, qint16 completed = 0,
+    const auto site = [](const QString& key, const QString& text, bool completed = false,
                           const QString& rows = "25") {
         SearchOptions o = everyOption();
         o.web_site = key;
@@ -202,7 +201,7 @@ void tst_SearchUrl::otherSites_data()
         << "http://cgi6.ebay.com/ws/eBayISAPI.dll?ViewSellersOtherItems&include=0&userid=joe & co"
            "&sort=3&rows=25&since=-1&rd=1";
     QTest::newRow("seller with capitals, completed")
-        << site("eBay - SELLER", "joe", T)
+        << site("eBay - SELLER", "joe", true)
         << "http://cgi6.ebay.com/ws/eBayISAPI.dll?MfcISAPICommand=ViewListedItems&userid=joe"
            "&include=0&since=30&sort=3&rows=25";
     QTest::newRow("seller, empty rows")
@@ -214,11 +213,11 @@ void tst_SearchUrl::otherSites_data()
         << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=ann"
            "&completed=0&sort=3&all=1&rows=25";
     QTest::newRow("buyer, completed")
-        << site("ebay - buyer", "ann", T, "200")
+        << site("ebay - buyer", "ann", true, "200")
         << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewBidItems&userid=ann"
            "&completed=1&sort=3&all=1&rows=200";
     QTest::newRow("item number") << site("ebay - item number", "123456",
-        T) << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewItem&item=123456";
+        true) << "http://cgi.ebay.com/aw-cgi/eBayISAPI.dll?MfcISAPICommand=ViewItem&item=123456";
     QTest::newRow("amazon auctions keep blanks")
         << site("amazon - auctions", "old maps")
         << "http://s1.amazon.com/exec/varzea/search-handle-url/ix%3Dauction%26fqp%3Dkeywords%01"
@@ -436,14 +435,14 @@ void tst_SearchUrl::todayAddress_data()
               "&LH_TitleDesc=1&_sop=16&LH_BIN=1";
     QTest::newRow("never edited record: all categories, 60 a page, ending first")
         << SearchOptions() << "US" << sch + "&_sacat=0&_ipg=60&_sop=1";
-    QTest::newRow("all words") << words("a b c", 1) << "US" << sch + "a+b+c&_sacat=0&_ipg=60";
+    QTest::newRow("all words") << words("a b c", All) << "US" << sch + "a+b+c&_sacat=0&_ipg=60";
     QTest::newRow("any words as (a,b)")
-        << words("a b c", 2) << "US" << sch + "%28a%2Cb%2Cc%29&_sacat=0&_ipg=60";
+        << words("a b c", Any) << "US" << sch + "%28a%2Cb%2Cc%29&_sacat=0&_ipg=60";
     QTest::newRow("exact phrase in quotes")
-        << words("a b c", 3) << "US" << sch + "%22a+b+c%22&_sacat=0&_ipg=60";
-    QTest::newRow("words are form-encoded") << words("50% off & more?=#", 1) << "US"
+        << words("a b c", Exact) << "US" << sch + "%22a+b+c%22&_sacat=0&_ipg=60";
+    QTest::newRow("words are form-encoded") << words("50% off & more?=#", All) << "US"
                                             << sch + "50%25+off+%26+more%3F%3D%23&_sacat=0&_ipg=60";
-    QTest::newRow("non-ASCII words") << words(QString::fromUtf8("Bücher €"), 1) << "DE"
+    QTest::newRow("non-ASCII words") << words(QString::fromUtf8("Bücher €"), All) << "DE"
                                      << "https://www.ebay.de/sch/i.html?_nkw=B%C3%BCcher+%E2%82%AC"
                                         "&_sacat=0&_ipg=60";
 
@@ -461,7 +460,7 @@ void tst_SearchUrl::todayAddress_data()
         << records("many") << "US" << sch + "x&_sacat=0&_ipg=60";
 
     SearchOptions completed = words("x");
-    completed.search_completed = T;
+    completed.search_completed = true;
     QTest::newRow("completed auctions on the same host")
         << completed << "UK"
         << "https://www.ebay.co.uk/sch/i.html?_nkw=x&_sacat=0&_ipg=60&LH_Complete=1";
@@ -477,7 +476,7 @@ void tst_SearchUrl::todayAddress_data()
     barred.category = "My lamps|12345";
     QTest::newRow("typed category number") << barred << "US" << sch + "x&_sacat=12345&_ipg=60";
     SearchOptions gone = words("x");
-    gone.paypal = T;
+    gone.paypal = true;
     gone.region = "New York";
     gone.country = "United Kingdom";
     QTest::newRow("PayPal, region and country add nothing")
@@ -543,7 +542,7 @@ void tst_SearchUrl::todayOtherSites()
     QFETCH(QString, refusal);
     SearchOptions o = words(text);
     o.web_site = site;
-    o.search_completed = completed ? T : SearchOptions::False;
+    o.search_completed = completed;
     QCOMPARE(Q::Func_GetSearchURL(m_today, m_us, o), expected);
     QCOMPARE(Q::Func_SearchRefusal(m_today, m_us, o), refusal);
     // The classic addresses of the same searches are all there.

@@ -156,7 +156,7 @@ void tst_KeywordBox::growsWithEveryNewText()
     QCOMPARE(entries(m_w->cboKeywords), expected);
     KeywordList keywords;
     keywords.Sub_ReadKeywordFile();
-    QCOMPARE(keywords.Func_GetKeywordList().mid(1), expected);
+    QCOMPARE(keywords.Func_GetKeywordList(), expected);
 }
 
 void tst_KeywordBox::editorShowsListAndPlacement()

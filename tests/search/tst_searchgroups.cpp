@@ -670,12 +670,12 @@ void tst_SearchGroups::viewAllSearchOptions()
             SearchOptions back;
             back.phrase_1 = QStringLiteral("gold");
             back.text_exc = QStringLiteral("fake");
-            back.title_desc = -1;
-            back.word_option = 3;
+            back.title_desc = true;
+            back.word_option = WordOption::ExactPhrase;
             back.web_site = QStringLiteral("half.com");
             back.category = QStringLiteral("Music");
-            back.buy_it_now = -1;
-            back.paypal = 0;
+            back.buy_it_now = true;
+            back.paypal = false;
             back.price_min = QStringLiteral("1");
             back.price_max = QStringLiteral("9");
             back.country = QStringLiteral("Canada");
@@ -696,7 +696,7 @@ void tst_SearchGroups::viewAllSearchOptions()
         QCOMPARE(m_w->cboSite->currentText(), QStringLiteral("half.com"));
         QCOMPARE(entries(m_w->cboEbayCat), SiteCategories::halfCom());
         QCOMPARE(m_w->cboEbayCat->currentText(), QStringLiteral("Music"));
-        QCOMPARE(m_w->singleSearchOptions().word_option, qint16(3));
+        QCOMPARE(m_w->singleSearchOptions().word_option, WordOption::ExactPhrase);
         QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("fake"));
     } else {
         QCOMPARE(m_w->cboKeywords->currentText(), QStringLiteral("silver \"dollar\""));

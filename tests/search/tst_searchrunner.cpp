@@ -102,17 +102,19 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
         o.category_name = group;
         o.phrase_1 = prefix + QLatin1Char(' ') + QString::number(i);
         o.web_site = QStringLiteral("ebay");
-        o.word_option = static_cast<qint16>(i % 4);
+        o.word_option = i % 4 == 2 ? WordOption::AnyWords
+            : i % 4 == 3           ? WordOption::ExactPhrase
+                                   : WordOption::AllWords;
         if (i % 3 == 0)
             o.price_min = QString::number(i);
         if (i % 4 == 0)
             o.price_max = QString::number(100 + i);
         if (i % 5 == 0)
-            o.title_desc = SearchOptions::True;
+            o.title_desc = true;
         if (i == 2)
             o.category = QStringLiteral("Antiques");
         if (i == 7)
-            o.buy_it_now = SearchOptions::True;
+            o.buy_it_now = true;
         if (!store->DB_AddSearchPhrase(o))
             return {};
         added << o;
@@ -290,7 +292,7 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
         QCOMPARE(m_w->SSTab1->tabText(k), phrases.at(k).phrase_1);
         QVERIFY(m_w->SSTab1->isTabVisible(k));
         SearchOptions o = phrases.at(k);
-        o.search_completed = SearchOptions::True;
+        o.search_completed = true;
         o.records_per_page = QStringLiteral("25");
         o.sort_property = 1;
         const QString address

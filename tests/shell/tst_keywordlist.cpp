@@ -39,9 +39,7 @@ void tst_KeywordList::read()
     TestFolder folder;
     folder.writeFile(QStringLiteral("bwn2_keywords.txt"), content);
     QVERIFY(list.Sub_ReadKeywordFile());
-    const QStringList table = list.Func_GetKeywordList();
-    QCOMPARE(table.first(), QString());
-    QCOMPARE(table.mid(1), keywords);
+    QCOMPARE(list.Func_GetKeywordList(), keywords);
 }
 
 void tst_KeywordList::roundTrip()
@@ -54,7 +52,7 @@ void tst_KeywordList::roundTrip()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("lionel trains\r\n  spaced  \r\nZinn & Blei\r\n"));
     QVERIFY(keywords.Sub_ReadKeywordFile());
-    QCOMPARE(keywords.Func_GetKeywordList().mid(1), words);
+    QCOMPARE(keywords.Func_GetKeywordList(), words);
 }
 
 void tst_KeywordList::failuresKeepTheList()
@@ -70,7 +68,7 @@ void tst_KeywordList::failuresKeepTheList()
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path));
     QVERIFY(!keywords.Sub_ReadKeywordFile());
-    QCOMPARE(keywords.Func_GetKeywordList().mid(1), QStringList { "kept" });
+    QCOMPARE(keywords.Func_GetKeywordList(), QStringList { "kept" });
     QCOMPARE(dialogs.lastMessage().title, QStringLiteral("Keyword List Not Read"));
     QVERIFY(dialogs.lastMessage().text.contains(path));
 

@@ -93,15 +93,15 @@ void SearchEditorControls::chooseSite(const QString& site) const
 void SearchEditorControls::fill(const SearchOptions& o) const
 {
     txtPhraseModify->setText(o.phrase_1);
-    (o.word_option == 2          ? optWordAny
-            : o.word_option == 3 ? optWordExact
-                                 : optWordAll)
+    (o.word_option == WordOption::AnyWords             ? optWordAny
+            : o.word_option == WordOption::ExactPhrase ? optWordExact
+                                                       : optWordAll)
         ->setChecked(true);
     (o.title_desc ? optTitleDesc : optTitle)->setChecked(true);
     txtExcludeText->setText(o.text_exc);
     chooseSite(o.web_site);
-    chkBuyItNow->setChecked(o.buy_it_now == SearchOptions::True);
-    chkPayPal->setChecked(o.paypal == SearchOptions::True);
+    chkBuyItNow->setChecked(o.buy_it_now);
+    chkPayPal->setChecked(o.paypal);
     const int bar = o.category.indexOf(QLatin1Char('|'));
     if (bar >= 0) {
         optSpecificCat->setChecked(true);
@@ -127,12 +127,14 @@ SearchOptions SearchEditorControls::shown() const
     SearchOptions o;
     o.category_name = Combo1->isVisible() ? Combo1->currentText() : txtSearchGroupName->text();
     o.phrase_1 = txtPhraseModify->text();
-    o.word_option = optWordAny->isChecked() ? 2 : optWordExact->isChecked() ? 3 : 1;
-    o.title_desc = optTitleDesc->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.word_option = optWordAny->isChecked() ? WordOption::AnyWords
+        : optWordExact->isChecked()         ? WordOption::ExactPhrase
+                                            : WordOption::AllWords;
+    o.title_desc = optTitleDesc->isChecked();
     o.text_exc = txtExcludeText->text();
     o.web_site = cboSite->currentText();
-    o.buy_it_now = chkBuyItNow->isChecked() ? SearchOptions::True : SearchOptions::False;
-    o.paypal = chkPayPal->isChecked() ? SearchOptions::True : SearchOptions::False;
+    o.buy_it_now = chkBuyItNow->isChecked();
+    o.paypal = chkPayPal->isChecked();
     o.category = optMajorCat->isChecked()
         ? cboCategory->currentText()
         : txtCatName->text() + QLatin1Char('|') + txtCatNumber->text();

@@ -76,7 +76,7 @@ void tst_WatchCopy::copiesSettingsNotSeenItems()
     StoreCopier copier;
     copier.setStoreFile(StoreCopier::Old, oldPath);
     copier.setStoreFile(StoreCopier::New, newPath);
-    QCOMPARE(copier.DB_OpenDatabases(QStringLiteral("both")), 1);
+    QVERIFY(copier.DB_OpenDatabases({ StoreCopier::Old, StoreCopier::New }));
     const StoreCopier::CopyResult result = copier.DB_CopyTables();
     QVERIFY(result.failedTables.isEmpty());
     QVERIFY(result.changes.isEmpty());
