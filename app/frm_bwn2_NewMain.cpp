@@ -67,9 +67,9 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     // The tabs meet here, and only here.
     connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] { showMainTab(TabBrowse); });
     connect(m_searchTab, &SearchTab::searchesReady, m_browseTab, &BrowseTab::showSearches);
-    connect(m_browseTab, &BrowseTab::auctionClicked, this, [this](const QString& address) {
+    connect(m_browseTab, &BrowseTab::auctionClicked, this, [this] {
         showMainTab(TabViewTrack);
-        m_viewTrackTab->prepareAuction(address);
+        m_viewTrackTab->prepareAuction();
     });
     connect(m_browseTab, &BrowseTab::auctionRequested, m_viewTrackTab, &ViewTrackTab::openAuction);
     connect(m_viewTrackTab, &ViewTrackTab::showWanted, this, [this] {
@@ -141,7 +141,7 @@ void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& 
     connect(m_newItems, &NewItemsList::auctionWanted, this,
         [this](const QString& address, const QString& title) {
             showMainTab(TabViewTrack);
-            m_viewTrackTab->prepareAuction(address);
+            m_viewTrackTab->prepareAuction();
             m_viewTrackTab->openAuction(address, title);
         });
     connect(m_newItems, &NewItemsList::seenChanged, m_searchTab, &SearchTab::refreshWatching);

@@ -18,10 +18,10 @@
 #include "shell/WebBrowser.h"
 #include "store/Mod_bwn1_Database.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int DeleteKeyCode = 46;
 constexpr int MaxTextLength = 255;
 
 bool isNumeric(const QString& text)
@@ -75,8 +74,16 @@ AuctionTracker::AuctionTracker(
     // Kept as a plain pointer: the filter sees events of a grid being destroyed, when asking the
     // grid for its parts is no longer safe.
     m_gridViewport = grid->viewport();
-    grid->installEventFilter(this);
     m_gridViewport->installEventFilter(this);
+
+    // Delete on the table itself, not in the editor of an end; held down it removes one row.
+    auto* deleteKey = new QAction(QStringLiteral("Delete"), grid);
+    deleteKey->setObjectName(QStringLiteral("actDeleteAuction"));
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    deleteKey->setAutoRepeat(false);
+    grid->addAction(deleteKey);
+    connect(deleteKey, &QAction::triggered, this, &AuctionTracker::cmdDeleteAuction_Click);
 
     connect(m_alert, &AuctionAlert::auctionActivated, this, &AuctionTracker::openAlertedAuction);
     m_ownNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), this);
@@ -321,8 +328,7 @@ bool AuctionTracker::openInAuctionView(const QString& address)
         WebAddress::tellNotOpened(address);
         return false;
     }
-    m_ui.brwAuctionItem[0]->navigate(address);
-    m_ui.currentAuctionURL = address;
+    emit auctionWanted(address);
     return true;
 }
 
@@ -336,8 +342,7 @@ NavigationDecision AuctionTracker::brwTracking_BeforeNavigate2(
     if (!WebAddress::acceptOnlyWebPage(address, this))
         return NavigationDecision::Cancel;
     m_ui.SSTab2->setCurrentIndex(0);
-    m_ui.brwAuctionItem[0]->navigate(address);
-    m_ui.currentAuctionURL = address;
+    emit auctionWanted(address);
     return NavigationDecision::Cancel;
 }
 
@@ -379,12 +384,6 @@ void AuctionTracker::sortGrid()
     QHeaderView* header = m_ui.flexGridAuctionTrack->horizontalHeader();
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, qtOrder);
-}
-
-void AuctionTracker::flexGridAuctionTrack_KeyUp(int keyCode)
-{
-    if (keyCode == DeleteKeyCode)
-        cmdDeleteAuction_Click();
 }
 
 void AuctionTracker::cmdDeleteAuction_Click()
@@ -460,17 +459,12 @@ void AuctionTracker::fitColumns()
 
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableView* grid = m_ui.flexGridAuctionTrack;
     if (watched == m_gridViewport && event->type() == QEvent::Resize)
         fitColumns();
     if (watched == m_gridViewport && event->type() == QEvent::MouseButtonRelease
         && m_doubleClicked) {
         // Qt sends no click for the release that ends a double-click; the old grid did.
         flexGridAuctionTrack_Click();
-    } else if (watched == grid && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && key->key() == Qt::Key_Delete)
-            flexGridAuctionTrack_KeyUp(DeleteKeyCode);
     }
     return QObject::eventFilter(watched, event);
 }

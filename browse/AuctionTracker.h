@@ -70,12 +70,13 @@ public:
     void tick();
 
     void flexGridAuctionTrack_HeaderClicked(int column);
-    void flexGridAuctionTrack_KeyUp(int keyCode);
 
     static QString emptyListAddress();
     static QString updatingAddress();
 
 signals:
+    // A tracked auction is to be shown in the auction view.
+    void auctionWanted(const QString& address);
     // An alert was activated: its auction is in the auction view; the tab should come forward.
     void alertedAuctionOpened();
 
@@ -101,6 +102,8 @@ private:
     void setViewPicture(int number);
     void selectRow(int row);
     int currentRow() const;
+    // Asks for a stored address in the auction view; false (after telling the user) when it is
+    // no web page.
     bool openInAuctionView(const QString& address);
     void writePage();
 

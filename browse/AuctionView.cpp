@@ -73,6 +73,15 @@ QString AuctionView::sellerOfLink(const SiteConfig& site, const QString& href, c
     return text;
 }
 
+void AuctionView::open(const QString& address)
+{
+    const bool changed = address != m_currentAuction;
+    m_currentAuction = address;
+    m_ui.brwAuctionItem[0]->navigate(address);
+    if (changed)
+        emit currentAuctionChanged(address);
+}
+
 void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& address)
 {
     // The wrapper reports top-level pages only, so frames of the page never get here.
@@ -84,8 +93,8 @@ void AuctionView::brwAuctionItem_DocumentComplete(int index, const QString& addr
     if (browser->loadCount() == m_readLoad)
         return; // the engine reported this load's end twice
     m_readLoad = browser->loadCount();
-    // The photo belongs to a page that completed while the flag was set.
-    const bool photoDue = m_ui.pendingImage;
+    // The photo belongs to a page that completed while the browse list waited for one.
+    const bool photoDue = m_browseList.photoPending();
     browser->readDocument([this, browser, photoDue](const DocumentSnapshot& document) {
         // The document is read a moment later; by then it may be the next page's.
         if (!sameAddress(document.url, browser->locationURL()))
@@ -139,7 +148,7 @@ void AuctionView::Label9_Click(int index)
         = { "#ebayphotohosting", "#description", "#ShippingPayment", "#paymentinstructions" };
     WebBrowser* browser = m_ui.brwAuctionItem[0];
     if (index >= 0 && index < 4) {
-        browser->navigate(m_ui.currentAuctionURL + QLatin1String(anchors[index]));
+        browser->navigate(m_currentAuction + QLatin1String(anchors[index]));
         return;
     }
     if (index != 4 && index != 5)

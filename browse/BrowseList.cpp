@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browse/BrowseList.h"
 
-#include "browse/ViewTrackControls.h"
 #include "browse/WrittenPage.h"
 #include "shell/WebAddress.h"
 #include "shell/WebBrowser.h"
@@ -27,10 +26,10 @@ bool isOwnPage(const QString& address)
 
 }
 
-BrowseList::BrowseList(ViewTrackControls& ui, QObject* parent)
+BrowseList::BrowseList(WebBrowser* justLooking, QObject* parent)
     : QObject(parent)
-    , m_ui(ui)
-    , m_writer(new PageWriter(ui.brwJustLooking, this))
+    , m_justLooking(justLooking)
+    , m_writer(new PageWriter(justLooking, this))
 {
 }
 
@@ -44,10 +43,16 @@ QString BrowseList::placeholderAddress()
     return QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
 }
 
+void BrowseList::awaitNewEntry()
+{
+    m_justLooking->navigate(placeholderAddress());
+    m_photoPending = true;
+}
+
 void BrowseList::Sub_OpenAuctionPage(const QString& address, const QString& title)
 {
     browserList_Add(title, address);
-    m_ui.brwAuctionItem[0]->navigate(address);
+    emit auctionWanted(address);
 }
 
 void BrowseList::browserList_Add(const QString& title, const QString& address)
@@ -57,7 +62,7 @@ void BrowseList::browserList_Add(const QString& title, const QString& address)
 
 void BrowseList::Sub_TakeItemPhoto(const DocumentSnapshot& document)
 {
-    if (!m_ui.pendingImage)
+    if (!m_photoPending)
         return;
     for (const DocumentImage& image : document.images) {
         if (isPhoto(image)) {
@@ -67,7 +72,7 @@ void BrowseList::Sub_TakeItemPhoto(const DocumentSnapshot& document)
         }
     }
     GUI_updateBrowserList();
-    m_ui.pendingImage = false;
+    m_photoPending = false;
 }
 
 QString BrowseList::pageText() const
@@ -100,7 +105,6 @@ NavigationDecision BrowseList::brwJustLooking_BeforeNavigate2(const QString& add
         return NavigationDecision::Accept;
     if (!WebAddress::acceptOnlyWebPage(address, this))
         return NavigationDecision::Cancel;
-    m_ui.brwAuctionItem[0]->navigate(address);
-    m_ui.currentAuctionURL = address;
+    emit auctionWanted(address);
     return NavigationDecision::Cancel;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 class LinkLabel;
 class NavigationToolbar;
 class QCheckBox;
@@ -17,8 +15,8 @@ class QToolButton;
 class QWidget;
 class WebBrowser;
 
-// The controls of the "  View && Track" tab and the two values its parts share. Owned by
-// ViewTrackTab; handed only to the tab's own parts (browse list, auction view, tracker).
+// The controls of the "  View && Track" tab. Owned by ViewTrackTab; handed only to the tab's own
+// parts (auction view, tracker).
 struct ViewTrackControls {
     QWidget* page = nullptr;
     NavigationToolbar* tbrTabBrowse = nullptr;
@@ -44,7 +42,4 @@ struct ViewTrackControls {
     QTabWidget* SSTab2 = nullptr;
     LinkLabel* Label9[6] = {};
     WebBrowser* brwAuctionItem[3] = {};
-
-    QString currentAuctionURL; // the current auction address
-    bool pendingImage = false; // the pending image flag
 };

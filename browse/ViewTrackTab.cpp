@@ -77,7 +77,7 @@ ViewTrackTab::ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWi
         [this] { return m_ui.brwAuctionItem[qBound(0, m_ui.SSTab2->currentIndex(), 2)]; });
     m_ui.cmdViewAuction->setIcon(ShellResources::viewAuctionPicture(2));
 
-    m_browseList = new BrowseList(m_ui, this);
+    m_browseList = new BrowseList(m_ui.brwJustLooking, this);
     m_auctionView = new AuctionView(m_ui, site, *m_browseList, this);
     m_tracker = new AuctionTracker(m_ui, site, store, this);
     connectParts();
@@ -348,6 +348,10 @@ void ViewTrackTab::connectParts()
         connect(m_ui.Label9[i], &LinkLabel::clicked, m_auctionView,
             [this, i] { m_auctionView->Label9_Click(i); });
 
+    // The auction view alone opens auctions and keeps the current one.
+    connect(m_browseList, &BrowseList::auctionWanted, m_auctionView, &AuctionView::open);
+    connect(m_tracker, &AuctionTracker::auctionWanted, m_auctionView, &AuctionView::open);
+
     AuctionTracker* tracker = m_tracker;
     connect(m_ui.cmdTrackAuction, &QPushButton::clicked, tracker,
         &AuctionTracker::cmdTrackAuction_Click);
@@ -462,6 +466,16 @@ void ViewTrackTab::optWinFullBrowse_Click()
     m_sidePanel->hide();
 }
 
+QString ViewTrackTab::currentAuctionURL() const
+{
+    return m_auctionView->currentAuction();
+}
+
+bool ViewTrackTab::pendingImage() const
+{
+    return m_browseList->photoPending();
+}
+
 QList<WebBrowser*> ViewTrackTab::browsers() const
 {
     QList<WebBrowser*> all { m_ui.brwJustLooking, m_ui.brwTracking };
@@ -476,13 +490,11 @@ void ViewTrackTab::setCountryCode(const QString& code)
     m_tracker->setCountryCode(code);
 }
 
-void ViewTrackTab::prepareAuction(const QString& address)
+void ViewTrackTab::prepareAuction()
 {
     m_ui.SSTab2->setCurrentIndex(0);
     m_ui.SSTab3->setCurrentIndex(0);
-    m_ui.currentAuctionURL = address;
-    m_ui.brwJustLooking->navigate(BrowseList::placeholderAddress());
-    m_ui.pendingImage = true;
+    m_browseList->awaitNewEntry();
 }
 
 void ViewTrackTab::openAuction(const QString& address, const QString& linkText)

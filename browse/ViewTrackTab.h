@@ -36,8 +36,9 @@ public:
     void optWinSideBrowse_Click();
     void optWinFullBrowse_Click();
 
-    QString currentAuctionURL() const { return m_ui.currentAuctionURL; }
-    bool pendingImage() const { return m_ui.pendingImage; }
+    // The auction view's current auction; whether the browse list waits for a photo.
+    QString currentAuctionURL() const;
+    bool pendingImage() const;
     QList<WebBrowser*> browsers() const;
     BrowseList& browseList() const { return *m_browseList; }
     AuctionView& auctionView() const { return *m_auctionView; }
@@ -67,8 +68,8 @@ public slots:
     void setCountryCode(const QString& code);
     // A result page's auction was clicked: the auction tab and Just Looking come forward with
     // the placeholder until the page is there.
-    void prepareAuction(const QString& address);
-    // The auction opens, titled with the clicked link's text.
+    void prepareAuction();
+    // The auction opens, titled with the clicked link's text, and becomes the current auction.
     void openAuction(const QString& address, const QString& linkText);
 
 private:

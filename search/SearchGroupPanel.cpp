@@ -61,9 +61,9 @@ SearchGroupPanel::SearchGroupPanel(SearchTabControls& ui, const SiteConfig& site
 {
 }
 
-const SearchOptions& SearchGroupPanel::singleSearchForEditor()
+SearchOptions SearchGroupPanel::singleSearchForEditor(const SearchOptions& record) const
 {
-    SearchOptions& o = m_ui.singleSearchOptions;
+    SearchOptions o = record;
     o.phrase_1 = m_ui.cboKeywords->currentText();
     o.web_site = m_ui.cboSite->currentText();
     o.category = m_ui.cboEbayCat->currentText();
@@ -377,9 +377,8 @@ void SearchGroupPanel::cmdDeletePhrase_Click()
     cboSearchCat_Click();
 }
 
-void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
+void SearchGroupPanel::showSingleSearchRecord(const SearchOptions& o, bool withCategory)
 {
-    const SearchOptions& o = m_ui.singleSearchOptions;
     m_ui.cboKeywords->setEditText(o.phrase_1);
     const int site = m_ui.cboSite->findText(o.web_site, Qt::MatchExactly);
     if (site >= 0 && site != m_ui.cboSite->currentIndex()) {
@@ -393,20 +392,24 @@ void SearchGroupPanel::showSingleSearchRecord(bool withCategory)
         m_ui.cboEbayCat->setEditText(o.category);
 }
 
-void SearchGroupPanel::cmdEditSrchOptsSingle_Click()
+void SearchGroupPanel::cmdEditSrchOptsSingle_Click(const SearchOptions& record)
 {
-    if (const std::optional<SearchOptions> edited
-        = m_editor.editSingleSearch(singleSearchForEditor()))
-        m_ui.singleSearchOptions.takeEditedFields(*edited);
-    showSingleSearchRecord(true);
+    SearchOptions shown = singleSearchForEditor(record);
+    if (const std::optional<SearchOptions> edited = m_editor.editSingleSearch(shown)) {
+        shown.takeEditedFields(*edited);
+        emit singleSearchEdited(*edited);
+    }
+    showSingleSearchRecord(shown, true);
 }
 
-void SearchGroupPanel::cmdSaveSingleSearch_Click()
+void SearchGroupPanel::cmdSaveSingleSearch_Click(const SearchOptions& record)
 {
-    if (const std::optional<SearchOptions> saved
-        = m_editor.saveQuickSearch(singleSearchForEditor()))
-        m_ui.singleSearchOptions.takeEditedFields(*saved);
-    showSingleSearchRecord(false);
+    SearchOptions shown = singleSearchForEditor(record);
+    if (const std::optional<SearchOptions> saved = m_editor.saveQuickSearch(shown)) {
+        shown.takeEditedFields(*saved);
+        emit singleSearchEdited(*saved);
+    }
+    showSingleSearchRecord(shown, false);
     Sub_UpdateCategoryList(QString());
 }
 

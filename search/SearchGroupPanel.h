@@ -48,6 +48,8 @@ public:
 signals:
     // The phrase list shows the group's phrases.
     void phrasesShown(const QString& group);
+    // The editor's OK on the single search: the fields it edited, for the single search's record.
+    void singleSearchEdited(const SearchOptions& edited);
 
 public slots:
     void cboSearchCat_Click();
@@ -59,8 +61,9 @@ public slots:
     void cmdAddPhrase_Click();
     void cmdEditPhrase_Click();
     void cmdDeletePhrase_Click();
-    void cmdEditSrchOptsSingle_Click();
-    void cmdSaveSingleSearch_Click();
+    // The editor opens on the single search's record with the tab's text, site and category.
+    void cmdEditSrchOptsSingle_Click(const SearchOptions& record);
+    void cmdSaveSingleSearch_Click(const SearchOptions& record);
     void lblCatLookup_Click();
 
 private:
@@ -73,12 +76,12 @@ private:
     // Selects nothing for nothing or a row the list lacks.
     void selectPhraseRow(std::optional<int> row);
     // Puts the single search's record back on the "Single Search" tab after the editor closed.
-    void showSingleSearchRecord(bool withCategory);
+    void showSingleSearchRecord(const SearchOptions& o, bool withCategory);
     // True (after telling the user) when a group name may not be stored.
     static bool refuseGroupName(const QString& name);
 
     // The single search's record, with the tab's text, site and category taken into it.
-    const SearchOptions& singleSearchForEditor();
+    SearchOptions singleSearchForEditor(const SearchOptions& record) const;
 
     SearchTabControls& m_ui;
     const SiteConfig& m_site;

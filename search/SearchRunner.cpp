@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchRunner.h"
 
-#include "search/KeywordBox.h"
-#include "search/SearchTabControls.h"
 #include "query/CountryCategories.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "query/SiteConfig.h"
+#include "search/KeywordBox.h"
+#include "search/SearchTabControls.h"
 #include "shell/Dialogs.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -72,7 +72,7 @@ void SearchRunner::Sub_StartSearch(Mode mode)
         }
         GUI_readSearchSettings();
         emit browseTabWanted();
-        Sub_RunSingleSearch(m_ui.singleSearchOptions);
+        Sub_RunSingleSearch(m_singleSearch);
         return;
     }
 
@@ -88,13 +88,18 @@ void SearchRunner::Sub_StartSearch(Mode mode)
 
 void SearchRunner::GUI_readSearchSettings()
 {
-    SearchOptions& o = m_ui.singleSearchOptions;
+    SearchOptions& o = m_singleSearch;
     o.phrase_1 = m_ui.cboKeywords->currentText();
     o.web_site = m_ui.cboSite->currentText();
     o.category = singleSearchCategory();
     o.search_completed = m_ui.CheckSearchCompleted[0]->isChecked();
     o.records_per_page = m_ui.cboRecordsPerPage[0]->currentText();
     o.sort_property = static_cast<qint16>(m_ui.cboSortProperty[0]->currentIndex());
+}
+
+void SearchRunner::takeEditedSingleSearch(const SearchOptions& edited)
+{
+    m_singleSearch.takeEditedFields(edited);
 }
 
 QString SearchRunner::singleSearchCategory() const

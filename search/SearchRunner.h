@@ -13,7 +13,7 @@ class SiteConfig;
 struct SearchTabControls;
 
 // The single and the multiple search of the "  Search" tab. The searches go to the result tabs
-// through searchesReady.
+// through searchesReady. It owns the single search's record.
 class SearchRunner : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,9 @@ public:
         KeywordBox& keywords, QObject* parent);
 
     void Sub_StartSearch(Mode mode);
+    // The single search's record: the tab's settings at the last single search, with the fields
+    // the search editor gave it since.
+    const SearchOptions& singleSearchOptions() const { return m_singleSearch; }
     void GUI_readSearchSettings();
     void Sub_RunSingleSearch(const SearchOptions& options);
     // Runs every phrase (at most ten) of the group options.category_name; the record is reused
@@ -32,6 +35,8 @@ public:
 public slots:
     void cmdQuickSearch_Click();
     void cmdSearch_Click();
+    // The search editor's OK on the single search: the fields it edits go into the record.
+    void takeEditedSingleSearch(const SearchOptions& edited);
 
 signals:
     // The "  Browse" tab is to come forward.
@@ -52,6 +57,7 @@ private:
     const SiteConfig& m_site;
     Mod_bwn1_Database& m_store;
     KeywordBox& m_keywords;
+    SearchOptions m_singleSearch;
     // Whether the completed-auctions sign-in notice was shown in this run.
     bool m_signInNoticeShown = false;
 };

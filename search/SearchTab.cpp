@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchTab.h"
 
+#include "manage/frm_bwn1_DBedit.h"
 #include "search/KeywordBox.h"
 #include "search/SearchGroupPanel.h"
-#include "manage/frm_bwn1_DBedit.h"
 #include "search/SearchRunner.h"
 #include "shell/AppSettings.h"
 #include "shell/LinkLabel.h"
@@ -294,10 +294,13 @@ void SearchTab::connectParts()
         &SearchGroupPanel::cmdEditPhrase_Click);
     connect(
         m_cmdDeletePhrase, &QPushButton::clicked, groups, &SearchGroupPanel::cmdDeletePhrase_Click);
+    // The runner keeps the single search's record; the editor opens on it and gives back to it.
     connect(m_cmdEditSrchOptsSingle, &QPushButton::clicked, groups,
-        &SearchGroupPanel::cmdEditSrchOptsSingle_Click);
+        [this] { m_groups->cmdEditSrchOptsSingle_Click(m_runner->singleSearchOptions()); });
     connect(m_cmdSaveSingleSearch, &QPushButton::clicked, groups,
-        &SearchGroupPanel::cmdSaveSingleSearch_Click);
+        [this] { m_groups->cmdSaveSingleSearch_Click(m_runner->singleSearchOptions()); });
+    connect(m_groups, &SearchGroupPanel::singleSearchEdited, m_runner,
+        &SearchRunner::takeEditedSingleSearch);
     connect(m_lblCatLookup, &LinkLabel::clicked, groups, &SearchGroupPanel::lblCatLookup_Click);
     connect(m_lblEditKeywords, &LinkLabel::clicked, m_keywords, &KeywordBox::lblEditKeywords_Click);
 
@@ -437,6 +440,11 @@ void SearchTab::siteConfigChanged()
 {
     m_groups->siteConfigChanged();
     m_editor.siteConfigChanged();
+}
+
+const SearchOptions& SearchTab::singleSearchOptions() const
+{
+    return m_runner->singleSearchOptions();
 }
 
 QString SearchTab::countryName() const

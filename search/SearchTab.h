@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "search/SearchTabControls.h"
 #include "search/ResultSearch.h"
+#include "search/SearchTabControls.h"
 
 #include <QWidget>
 
@@ -17,6 +17,7 @@ class SearchRunner;
 class WatchSettingsBox;
 class WatchStore;
 class SiteConfig;
+struct SearchOptions;
 class frm_bwn1_DBedit;
 struct SupportPictures;
 
@@ -42,7 +43,8 @@ public:
     QString countryCode() const { return m_ui.countryCode(); }
     // Another address profile was chosen.
     void siteConfigChanged();
-    const SearchOptions& singleSearchOptions() const { return m_ui.singleSearchOptions; }
+    // The single search's record, as the search runner keeps it.
+    const SearchOptions& singleSearchOptions() const;
     SearchGroupPanel& groupPanel() const { return *m_groups; }
     KeywordBox& keywordBox() const { return *m_keywords; }
     SearchRunner& runner() const { return *m_runner; }

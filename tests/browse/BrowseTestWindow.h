@@ -52,7 +52,7 @@ public:
     void openAuction(const QString& address, const QString& linkText) const
     {
         window->showMainTab(frm_bwn2_NewMain::TabViewTrack);
-        window->viewTrackTab()->prepareAuction(address);
+        window->viewTrackTab()->prepareAuction();
         window->viewTrackTab()->openAuction(address, linkText);
     }
 

@@ -3,16 +3,19 @@
 #include "PrivateBus.h"
 #include "TestSite.h"
 #include "browse/AuctionTracker.h"
+#include "browse/AuctionView.h"
 #include "browse/DesktopNotifier.h"
 #include "browse/TrackedAuctionModel.h"
 #include "query/AuctionTitleParser.h"
 #include "query/GeneralDate.h"
 #include "query/SiteTimeZones.h"
+#include "shell/LinkLabel.h"
 #include "store/Mod_bwn1_Database.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -38,6 +41,7 @@ private slots:
     void blankBrowserStoresNothing();
     void trackingSellerTabStoresThatPage();
     void pageListsNewestFirstAndOpensAuction();
+    void openersMakeTheCurrentAuction();
     void sortFlipsPerPress();
     void deleteFromPage();
     void deleteFromGrid_data();
@@ -45,6 +49,7 @@ private slots:
     void viewAuctionAndPictures();
     void tableVisibleAboveItsButtons();
     void deleteNeedsAVisibleSelection();
+    void deleteKeyOnlyOnTheTable();
     void sortByRealMomentAcrossCountries();
     void countdownAndMarks();
     void alertOpensAuctionOnViewTrack();
@@ -63,6 +68,11 @@ private:
     QStringList trackingLinkTexts();
     QStringList gridColumn(int column);
     void pressHeader(int column);
+    // Keys reach the table as the user's do: in the active window, with the table focused.
+    bool focusGrid();
+    // Runs an opener of the auction: the auction view shows the address and makes it, once, the
+    // current auction, which the "Description" link then leads into.
+    void expectOpens(const QString& address, const std::function<void()>& open);
     // True once the page has answered every script call made before this one: a page answers
     // its calls in the order they were made.
     static bool pageAnswered(WebBrowser* browser);
@@ -154,6 +164,15 @@ void tst_AuctionTracker::pressHeader(int column)
         header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
     QTest::mouseRelease(
         header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+}
+
+bool tst_AuctionTracker::focusGrid()
+{
+    w->window->activateWindow();
+    if (!QTest::qWaitForWindowActive(w->window))
+        return false;
+    w->flexGridAuctionTrack->setFocus();
+    return w->flexGridAuctionTrack->hasFocus();
 }
 
 bool tst_AuctionTracker::pageAnswered(WebBrowser* browser)
@@ -363,6 +382,69 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     QCOMPARE(trackingLinkTexts(), newestFirst);
 }
 
+void tst_AuctionTracker::expectOpens(const QString& address, const std::function<void()>& open)
+{
+    QSignalSpy changed(w->auctionView(), &AuctionView::currentAuctionChanged);
+    QSignalSpy shown(w->brwAuctionItem[0], &WebBrowser::documentComplete);
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+    QCOMPARE(w->brwAuctionItem[0]->locationURL(), address);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toString(), address);
+    QCOMPARE(w->currentAuctionURL(), address);
+    w->Label9[1]->clicked(); // "Description"
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w->brwAuctionItem[0]->locationURL(), address + QStringLiteral("#description"), 30000);
+}
+
+// Every way of opening an auction goes through the auction view: it tells once that the auction
+// is the current one, the jump links lead into it and "Track Auction" stores it.
+void tst_AuctionTracker::openersMakeTheCurrentAuction()
+{
+    const QString tracked = m_site.itemUrl(QStringLiteral("1002")).toString();
+    const QString result = m_site.itemUrl(QStringLiteral("1003")).toString();
+    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+    addStored(QStringLiteral("Tracked"), day, day.addDays(3), tracked);
+    w->auctionTracker()->GUI_updateTrackingList();
+    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 1, 30000);
+
+    expectOpens(result, [&] { m_t->openAuction(result, QStringLiteral("Result")); });
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_t->js(w->brwJustLooking, QStringLiteral("document.links.length")).toInt(), 1, 30000);
+    expectOpens(tracked, [&] {
+        w->SSTab3->setCurrentIndex(1);
+        m_t->js(w->brwTracking, QStringLiteral("document.links[0].click(); true"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    expectOpens(result, [&] {
+        w->SSTab3->setCurrentIndex(0);
+        m_t->js(w->brwJustLooking, QStringLiteral("document.links[0].click(); true"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    expectOpens(tracked, [&] {
+        w->SSTab3->setCurrentIndex(1);
+        w->flexGridAuctionTrack->selectRow(0);
+        w->cmdViewAuction->click();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // The same auction again is no change.
+    QSignalSpy changed(w->auctionView(), &AuctionView::currentAuctionChanged);
+    w->auctionView()->open(tracked);
+    QCOMPARE(changed.count(), 0);
+
+    track(0);
+    const QList<Row> rows = storeRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.last().url, tracked);
+    QCOMPARE(rows.last().title, FixtureSite::catalogueTitle(QStringLiteral("1002")));
+}
+
 void tst_AuctionTracker::sortFlipsPerPress()
 {
     const QDateTime day(QDate(2026, 11, 1), QTime(0, 0));
@@ -449,7 +531,7 @@ void tst_AuctionTracker::deleteFromGrid()
     grid->selectRow(1);
     auto remove = [&] {
         if (byKey) {
-            grid->setFocus();
+            QVERIFY(focusGrid());
             QTest::keyClick(grid, Qt::Key_Delete);
         } else {
             w->cmdDeleteAuction->click();
@@ -542,7 +624,7 @@ void tst_AuctionTracker::deleteNeedsAVisibleSelection()
     QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
     // Reached by Tab, the table has a current row but nothing selected: Delete removes nothing.
-    grid->setFocus();
+    QVERIFY(focusGrid());
     grid->selectionModel()->setCurrentIndex(
         grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     QTest::keyClick(grid, Qt::Key_Delete);
@@ -555,6 +637,42 @@ void tst_AuctionTracker::deleteNeedsAVisibleSelection()
     QTest::keyClick(grid, Qt::Key_Delete);
     QCOMPARE(storeRows().size(), 1);
     QCOMPARE(storeRows().first().title, QStringLiteral("Two"));
+}
+
+// Delete belongs to the table: pressed on another control of the list, or typed into the editor
+// of an end, it removes no auction.
+void tst_AuctionTracker::deleteKeyOnlyOnTheTable()
+{
+    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+    addStored(QStringLiteral("No end"), day, QDateTime());
+    w->auctionTracker()->GUI_updateTrackingList();
+    QTableView* grid = w->flexGridAuctionTrack;
+    w->SSTab3->setCurrentIndex(1);
+    QTRY_VERIFY(grid->isVisible());
+    QVERIFY(focusGrid());
+    grid->selectRow(0);
+    w->cmdViewAuction->setFocus();
+    QVERIFY(w->cmdViewAuction->hasFocus());
+    QTest::keyClick(w->cmdViewAuction, Qt::Key_Delete);
+    QCOMPARE(storeRows().size(), 1);
+
+    const QModelIndex cell = grid->model()->index(0, AuctionTracker::ColEndDate);
+    QCOMPARE(cell.data().toString(), TrackedAuctionModel::enterEndText());
+    const QPoint at = grid->visualRect(cell).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+    QVERIFY(editor->hasFocus());
+    QVERIFY(grid->selectionModel()->isRowSelected(0, QModelIndex()));
+    QTest::keyClicks(editor, QStringLiteral("x12/24/2026 10:00"));
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QStringLiteral("12/24/2026 10:00"));
+    QCOMPARE(storeRows().size(), 1);
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(m_t->dialogs.messages().isEmpty());
 }
 
 void tst_AuctionTracker::sortByRealMomentAcrossCountries()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogControls.h"
+#include "MainWindowFixture.h"
 #include "SearchWindow.h"
 #include "WebTestUtil.h"
+#include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
 #include "search/SearchRunner.h"
 #include "shell/ProgramFolder.h"
@@ -40,6 +43,7 @@ private slots:
     void signInNotice_data();
     void signInNotice();
     void searchTheSiteNoLongerHas();
+    void editedOptionsGoIntoTheNextSingleSearch();
 
 private:
     QString port() const { return QString::number(m_site.port()); }
@@ -526,6 +530,45 @@ void tst_SearchRunner::searchTheSiteNoLongerHas()
     QVERIFY(m_w.dialogs.messages().isEmpty());
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
     SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+}
+
+// What the editor's OK gives the single search is what the next single search sends; a
+// cancelled editor changes nothing.
+void tst_SearchRunner::editedOptionsGoIntoTheNextSingleSearch()
+{
+    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    m_w->cboKeywords->setEditText(QStringLiteral("lamp"));
+    auto edit = [&](const QString& exclusion, bool ok) {
+        m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+        m_w->SSTabSearch->setCurrentIndex(0);
+        ModalWatcher editor([&](QWidget*) {
+            const SearchEditorControls e(m_w->searchEditor());
+            e.txtExcludeText->setText(exclusion);
+            (ok ? e.cmdSaveSearchOptions : e.cmdCancel)->click();
+        });
+        m_w->cmdEditSrchOptsSingle->click();
+        return editor.seen() == 1;
+    };
+    auto search = [&] {
+        m_site.clear();
+        m_w->cmdQuickSearch->click();
+        return m_site.waitForRequest(QStringLiteral("query=lamp"))
+            ? m_site.pageRequests().first().query
+            : QString();
+    };
+    // The record outlives this test: it leaves without an exclusion.
+    const auto clearExclusion = qScopeGuard([&] { edit(QString(), true); });
+
+    QVERIFY(edit(QStringLiteral("replica"), true));
+    QCOMPARE(m_w->singleSearchOptions().text_exc, QStringLiteral("replica"));
+    QString query = search();
+    QVERIFY2(query.contains(QStringLiteral("replica")), qPrintable(query));
+
+    QVERIFY(edit(QStringLiteral("fake"), false));
+    query = search();
+    QVERIFY2(query.contains(QStringLiteral("replica")) && !query.contains(QStringLiteral("fake")),
+        qPrintable(query));
+    QVERIFY(m_w.dialogs.messages().isEmpty());
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_SearchRunner)
