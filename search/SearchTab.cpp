@@ -80,7 +80,6 @@ SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordLi
     m_ui.SSTabSearch->setObjectName(QStringLiteral("SSTabSearch"));
     m_ui.SSTabSearch->addTab(buildSingleSearchTab(), QStringLiteral("Single Search"));
     m_ui.SSTabSearch->addTab(buildMultipleSearchTab(), QStringLiteral("Mulitiple Search"));
-    m_ui.SSTabSearch->addTab(new QWidget, QStringLiteral("Tab 2"));
     // The search tab set keeps its design size at every window size.
     m_ui.SSTabSearch->setFixedSize(px(10800), py(5700));
 
@@ -407,7 +406,6 @@ void SearchTab::fillLists()
     }
     if (m_ui.lstSearchPhrases->count() > 0 && m_ui.lstSearchPhrases->currentRow() < 0)
         m_ui.lstSearchPhrases->setCurrentRow(0);
-    m_ui.SSTabSearch->setTabVisible(2, false);
 }
 
 void SearchTab::setPictures(const SupportPictures& pictures)

@@ -160,7 +160,7 @@ void tst_MainWindow::setUpStateEmptyStore()
     QCOMPARE(w->windowTitle(), QStringLiteral("Bidwren 2.0"));
     QCOMPARE(p->SSTabMain->currentIndex(), 0);
     QCOMPARE(p->SSTabSearch->currentIndex(), 0);
-    QVERIFY(!p->SSTabSearch->isTabVisible(2));
+    QCOMPARE(p->SSTabSearch->count(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(p->cboRecordsPerPage[i]->currentText(), QStringLiteral("50"));
         QCOMPARE(p->cboSortProperty[i]->count(), 4);
