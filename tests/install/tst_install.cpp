@@ -84,7 +84,10 @@ void tst_Install::programFolder()
             contentOf(TestFolder::templateDir() + QLatin1Char('/') + name));
     }
     QVERIFY(installed.contains(QStringLiteral("bwn_data_per_user")));
-    QCOMPARE(installed.size(), shipped.size() + 4);
+    // The windows' languages, built from the .ts files: German and Italian.
+    QVERIFY(installed.contains(QStringLiteral("translations/bidwren_de.qm")));
+    QVERIFY(installed.contains(QStringLiteral("translations/bidwren_it.qm")));
+    QCOMPARE(installed.size(), shipped.size() + 6);
 
     // The command starts the program of the folder, wherever the tree lies.
     const QFileInfo command(file(QStringLiteral("bin/bidwren")));
