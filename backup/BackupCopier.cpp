@@ -3,6 +3,7 @@
 
 #include "shell/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // The copy is written under a hidden temporary name beside the destination and held locked
 // while it is written, so that a later backup can tell a leftover of a killed one from the
@@ -95,9 +94,9 @@ bool BackupCopier::Func_CheckExportDrive(const QString& directory)
     const QDir dir(directory);
     if (dir.exists() && dir.isReadable())
         return true;
-    Dialogs::message(
-        QStringLiteral("Floppy disk not ready!") + crlf + QStringLiteral("Check Floppy Drive A:"),
-        QStringLiteral("Floppy Drive Error"), Dialogs::Icon::Critical);
+    Dialogs::message(QCoreApplication::translate(
+                         "BackupCopier", "Floppy disk not ready!\r\nCheck Floppy Drive A:"),
+        QCoreApplication::translate("BackupCopier", "Floppy Drive Error"), Dialogs::Icon::Critical);
     return false;
 }
 
@@ -106,20 +105,25 @@ bool BackupCopier::Func_IsOutputPathOK(const QString& directory, const QString& 
     const QDir dir(directory);
     if (!dir.exists()) {
         Dialogs::message(
-            QStringLiteral("Directory not found!") + crlf + QStringLiteral("Check directory."),
-            QStringLiteral("Directory Error"), Dialogs::Icon::Critical);
+            QCoreApplication::translate("BackupCopier", "Directory not found!\r\nCheck directory."),
+            QCoreApplication::translate("BackupCopier", "Directory Error"),
+            Dialogs::Icon::Critical);
         return false;
     }
     // Only a file of exactly this name counts; one differing in letter case is another file.
     if (!dir.entryList(QDir::Files | QDir::Hidden | QDir::System).contains(fileName))
         return true;
-    if (Dialogs::askYesNo(QStringLiteral("The file  ") + directory + fileName
-                + QStringLiteral("  already exists !") + crlf
-                + QStringLiteral("Do you want to overwrite the file ?"),
-            QStringLiteral("Overwrite File ?"), Dialogs::Icon::Warning, Dialogs::Answer::No))
+    if (Dialogs::askYesNo(
+            QCoreApplication::translate("BackupCopier",
+                "The file  %1  already exists !\r\nDo you want to overwrite the file ?")
+                .arg(directory + fileName),
+            QCoreApplication::translate("BackupCopier", "Overwrite File ?"), Dialogs::Icon::Warning,
+            Dialogs::Answer::No))
         return true;
-    Dialogs::message(QStringLiteral("The ") + fileName + QStringLiteral(" file was not exported."),
-        QStringLiteral("File Not Exported"), Dialogs::Icon::Information);
+    Dialogs::message(
+        QCoreApplication::translate("BackupCopier", "The %1 file was not exported.").arg(fileName),
+        QCoreApplication::translate("BackupCopier", "File Not Exported"),
+        Dialogs::Icon::Information);
     return false;
 }
 

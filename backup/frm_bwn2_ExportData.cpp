@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-
 QLabel* boxedLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -40,52 +38,50 @@ frm_bwn2_ExportData::frm_bwn2_ExportData(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_bwn2_ExportData"));
-    setWindowTitle(QStringLiteral("Auction Export Data"));
+    setWindowTitle(tr("Auction Export Data"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto* frame = new QGroupBox(QStringLiteral("Export Data"), this);
+    auto* frame = new QGroupBox(tr("Export Data"), this);
     lblMessage = new QLabel(frame);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
 
     auto* step1 = new QLabel(QStringLiteral("1."), frame);
     auto* step1Text = new QLabel(
-        QStringLiteral(
-            "Select the directory where you want to save your data  (example:  c:\\temp\\ )"),
+        tr("Select the directory where you want to save your data  (example:  c:\\temp\\ )"),
         frame);
     step1Text->setWordWrap(true);
-    auto* driveCaption = new QLabel(QStringLiteral("Drive:"), frame);
+    auto* driveCaption = new QLabel(tr("Drive:"), frame);
     DriveExport = new DriveList(frame);
     DriveExport->setObjectName(QStringLiteral("DriveExport"));
     driveCaption->setBuddy(DriveExport);
-    auto* directoryCaption = new QLabel(QStringLiteral("Directory:"), frame);
+    auto* directoryCaption = new QLabel(tr("Directory:"), frame);
     DirExport = new DirectoryList(frame);
     DirExport->setObjectName(QStringLiteral("DirExport"));
-    DirExport->setAccessibleName(QStringLiteral("Directory"));
+    DirExport->setAccessibleName(tr("Directory"));
     DirExport->setMinimumSize(320, 180);
     directoryCaption->setBuddy(DirExport);
-    auto* pathCaption = new QLabel(QStringLiteral("Backup Directory:"), frame);
+    auto* pathCaption = new QLabel(tr("Backup Directory:"), frame);
     LabelSelectedPath = boxedLabel(frame);
     LabelSelectedPath->setObjectName(QStringLiteral("LabelSelectedPath"));
     LabelSelectedPath->setMinimumWidth(320);
     LabelSelectedPath->setMaximumWidth(320);
     pathCaption->setBuddy(LabelSelectedPath);
-    auto* fileCaption = new QLabel(QStringLiteral("FileName:"), frame);
+    auto* fileCaption = new QLabel(tr("FileName:"), frame);
     lblFilename = boxedLabel(frame);
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
     fileCaption->setBuddy(lblFilename);
 
     auto* step2 = new QLabel(QStringLiteral("2."), frame);
-    auto* step2Text
-        = new QLabel(QStringLiteral("Click to backup your data to the selected directory:"), frame);
-    cmdOK = new QPushButton(QStringLiteral("Make Backup Copy"), frame);
+    auto* step2Text = new QLabel(tr("Click to backup your data to the selected directory:"), frame);
+    cmdOK = new QPushButton(tr("Make Backup Copy"), frame);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     prgBackup = new CopyProgressBar(frame);
     prgBackup->setObjectName(QStringLiteral("prgBackup"));
-    prgBackup->setAccessibleName(QStringLiteral("Backup progress"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    prgBackup->setAccessibleName(tr("Backup progress"));
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
 
@@ -128,8 +124,8 @@ void frm_bwn2_ExportData::Form_Load()
 {
     DirExport->setPath(QDir::homePath());
     DriveExport->showVolumeOf(QDir::homePath());
-    lblMessage->setText(QStringLiteral("Follow the steps below to save a backup copy of your ")
-        + QStringLiteral("auction searches and tracking."));
+    lblMessage->setText(
+        tr("Follow the steps below to save a backup copy of your auction searches and tracking."));
     lblFilename->setText(BackupCopier::storeFileName());
     Sub_ShowSelectedPath();
 
@@ -143,8 +139,8 @@ void frm_bwn2_ExportData::Form_Load()
 void frm_bwn2_ExportData::DriveExport_Change(const QString& drive)
 {
     if (!DriveList::isReadable(drive)) {
-        Dialogs::message(QStringLiteral("Error with drive selection. Check the device"),
-            QStringLiteral("Drive Error"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("Error with drive selection. Check the device"), tr("Drive Error"),
+            Dialogs::Icon::Warning);
         DriveExport->showVolumeOf(QDir::homePath());
         DirExport->setPath(QDir::homePath());
         return;
@@ -168,35 +164,31 @@ void frm_bwn2_ExportData::cmdOK_Click()
         return;
     const auto progress = [this](qint64 bytes, qint64 total) {
         prgBackup->step(bytes, total,
-            total > 0 ? QStringLiteral("%1 of %2 MB copied")
+            total > 0 ? tr("%1 of %2 MB copied")
                             .arg(double(bytes) / 1048576, 0, 'f', 1)
                             .arg(double(total) / 1048576, 0, 'f', 1)
-                      : QStringLiteral("Checking the copy ..."));
+                      : tr("Checking the copy ..."));
     };
     const bool copied
         = BackupCopier::MakeFileCopy(ProgramFolder::file(name), directory + name, progress);
     prgBackup->finish();
     if (copied) {
         Dialogs::instance().beep();
-        Dialogs::message(QStringLiteral("Your data was succesfully copied to:  ") + crlf + crlf
-                + QStringLiteral("DIRECTORY:  ") + directory + crlf + QStringLiteral("FILENAME:  ")
-                + name,
-            QStringLiteral("Data Files Exported"), Dialogs::Icon::Information);
+        Dialogs::message(
+            tr("Your data was succesfully copied to:  \r\n\r\nDIRECTORY:  %1\r\nFILENAME:  %2")
+                .arg(directory, name),
+            tr("Data Files Exported"), Dialogs::Icon::Information);
         return;
     }
     Dialogs::instance().beep();
     Dialogs::instance().beep();
-    Dialogs::message(QStringLiteral("There was an error exporting the ") + name
-            + QStringLiteral(" file to:  ") + directory,
-        QStringLiteral("Error Exporting File ") + name, Dialogs::Icon::Critical);
+    Dialogs::message(tr("There was an error exporting the %1 file to:  %2").arg(name, directory),
+        tr("Error Exporting File %1").arg(name), Dialogs::Icon::Critical);
     Dialogs::instance().beep();
-    Dialogs::message(QStringLiteral("Some data files may NOT have been exported!") + crlf + crlf
-            + QStringLiteral(
-                "The export was either cancelled or an error occured during the export.")
-            + crlf + crlf
-            + QStringLiteral(
-                "The data will remain in the grid until a succesful export has been completed."),
-        QStringLiteral("Error: Data Files Not Exported"), Dialogs::Icon::Critical);
+    Dialogs::message(tr("Some data files may NOT have been exported!\r\n\r\nThe export was either "
+                        "cancelled or an error occured during the export.\r\n\r\nThe data will "
+                        "remain in the grid until a succesful export has been completed."),
+        tr("Error: Data Files Not Exported"), Dialogs::Icon::Critical);
 }
 
 void frm_bwn2_ExportData::closeEvent(QCloseEvent* event)

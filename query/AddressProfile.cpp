@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/AddressProfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -115,18 +116,19 @@ bool AddressProfile::read(const QString& path, AddressProfile& out, QString* pro
     out.filePath = path;
     const QFileInfo info(path);
     if (!info.exists()) {
-        *problem = QStringLiteral("File not found.");
+        *problem = QCoreApplication::translate("AddressProfile", "File not found.");
         return false;
     }
     if (!info.isFile() || !info.isReadable()) {
-        *problem = QStringLiteral("The file cannot be read.");
+        *problem = QCoreApplication::translate("AddressProfile", "The file cannot be read.");
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
     // QSettings keeps files it read before: a file changed since is read again.
     file.sync();
     if (file.status() != QSettings::NoError) {
-        *problem = QStringLiteral("The file is not a valid address profile.");
+        *problem = QCoreApplication::translate(
+            "AddressProfile", "The file is not a valid address profile.");
         return false;
     }
     out.name = textOf(file.value(QStringLiteral("Profile/name")));
@@ -140,7 +142,9 @@ bool AddressProfile::read(const QString& path, AddressProfile& out, QString* pro
     out.missing = readGroup(file, QStringLiteral("Missing"));
     const QString lack = out.lackingPiece();
     if (!lack.isEmpty()) {
-        *problem = QStringLiteral("The address profile lacks the piece %1.").arg(lack);
+        *problem = QCoreApplication::translate(
+            "AddressProfile", "The address profile lacks the piece %1.")
+                       .arg(lack);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/AddressTemplate.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -45,7 +46,7 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
         }
         const qsizetype close = text.indexOf(QLatin1Char('}'), open);
         if (close < 0) {
-            *problem = QStringLiteral("\"{\" without \"}\"");
+            *problem = QCoreApplication::translate("AddressTemplate", "\"{\" without \"}\"");
             return false;
         }
         literal += QStringView(text).mid(at, open - at);
@@ -59,7 +60,8 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
                 part.field = AddressField(f);
         }
         if (!part.field) {
-            *problem = QStringLiteral("unknown field {%1}").arg(place);
+            *problem
+                = QCoreApplication::translate("AddressTemplate", "unknown field {%1}").arg(place);
             return false;
         }
         if (encoding.isEmpty() || encoding == QLatin1String("raw"))
@@ -73,7 +75,8 @@ bool AddressTemplate::compile(const QString& text, AddressTemplate& out, QString
         else if (encoding == QLatin1String("userid"))
             part.encoding = Encoding::UserId;
         else {
-            *problem = QStringLiteral("unknown encoding {%1}").arg(place);
+            *problem = QCoreApplication::translate("AddressTemplate", "unknown encoding {%1}")
+                           .arg(place);
             return false;
         }
         if (!literal.isEmpty()) {

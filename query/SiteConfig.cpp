@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/SiteConfig.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace {
@@ -99,6 +101,26 @@ bool resolveNames(
     }
 }
 
+// The reasons the shipped profiles give for missing pieces, so that they have translations; a
+// reason the user wrote into a profile file is shown as written.
+const char* const shippedMissingReasons[] = {
+    QT_TRANSLATE_NOOP(
+        "SiteConfig", "The auction site no longer offers a PayPal filter in its searches."),
+    QT_TRANSLATE_NOOP("SiteConfig", "The auction site no longer searches by region."),
+    QT_TRANSLATE_NOOP("SiteConfig",
+        "The auction site no longer searches by the seller's country in its addresses."),
+    QT_TRANSLATE_NOOP(
+        "SiteConfig", "The auction site shows a buyer's bids only to the buyer, after signing in."),
+    QT_TRANSLATE_NOOP("SiteConfig", "Half.com closed in 2017."),
+    QT_TRANSLATE_NOOP("SiteConfig", "Amazon closed its auctions long ago."),
+    QT_TRANSLATE_NOOP("SiteConfig", "Amazon closed zShops long ago."),
+    QT_TRANSLATE_NOOP("SiteConfig", "Yahoo closed its auctions in the United States long ago."),
+    QT_TRANSLATE_NOOP("SiteConfig",
+        "The auction site shows a member's bids only to that member, after signing in."),
+    QT_TRANSLATE_NOOP(
+        "SiteConfig", "The auction site no longer shows a member's earlier user ids."),
+};
+
 // "{domain}" in a pattern: any of the profile's domains.
 QString domainsPattern(const AddressProfile& profile)
 {
@@ -125,7 +147,8 @@ bool SiteConfig::build(const ResourceLists& lists, const QHash<QString, QString>
     out.m_resourceKeys = resourceKeys;
     const Context c { profile, resourceKeys };
     const auto fail = [problem](const QString& section, const QString& piece, const QString& why) {
-        *problem = QStringLiteral("The address profile's piece [%1] %2 cannot be used: %3.")
+        *problem = QCoreApplication::translate(
+            "SiteConfig", "The address profile's piece [%1] %2 cannot be used: %3.")
                        .arg(section, piece, why);
         return false;
     };
@@ -149,7 +172,8 @@ bool SiteConfig::build(const ResourceLists& lists, const QHash<QString, QString>
             || !AddressTemplate::compile(resolved, compiled, &why))
             return fail(QStringLiteral("Addresses"), key, why);
         if (compiled.isEmpty())
-            return fail(QStringLiteral("Addresses"), key, QStringLiteral("it is empty"));
+            return fail(QStringLiteral("Addresses"), key,
+                QCoreApplication::translate("SiteConfig", "it is empty"));
         out.m_addresses.insert(key, compiled);
     }
     const QString domains = domainsPattern(profile);
@@ -173,7 +197,7 @@ bool SiteConfig::build(const ResourceLists& lists, const QHash<QString, QString>
     const QString encoding = profile.search.value(QStringLiteral("words_encoding"));
     if (encoding != QLatin1String("classic") && encoding != QLatin1String("plain"))
         return fail(QStringLiteral("Search"), QStringLiteral("words_encoding"),
-            QStringLiteral("it is neither \"classic\" nor \"plain\""));
+            QCoreApplication::translate("SiteConfig", "it is neither \"classic\" nor \"plain\""));
     out.m_classicWords = encoding == QLatin1String("classic");
     out.m_recordsDefault = profile.search.value(QStringLiteral("records_default"));
     const QString choices = profile.search.value(QStringLiteral("records_choices"));
@@ -182,14 +206,14 @@ bool SiteConfig::build(const ResourceLists& lists, const QHash<QString, QString>
         const int n = choice.trimmed().toInt(&ok);
         if (!ok || n <= 0)
             return fail(QStringLiteral("Search"), QStringLiteral("records_choices"),
-                QStringLiteral("\"%1\" is not a number").arg(choice));
+                QCoreApplication::translate("SiteConfig", "\"%1\" is not a number").arg(choice));
         out.m_recordChoices.append(n);
     }
 
     const QString rule = profile.title.value(QStringLiteral("rule"));
     if (rule != QLatin1String("classic") && rule != QLatin1String("suffix"))
         return fail(QStringLiteral("Title"), QStringLiteral("rule"),
-            QStringLiteral("it is neither \"classic\" nor \"suffix\""));
+            QCoreApplication::translate("SiteConfig", "it is neither \"classic\" nor \"suffix\""));
     out.m_classicTitles = rule == QLatin1String("classic");
     out.m_titleSuffix = profile.title.value(QStringLiteral("suffix"));
     return true;
@@ -198,6 +222,16 @@ bool SiteConfig::build(const ResourceLists& lists, const QHash<QString, QString>
 QString SiteConfig::domain(const QString& countryCode) const
 {
     return m_profile.domains.value(countryCode.isEmpty() ? QStringLiteral("US") : countryCode);
+}
+
+QString SiteConfig::missingReason(const QString& piece) const
+{
+    const QString reason = m_profile.missing.value(piece);
+    for (const char* shipped : shippedMissingReasons) {
+        if (reason == QLatin1String(shipped))
+            return QCoreApplication::translate("SiteConfig", shipped);
+    }
+    return reason;
 }
 
 const AddressTemplate* SiteConfig::address(const QString& piece) const

@@ -66,9 +66,9 @@ public:
     // Every country's domain, for telling which site served an address.
     const QHash<QString, QString>& domains() const { return m_profile.domains; }
 
-    // Why the site lacks a piece ("paypal", "half", "usercheck_bidding", ...); empty when the
-    // profile offers it.
-    QString missingReason(const QString& piece) const { return m_profile.missing.value(piece); }
+    // Why the site lacks a piece ("paypal", "half", "usercheck_bidding", ...), in the user's
+    // language where the reason is one of the shipped profiles'; empty when the profile offers it.
+    QString missingReason(const QString& piece) const;
     bool offers(const QString& piece) const { return !m_profile.missing.contains(piece); }
 
     const AddressTemplate& searchPiece(SearchPiece piece) const { return m_search[size_t(piece)]; }

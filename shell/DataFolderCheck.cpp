@@ -5,15 +5,18 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramInfo.h"
 
+#include <QCoreApplication>
+
 bool DataFolderCheck::prepareOrReport(const QString& programName)
 {
     QString failed;
     QString problem;
     if (ProgramFolder::prepareDataFolder(&failed, &problem))
         return true;
-    Dialogs::message(programName
-            + QStringLiteral(" cannot start because its data folder cannot be set up:\r\n") + failed
-            + QStringLiteral("\r\n\r\n") + problem,
+    Dialogs::message(
+        QCoreApplication::translate("DataFolderCheck",
+            "%1 cannot start because its data folder cannot be set up:\r\n%2\r\n\r\n%3")
+            .arg(programName, failed, problem),
         ProgramInfo::title(), Dialogs::Icon::Critical);
     return false;
 }

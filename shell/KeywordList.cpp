@@ -5,6 +5,8 @@
 #include "shell/ProgramFolder.h"
 #include "shell/TextLines.h"
 
+#include <QCoreApplication>
+
 QString KeywordList::filePath()
 {
     return ProgramFolder::file(QStringLiteral("bwn2_keywords.txt"));
@@ -15,9 +17,11 @@ bool KeywordList::Sub_ReadKeywordFile()
     QStringList lines;
     QString error;
     if (!TextLines::read(filePath(), lines, &error)) {
-        Dialogs::message(QStringLiteral("The keyword list could not be read from the file:\r\n")
-                + filePath() + QStringLiteral("\r\n\r\n") + error,
-            QStringLiteral("Keyword List Not Read"), Dialogs::Icon::Warning);
+        Dialogs::message(QCoreApplication::translate("KeywordList",
+                             "The keyword list could not be read from the file:\r\n%1\r\n\r\n%2")
+                             .arg(filePath(), error),
+            QCoreApplication::translate("KeywordList", "Keyword List Not Read"),
+            Dialogs::Icon::Warning);
         return false;
     }
     QStringList keywords;
@@ -33,9 +37,11 @@ bool KeywordList::Sub_WriteKeywordFile(const QString& text)
 {
     QString error;
     if (!TextLines::write(filePath(), text + QStringLiteral("\r\n"), &error)) {
-        Dialogs::message(QStringLiteral("The keyword list could not be saved to the file:\r\n")
-                + filePath() + QStringLiteral("\r\n\r\n") + error,
-            QStringLiteral("Keyword List Not Saved"), Dialogs::Icon::Warning);
+        Dialogs::message(QCoreApplication::translate("KeywordList",
+                             "The keyword list could not be saved to the file:\r\n%1\r\n\r\n%2")
+                             .arg(filePath(), error),
+            QCoreApplication::translate("KeywordList", "Keyword List Not Saved"),
+            Dialogs::Icon::Warning);
         return false;
     }
     return true;

@@ -5,6 +5,28 @@
 
 #include <QToolButton>
 
+namespace {
+
+// The buttons' captions are their keys in English; the keys stay the buttons' names for code.
+const char* const captions[] = {
+    QT_TRANSLATE_NOOP("NavigationToolbar", "Back"),
+    QT_TRANSLATE_NOOP("NavigationToolbar", "Forward"),
+    QT_TRANSLATE_NOOP("NavigationToolbar", "Stop"),
+    QT_TRANSLATE_NOOP("NavigationToolbar", "Refresh"),
+    QT_TRANSLATE_NOOP("NavigationToolbar", "Print"),
+};
+
+QString captionOf(const QString& key)
+{
+    for (const char* caption : captions) {
+        if (key == QLatin1String(caption))
+            return NavigationToolbar::tr(caption);
+    }
+    return key;
+}
+
+}
+
 NavigationToolbar::NavigationToolbar(QWidget* parent)
     : QToolBar(parent)
 {
@@ -13,15 +35,16 @@ NavigationToolbar::NavigationToolbar(QWidget* parent)
     setFloatable(false);
     setMovable(false);
     for (const QString& key : keys()) {
-        QAction* action = addAction(key);
+        const QString caption = captionOf(key);
+        QAction* action = addAction(caption);
         action->setObjectName(key);
-        action->setToolTip(key);
+        action->setToolTip(caption);
         action->setData(key);
         connect(action, &QAction::triggered, this, [this, key] { buttonClick(key); });
         m_buttons.insert(key.toLower(), action);
         if (auto* b = qobject_cast<QToolButton*>(widgetForAction(action))) {
             b->setFocusPolicy(Qt::TabFocus);
-            b->setAccessibleName(key);
+            b->setAccessibleName(caption);
         }
     }
 }

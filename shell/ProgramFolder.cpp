@@ -120,11 +120,13 @@ bool ProgramFolder::prepareDataFolder(QString* failedPath, QString* problem)
     *failedPath = folder;
     if (folder.isEmpty()) {
         *failedPath = QStringLiteral("~/.local/share/Bidwren");
-        *problem = QStringLiteral("The user's data folder is not known (HOME is not set).");
+        *problem = QCoreApplication::translate(
+            "ProgramFolder", "The user's data folder is not known (HOME is not set).");
         return false;
     }
     if (!QDir().mkpath(folder) || !isWritableFolder(folder)) {
-        *problem = QStringLiteral("The folder cannot be made or written.");
+        *problem
+            = QCoreApplication::translate("ProgramFolder", "The folder cannot be made or written.");
         return false;
     }
     const QDir data(folder);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Compile-time texts of the program's version information.
@@ -18,7 +19,7 @@ inline QString title()
 }
 inline QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("ProgramInfo", "Version %1.%2.%3")
         .arg(BIDWREN_VERSION_MAJOR)
         .arg(BIDWREN_VERSION_MINOR)
         .arg(BIDWREN_VERSION_PATCH);
@@ -33,7 +34,7 @@ inline QString copyright()
 }
 inline QString legalNotice()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("ProgramInfo",
         "Bidwren is free software: you can redistribute it and/or modify it under the terms of "
         "the GNU General Public License, version 3 or (at your option) any later version. It "
         "comes with ABSOLUTELY NO WARRANTY.");

@@ -4,6 +4,8 @@
 #include "shell/ProgramFolder.h"
 #include "shell/TextLines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A list counts its rows in a 16-bit number.
@@ -60,7 +62,9 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
     QStringList lines;
     QString readError;
     if (!TextLines::read(path, lines, &readError))
-        return fail(error, QStringLiteral("The file cannot be opened: ") + readError);
+        return fail(error,
+            QCoreApplication::translate("ResourceFile", "The file cannot be opened: %1")
+                .arg(readError));
 
     ResourceLists out;
     bool seen[4] = { false, false, false, false };
@@ -77,14 +81,16 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
             continue;
         if (i + 1 >= lines.size())
             return fail(error,
-                QStringLiteral("The section %1 has no count line: the file ends after it.")
+                QCoreApplication::translate(
+                    "ResourceFile", "The section %1 has no count line: the file ends after it.")
                     .arg(QLatin1String(tag->open)));
         bool ok = false;
         const int count = lines.at(++i).trimmed().toInt(&ok);
         if (!ok || count < 0 || count > maxRows)
             return fail(error,
-                QStringLiteral("The count of the section %1 is not a whole number from 0 to %2: "
-                               "\"%3\".")
+                QCoreApplication::translate("ResourceFile",
+                    "The count of the section %1 is not a whole number from 0 to %2: "
+                    "\"%3\".")
                     .arg(QLatin1String(tag->open))
                     .arg(maxRows)
                     .arg(lines.at(i)));
@@ -94,7 +100,8 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
         for (int row = 0; row < count; ++row) {
             if (i + 1 >= lines.size())
                 return fail(error,
-                    QStringLiteral("The section %1 counts %2 entries but the file ends after %3.")
+                    QCoreApplication::translate("ResourceFile",
+                        "The section %1 counts %2 entries but the file ends after %3.")
                         .arg(QLatin1String(tag->open))
                         .arg(count)
                         .arg(row));
@@ -133,21 +140,28 @@ bool ResourceFile::readLists(const QString& path, ResourceLists& result, QString
 
     for (const SectionTag& t : sectionTags) {
         if (!seen[int(t.section)])
-            return fail(
-                error, QStringLiteral("The section %1 is missing.").arg(QLatin1String(t.open)));
+            return fail(error,
+                QCoreApplication::translate("ResourceFile", "The section %1 is missing.")
+                    .arg(QLatin1String(t.open)));
     }
     if (out.sites.isEmpty())
-        return fail(error, QStringLiteral("The site list <site> has no entry."));
+        return fail(error,
+            QCoreApplication::translate("ResourceFile", "The site list <site> has no entry."));
     if (out.categories.isEmpty())
-        return fail(error, QStringLiteral("The category list <ebay_cat> has no entry."));
+        return fail(error,
+            QCoreApplication::translate(
+                "ResourceFile", "The category list <ebay_cat> has no entry."));
     if (out.regions.isEmpty())
-        return fail(error, QStringLiteral("The region list <ebay_region> has no entry."));
+        return fail(error,
+            QCoreApplication::translate(
+                "ResourceFile", "The region list <ebay_region> has no entry."));
     // The keys are read at the first search; a key without its value line is found now.
     const QString lastKey = scanKeys(lines, nullptr);
     if (!lastKey.isEmpty())
         return fail(error,
-            QStringLiteral("The key %1 is the last line: its value is read past the end of the "
-                           "file.")
+            QCoreApplication::translate("ResourceFile",
+                "The key %1 is the last line: its value is read past the end of the "
+                "file.")
                 .arg(lastKey));
 
     result = out;

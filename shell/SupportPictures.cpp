@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SupportPictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
@@ -12,7 +13,9 @@ QPixmap loadPicture(const QString& path, QString* problem)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        *problem = QFile::exists(path) ? reader.errorString() : QStringLiteral("File not found.");
+        *problem = QFile::exists(path)
+            ? reader.errorString()
+            : QCoreApplication::translate("SupportPictures", "File not found.");
         return QPixmap();
     }
     return QPixmap::fromImage(image);

@@ -33,8 +33,8 @@ void fallBack(const QUrl& url, QWidget* owner)
 {
     if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
         const QString address = url.path().isEmpty() ? url.toString() : url.path();
-        Dialogs::message(SystemBrowser::mailNotOpenedText(address), QStringLiteral("E-mail"),
-            Dialogs::Icon::Information);
+        Dialogs::message(SystemBrowser::mailNotOpenedText(address),
+            QCoreApplication::translate("SystemBrowser", "E-mail"), Dialogs::Icon::Information);
         return;
     }
     if (!opensInOwnWindow(url)) {
@@ -83,5 +83,7 @@ void SystemBrowser::setToolbarImages(const QHash<QString, QIcon>& images)
 
 QString SystemBrowser::mailNotOpenedText(const QString& address)
 {
-    return QStringLiteral("No e-mail program could be started. Write to:\r\n") + address;
+    return QCoreApplication::translate(
+        "SystemBrowser", "No e-mail program could be started. Write to:\r\n%1")
+        .arg(address);
 }

@@ -3,6 +3,7 @@
 
 #include "shell/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,9 +28,10 @@ bool WebAddress::isWebPage(const QString& address)
 
 void WebAddress::tellNotOpened(const QString& address)
 {
-    Dialogs::message(
-        QStringLiteral("This address is not a web page and is not opened:\r\n") + address,
-        QStringLiteral("Auction Not Opened"), Dialogs::Icon::Warning);
+    Dialogs::message(QCoreApplication::translate(
+                         "WebAddress", "This address is not a web page and is not opened:\r\n%1")
+                         .arg(address),
+        QCoreApplication::translate("WebAddress", "Auction Not Opened"), Dialogs::Icon::Warning);
 }
 
 bool WebAddress::acceptOnlyWebPage(const QString& address, QObject* context)

@@ -3,6 +3,7 @@
 
 #include "watch/ResultPageLinks.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -22,10 +23,12 @@ QString NewItemMarks::script(const SiteConfig& site, const QSet<QString>& itemNu
     }
     if (numbers.isEmpty())
         return QString();
-    // Both values go in as JSON, never as script text.
-    const QString data = QString::fromUtf8(
-        QJsonDocument(QJsonArray { numbers, ResultPageLinks::itemNumberPattern(site) })
-            .toJson(QJsonDocument::Compact));
+    // The values go in as JSON, never as script text.
+    const QString data = QString::fromUtf8(QJsonDocument(
+        QJsonArray { numbers, ResultPageLinks::itemNumberPattern(site),
+            QCoreApplication::translate("NewItemMarks", "New"),
+            QCoreApplication::translate("NewItemMarks", "New since the last look (Bidwren)") })
+                                               .toJson(QJsonDocument::Compact));
     return QStringLiteral(R"((function () {
   var data = %1;
   var items = new Set(data[0]);
@@ -41,8 +44,8 @@ QString NewItemMarks::script(const SiteConfig& site, const QSet<QString>& itemNu
     marked.add(n);
     var badge = document.createElement('span');
     badge.className = 'bidwren-new-item';
-    badge.textContent = 'New';
-    badge.title = 'New since the last look (Bidwren)';
+    badge.textContent = data[2];
+    badge.title = data[3];
     badge.setAttribute('style', 'display:inline-block;margin-left:.4em;padding:0 .35em;' +
       'border-radius:.6em;background:#d93025;color:#fff;font:bold 11px sans-serif;' +
       'vertical-align:middle');

@@ -18,9 +18,8 @@ NewItemsList::NewItemsList(QWidget* parent)
     setObjectName(QStringLiteral("pageNewItems"));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstNewItems"));
-    m_list->setAccessibleName(QStringLiteral("New auctions of watched groups"));
-    m_list->setHeaderLabels(
-        { QStringLiteral("Title"), QStringLiteral("Phrase"), QStringLiteral("Found") });
+    m_list->setAccessibleName(tr("New auctions of watched groups"));
+    m_list->setHeaderLabels({ tr("Title"), tr("Phrase"), tr("Found") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -28,13 +27,12 @@ NewItemsList::NewItemsList(QWidget* parent)
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_empty = new QLabel(
-        QStringLiteral("Nothing new. Tick \"Watch this group\" on the Multiple Search tab to have "
-                       "a group's searches re-run in the background."),
+    m_empty = new QLabel(tr("Nothing new. Tick \"Watch this group\" on the Multiple Search tab to "
+                            "have a group's searches re-run in the background."),
         this);
     m_empty->setObjectName(QStringLiteral("lblNoNewItems"));
     m_empty->setWordWrap(true);
-    m_markAll = new QPushButton(QStringLiteral("Mark All as Seen"), this);
+    m_markAll = new QPushButton(tr("Mark All as Seen"), this);
     m_markAll->setObjectName(QStringLiteral("cmdMarkAllSeen"));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

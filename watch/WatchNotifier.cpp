@@ -26,7 +26,7 @@ void WatchNotifier::setBus(const QDBusConnection& bus)
 
 QString WatchNotifier::windowTitle()
 {
-    return ProgramInfo::title() + QStringLiteral(" - New auctions of watched groups");
+    return tr("%1 - New auctions of watched groups").arg(ProgramInfo::title());
 }
 
 QString WatchNotifier::summary(const QVector<SeenItem>& items)
@@ -37,9 +37,9 @@ QString WatchNotifier::summary(const QVector<SeenItem>& items)
             phrases.append(item.phrase);
     }
     const int count = int(items.size());
-    return (count == 1 ? QStringLiteral("1 new item for ")
-                       : QStringLiteral("%1 new items for ").arg(count))
-        + phrases.join(QStringLiteral(", "));
+    const QString list = phrases.join(QStringLiteral(", "));
+    return count == 1 ? tr("1 new item for %1").arg(list)
+                      : tr("%1 new items for %2").arg(QString::number(count), list);
 }
 
 void WatchNotifier::notify(const QString& group, const QVector<SeenItem>& items)
@@ -53,7 +53,7 @@ void WatchNotifier::notify(const QString& group, const QVector<SeenItem>& items)
     for (int i = 0; i < items.size() && i < 5; ++i)
         lines.append(items.at(i).title.isEmpty() ? items.at(i).itemNumber : items.at(i).title);
     if (items.size() > 5)
-        lines.append(QStringLiteral("and %1 more").arg(items.size() - 5));
+        lines.append(tr("and %1 more").arg(items.size() - 5));
     const qint32 id = m_nextId++;
     m_groups.insert(id, group);
     AlertNote note;

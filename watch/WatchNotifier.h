@@ -25,7 +25,7 @@ public:
     // The note's summary for a run's news.
     static QString summary(const QVector<SeenItem>& items);
     // The text of the note's button, also in the small window where there is no service.
-    static QString actionText() { return QStringLiteral("Show New Items"); }
+    static QString actionText() { return tr("Show New Items"); }
     // The title of that small window.
     static QString windowTitle();
 

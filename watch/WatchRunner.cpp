@@ -21,11 +21,6 @@ QString clockText(const QDateTime& when)
     return when.toString(QStringLiteral("HH:mm"));
 }
 
-QString itemsText(int count)
-{
-    return count == 1 ? QStringLiteral("1 new") : QStringLiteral("%1 new").arg(count);
-}
-
 // The site's sign-in host for any country, or a robot check, answers instead of results.
 bool isSignInOrRobotPage(const SiteConfig& site, const QUrl& finalUrl, const QByteArray& body)
 {
@@ -183,7 +178,7 @@ void WatchRunner::groupSearchedByHand(const QString& group)
     if (!watch.stopped && !stoppedHere)
         return;
     // The user's own step: written at once, as the schedule reads it from the store.
-    const QString state = QStringLiteral("watching again");
+    const QString state = tr("watching again");
     m_states.insert(key(group), state);
     m_watch.setState(group, state, false);
     emit groupStateChanged(group);
@@ -371,8 +366,8 @@ void WatchRunner::pagesWritten(const WatchWriteOutcome& outcome)
         if (!dropped) {
             // One note, on the group's state, never a box.
             dropped = true;
-            m_states.insert(key(lost.group),
-                QStringLiteral("findings dropped: the search store could not be written"));
+            m_states.insert(
+                key(lost.group), tr("findings dropped: the search store could not be written"));
             emit groupStateChanged(lost.group);
         }
     }
@@ -423,8 +418,8 @@ void WatchRunner::failRun(Outcome outcome)
     const QString k = key(group);
     if (outcome == Outcome::SignIn) {
         writeState(group,
-            QStringLiteral("stopped at %1: the site asks to sign in or for a robot check; run "
-                           "the group's search to watch again")
+            tr("stopped at %1: the site asks to sign in or for a robot check; run the group's "
+               "search to watch again")
                 .arg(clockText(wallNow())),
             true);
         m_stoppedGroups.insert(k);
@@ -444,10 +439,10 @@ void WatchRunner::failRun(Outcome outcome)
     m_parked.insert(k, *m_run);
     m_run.reset();
     const QDateTime nextTry = wallNow().addMSecs(wait);
-    const QString what = outcome == Outcome::NoLinks ? QStringLiteral("no results read")
-                                                     : QStringLiteral("site not reached");
-    writeState(
-        group, QStringLiteral("%1, next try %2").arg(what, clockText(nextTry)), watch.stopped);
+    const QString state = outcome == Outcome::NoLinks
+        ? tr("no results read, next try %1").arg(clockText(nextTry))
+        : tr("site not reached, next try %1").arg(clockText(nextTry));
+    writeState(group, state, watch.stopped);
     emit runFinished(group);
     waitForGap();
 }
@@ -461,9 +456,10 @@ void WatchRunner::finishRun()
     m_backoff.remove(k);
     m_due.insert(k, now() + intervalMs(watch));
     const QDateTime when = wallNow();
-    const QString state = run.news.isEmpty()
-        ? QStringLiteral("checked %1, nothing new").arg(clockText(when))
-        : QStringLiteral("checked %1, %2").arg(clockText(when), itemsText(int(run.news.size())));
+    const int found = int(run.news.size());
+    const QString state = found == 0 ? tr("checked %1, nothing new").arg(clockText(when))
+        : found == 1                 ? tr("checked %1, 1 new").arg(clockText(when))
+                     : tr("checked %1, %2 new").arg(clockText(when), QString::number(found));
     m_states.insert(k, state);
     sendState(run.group, when, state, false);
     emit groupStateChanged(run.group);

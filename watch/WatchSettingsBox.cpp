@@ -12,25 +12,25 @@
 #include <QSpinBox>
 
 WatchSettingsBox::WatchSettingsBox(QWidget* parent)
-    : QGroupBox(QStringLiteral("Watching"), parent)
+    : QGroupBox(tr("Watching"), parent)
 {
     setObjectName(QStringLiteral("frameWatching"));
-    m_watch = new QCheckBox(QStringLiteral("Watch this group"), this);
+    m_watch = new QCheckBox(tr("Watch this group"), this);
     m_watch->setObjectName(QStringLiteral("chkWatchGroup"));
-    m_watch->setToolTip(QStringLiteral("Re-run this group's searches in the background while "
-                                       "Bidwren runs and show what is new "));
+    m_watch->setToolTip(tr("Re-run this group's searches in the background while Bidwren runs and "
+                           "show what is new "));
     m_minutes = new QSpinBox(this);
     m_minutes->setObjectName(QStringLiteral("spnWatchMinutes"));
     m_minutes->setRange(GroupWatch::MinMinutes, 24 * 60);
     m_minutes->setValue(GroupWatch::DefaultMinutes);
-    m_minutes->setSuffix(QStringLiteral(" min"));
-    m_minutes->setAccessibleName(QStringLiteral("Watch interval in minutes"));
+    m_minutes->setSuffix(tr(" min"));
+    m_minutes->setAccessibleName(tr("Watch interval in minutes"));
     m_minutes->setKeyboardTracking(false);
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("lblWatchState"));
     m_state->setTextFormat(Qt::PlainText);
     m_state->setWordWrap(true);
-    auto* every = new QLabel(QStringLiteral("Every:"), this);
+    auto* every = new QLabel(tr("Every:"), this);
     every->setBuddy(m_minutes);
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_watch, 0, 0, 1, 2);
@@ -82,7 +82,7 @@ void WatchSettingsBox::write()
     if (!m_store->available()) {
         QString problem;
         if (!m_store->upgrade(&problem)) {
-            Dialogs::message(problem, QStringLiteral("Watching"), Dialogs::Icon::Warning);
+            Dialogs::message(problem, tr("Watching"), Dialogs::Icon::Warning);
             showGroup(m_group);
             return;
         }

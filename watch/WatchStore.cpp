@@ -4,6 +4,7 @@
 #include "store/Mod_bwn1_Database.h"
 #include "store/StoreTransaction.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -142,8 +143,8 @@ bool WatchStore::upgrade(QString* problem)
     if (busyTimeout.isValid())
         QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout.toInt()));
     if (!m_available && problem)
-        *problem = QStringLiteral("The search store could not be updated to keep watched "
-                                  "searches: %1")
+        *problem = QCoreApplication::translate(
+            "WatchStore", "The search store could not be updated to keep watched searches: %1")
                        .arg(error.text());
     return m_available;
 }
