@@ -78,8 +78,9 @@ void tst_ResultBrowsers::cleanup()
 
 QString tst_ResultBrowsers::showResults(const QString& text)
 {
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
-    SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories"));
+    if (!SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"))
+        || !SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories")))
+        return QString();
     m_w->cboKeywords->setEditText(text);
     QSignalSpy completed(result(0), &WebBrowser::documentComplete);
     m_w->cmdQuickSearch->click();
@@ -334,7 +335,7 @@ void tst_ResultBrowsers::nextPageThenBackAndForward()
 void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 {
     Mod_bwn1_Database* store = m_w.store();
-    QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Toolbar")));
+    QVERIFY(m_w.addGroup(QStringLiteral("Toolbar")));
     for (const char* text : { "clock", "vase", "bell" }) {
         SearchOptions o;
         o.category_name = QStringLiteral("Toolbar");
@@ -342,7 +343,7 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
         o.web_site = QStringLiteral("ebay");
         QVERIFY(store->DB_AddSearchPhrase(o));
     }
-    SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar"));
+    QVERIFY(SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar")));
     QSignalSpy vaseLoaded(result(1), &WebBrowser::documentComplete);
     QSignalSpy bellLoaded(result(2), &WebBrowser::documentComplete);
     m_w->cmdSearch->click();
@@ -388,7 +389,7 @@ void tst_ResultBrowsers::itemNumberSearchOpensAuction()
     const QString results = showResults();
     QVERIFY(!results.isEmpty());
     QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number")));
     m_w->cboKeywords->setEditText(QStringLiteral("1003"));
     m_site.clear();
 
