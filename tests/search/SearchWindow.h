@@ -38,24 +38,41 @@ public:
     Mod_bwn1_Database* store() const { return &m_program.store(); }
     const SiteConfig& site() const { return m_program.app().site(); }
     BidwrenApp& app() const { return m_program.app(); }
-    // Chooses the eBay country as the user does.
-    void chooseCountry(const QString& name) const
+    // Chooses the eBay country as the user does; false (the test fails) when the list does not
+    // offer it.
+    [[nodiscard]] bool chooseCountry(const QString& name) const
     {
-        QComboBox* list = m_program->cboEbayCountry;
-        list->setCurrentIndex(list->findText(name));
+        return choose(m_program->cboEbayCountry, name);
     }
 
-    // Chooses the entry, adding it first when the list does not offer it yet.
-    static void choose(QComboBox* box, const QString& text)
+    // Chooses the entry as the user does. A list that does not offer it is a fault of the
+    // window, not of the test: false, with a warning that names the entry and what the list
+    // offers, so that QVERIFY(choose(...)) fails there.
+    [[nodiscard]] static bool choose(QComboBox* box, const QString& text)
     {
-        int index = box->findText(text);
+        const int index = box->findText(text);
         if (index < 0) {
-            box->addItem(text);
-            index = box->count() - 1;
+            QStringList offered;
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+            qWarning("%s offers no entry \"%s\"; it has \"%s\"", qPrintable(box->objectName()),
+                qPrintable(text), qPrintable(offered.join(QStringLiteral("\", \""))));
+            return false;
         }
         box->setCurrentIndex(index);
         if (box->isEditable())
             box->setEditText(text);
+        return true;
+    }
+
+    // Adds a search group as the user does (Add, the name typed into the input box), so that
+    // the group list holds it the way the program fills it; false when the list does not then
+    // show it chosen.
+    [[nodiscard]] bool addGroup(const QString& name)
+    {
+        dialogs.inputNext(name);
+        m_program->cmdAddCategory->click();
+        return m_program->cboSearchCat->currentText() == name;
     }
 
     // Waits until a load that completed after the spy (on documentComplete) was made shows an

@@ -78,7 +78,10 @@ private:
     void restart();
     // Adds the group "<word>" with the phrases "<word> 1" ... "<word> 10" and chooses it.
     bool addGroup(const QString& word);
-    void choose(const QString& group) { SearchWindow::choose(m_w->cboSearchCat, group); }
+    [[nodiscard]] bool choose(const QString& group)
+    {
+        return SearchWindow::choose(m_w->cboSearchCat, group);
+    }
     // Whether the address is the search for phrase k + 1 of the group.
     static bool isSearch(const QString& address, const QString& word, int k)
     {
@@ -136,7 +139,7 @@ void tst_MultipleSearch::restart()
 bool tst_MultipleSearch::addGroup(const QString& word)
 {
     Mod_bwn1_Database* store = m_w.store();
-    if (!store->DB_AddSearchGroup(word))
+    if (!m_w.addGroup(word))
         return false;
     for (int i = 1; i <= 10; ++i) {
         SearchOptions o;
@@ -146,8 +149,7 @@ bool tst_MultipleSearch::addGroup(const QString& word)
         if (!store->DB_AddSearchPhrase(o))
             return false;
     }
-    choose(word);
-    return true;
+    return choose(word);
 }
 
 bool tst_MultipleSearch::waitForSearches(const QString& word)
@@ -206,10 +208,10 @@ void tst_MultipleSearch::newSearchReplacesOneNotYetHandedOver()
     restart();
     QVERIFY(addGroup(QStringLiteral("teapot")));
     QVERIFY(addGroup(QStringLiteral("kettle")));
-    choose(QStringLiteral("teapot"));
+    QVERIFY(choose(QStringLiteral("teapot")));
     m_w->cmdSearch->click();
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
-    choose(QStringLiteral("kettle"));
+    QVERIFY(choose(QStringLiteral("kettle")));
     m_w->cmdSearch->click();
 
     QVERIFY(waitForSearches(QStringLiteral("kettle")));
@@ -229,11 +231,11 @@ void tst_MultipleSearch::searchWhileThePreviousLoads()
     m_w->cmdSearch->click();
     QVERIFY(waitForSearches(QStringLiteral("bell")));
 
-    choose(QStringLiteral("vase"));
+    QVERIFY(choose(QStringLiteral("vase")));
     m_w->cmdSearch->click();
     QVERIFY(waitUntil([this] { return requestsFor(QStringLiteral("vase")) > 0; }));
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
-    choose(QStringLiteral("bell"));
+    QVERIFY(choose(QStringLiteral("bell")));
     m_site.clear();
     m_w->cmdSearch->click();
 

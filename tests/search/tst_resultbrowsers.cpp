@@ -16,7 +16,11 @@
 #include <QWebEnginePage>
 #include <QtTest>
 
-// Clicks in result pages of the real main window, the result toolbar and the e-mail link.
+// Clicks in a result page of the real main window, the result toolbar and the e-mail link. The
+// result page is loaded once: each link is clicked where the user clicks it, one case for each
+// thing a result browser does with a link (auction view or system browser, drop, follow in
+// place). Which link gets which rule, for every link the fixture's page holds, is decided without
+// a browser in tst_resultlinkrules.
 class tst_ResultBrowsers : public QObject {
     Q_OBJECT
 private slots:
@@ -27,20 +31,15 @@ private slots:
 
     void itemLinks_data();
     void itemLinks();
-    void itemLinkWithEncodedSpacesOpens();
-    void promotionLinkDoesNothing_data();
-    void promotionLinkDoesNothing();
-    void otherLinksFollowedInPlace_data();
-    void otherLinksFollowedInPlace();
-    void nextPageThenBackAndForward();
-    void toolbarActsOnSelectedTab();
-    void itemNumberSearchOpensAuction();
+    void promotionLinkDropped();
+    void otherLinkFollowedInPlace();
     void throwingPageShowsNoDialog();
     void emailLinkOpensMailMessage();
+    void itemNumberSearchOpensAuction();
+    // Runs a search of three phrases, which replaces the results the cases above share.
+    void toolbarActsOnSelectedTab();
 
 private:
-    // A single search for the text; waits for its first result page in browser 0.
-    QString showResults(const QString& text = QStringLiteral("lamp"));
     QString href(int browser, const QString& id);
     bool click(int browser, const QString& id);
     WebBrowser* result(int i) const { return m_w->brwResultBrowser[i]; }
@@ -48,12 +47,31 @@ private:
 
     FixtureSite m_site;
     SearchWindow m_w;
+    // The address of the result page the cases share, shown in result browser 0.
+    QString m_results;
 };
 
+// One single search for "lamp"; its first result page stays in result browser 0.
 void tst_ResultBrowsers::initTestCase()
 {
     QVERIFY(m_site.start());
     QVERIFY(m_w.start(m_site));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
+    QVERIFY(SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories")));
+    m_w->cboKeywords->setEditText(QStringLiteral("lamp"));
+    QSignalSpy completed(result(0), &WebBrowser::documentComplete);
+    m_w->cmdQuickSearch->click();
+    QVERIFY(SearchWindow::waitForNewPage(result(0), completed, QStringLiteral("query=lamp&")));
+    m_results = result(0)->locationURL();
+    // An item link whose query writes its spaces as "%20".
+    const QString spaced = m_site.itemUrl(QStringLiteral("1001")).toString()
+        + QStringLiteral("&title=Brass%20pocket%20watch");
+    WebTestUtil::runJavaScript(result(0)->page(),
+        QStringLiteral("(function() { var a = document.createElement('a'); a.id = 'item-spaced';"
+                       " a.href = '%1'; a.textContent = 'Brass pocket watch';"
+                       " document.body.insertBefore(a, document.body.firstChild); })()")
+            .arg(spaced));
+    QCOMPARE(href(0, QStringLiteral("item-spaced")), spaced);
 }
 
 void tst_ResultBrowsers::cleanupTestCase()
@@ -66,6 +84,8 @@ void tst_ResultBrowsers::init()
     m_w->chkOpenAuctionInBrowser->setChecked(false);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
     m_w.dialogs.clear();
+    // Every case leaves the result page where it found it.
+    QCOMPARE(result(0)->locationURL(), m_results);
     m_site.clear();
 }
 
@@ -74,19 +94,6 @@ void tst_ResultBrowsers::cleanup()
     for (WebBrowser* b : m_w.window()->browsers())
         QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
     QVERIFY(m_w.dialogs.messages().isEmpty());
-}
-
-QString tst_ResultBrowsers::showResults(const QString& text)
-{
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
-    SearchWindow::choose(m_w->cboEbayCat, QStringLiteral("All eBay Categories"));
-    m_w->cboKeywords->setEditText(text);
-    QSignalSpy completed(result(0), &WebBrowser::documentComplete);
-    m_w->cmdQuickSearch->click();
-    const QString part = QStringLiteral("query=") + text + QLatin1Char('&');
-    if (!SearchWindow::waitForNewPage(result(0), completed, part))
-        return QString();
-    return result(0)->locationURL();
 }
 
 QString tst_ResultBrowsers::href(int browser, const QString& id)
@@ -142,6 +149,8 @@ bool tst_ResultBrowsers::anyDialogVisible()
     return false;
 }
 
+// An item link opens in the auction view, or in the system's browser when the user ticked the
+// box and the item is eBay's. The result page stays as it was.
 void tst_ResultBrowsers::itemLinks_data()
 {
     QTest::addColumn<QString>("id");
@@ -152,11 +161,13 @@ void tst_ResultBrowsers::itemLinks_data()
     const QString lamp = FixtureSite::catalogueTitle(QStringLiteral("1001"));
     QTest::newRow("eBay item") << "item-1001" << false << lamp << true;
     QTest::newRow("eBay picture-only item") << "item-empty" << false << QString() << true;
+    // The address handed on is the link as the page wrote it, spaces as "%20".
+    QTest::newRow("eBay item, %20 in its query")
+        << "item-spaced" << false << "Brass pocket watch" << true;
     QTest::newRow("eBay item, box ticked") << "item-1002" << true << QString() << false;
     QTest::newRow("Half.com product, box ticked")
         << "half-product" << true << "Dune on Half.com" << true;
     QTest::newRow("Amazon item, box ticked") << "amazon-item" << true << "Lamp on Amazon" << true;
-    QTest::newRow("Yahoo item, box ticked") << "yahoo-item" << true << "Lamp on Yahoo" << true;
 }
 
 void tst_ResultBrowsers::itemLinks()
@@ -166,8 +177,6 @@ void tst_ResultBrowsers::itemLinks()
     QFETCH(QString, title);
     QFETCH(bool, inside);
 
-    const QString results = showResults();
-    QVERIFY(!results.isEmpty());
     const QString address = href(0, id);
     QVERIFY(!address.isEmpty());
     m_w->chkOpenAuctionInBrowser->setChecked(boxTicked);
@@ -202,7 +211,11 @@ void tst_ResultBrowsers::itemLinks()
         QVERIFY(!justLooking.isEmpty());
         QCOMPARE(justLooking.first().at(0).toString(),
             QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>"));
-        QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], address));
+        // The view shows the page as the engine writes its address, spaces maybe decoded.
+        WebBrowser* auction = m_w->brwAuctionItem[0];
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !auction->loading() && QUrl(auction->locationURL()).matches(QUrl(address), QUrl::None),
+            30000);
         QVERIFY(system.urls.isEmpty());
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(system.urls.size(), 1, 15000);
@@ -213,57 +226,15 @@ void tst_ResultBrowsers::itemLinks()
         QVERIFY(justLooking.isEmpty());
     }
     // The item was never loaded in the result tab, which still shows its results.
-    QCOMPARE(result(0)->locationURL(), results);
+    QCOMPARE(result(0)->locationURL(), m_results);
     QCOMPARE(m_site.countRequests(address), inside ? 1 : 0);
     QCOMPARE(opened.count(), inside ? 1 : 0);
 }
 
-// An item link whose query writes its spaces as "%20" is an auction like any other: it opens in
-// the auction view, and the address handed on is the link as the page wrote it.
-void tst_ResultBrowsers::itemLinkWithEncodedSpacesOpens()
+// A promotion link is dropped: nothing is asked of the site, the page stays.
+void tst_ResultBrowsers::promotionLinkDropped()
 {
-    const QString results = showResults();
-    QVERIFY(!results.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_w->pendingImage(), 30000);
-    const QString address = m_site.itemUrl(QStringLiteral("1001")).toString()
-        + QStringLiteral("&title=Brass%20pocket%20watch");
-    WebTestUtil::runJavaScript(result(0)->page(),
-        QStringLiteral("(function() { var a = document.createElement('a'); a.id = 'item-spaced';"
-                       " a.href = '%1'; a.textContent = 'Brass pocket watch';"
-                       " document.body.insertBefore(a, document.body.firstChild); })()")
-            .arg(address));
-    QCOMPARE(href(0, QStringLiteral("item-spaced")), address);
-    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
-    m_site.clear();
-
-    QVERIFY(click(0, QStringLiteral("item-spaced")));
-
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
-    QCOMPARE(opened.first().at(0).toString(), address);
-    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
-    QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1001")));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_site.hasRequest(QStringLiteral("title=Brass%20pocket%20watch")), 15000);
-    QCOMPARE(m_w->brwAuctionItem[0]->locationName(),
-        FixtureSite::itemPageTitle(
-            QStringLiteral("US"), QStringLiteral("Brass pocket watch"), QStringLiteral("1001")));
-    // cleanup() checks that no message was shown.
-}
-
-void tst_ResultBrowsers::promotionLinkDoesNothing_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::newRow("hub host") << "promo-hub";
-    QTest::newRow("promotion host") << "promo-pages";
-    QTest::newRow("/sfpromo/") << "promo-sfpromo";
-}
-
-void tst_ResultBrowsers::promotionLinkDoesNothing()
-{
-    QFETCH(QString, id);
-    const QString results = showResults();
-    QVERIFY(!results.isEmpty());
-    const QString address = href(0, id);
+    const QString address = href(0, QStringLiteral("promo-hub"));
     // The decision of the result tab's policy, told right after it ran.
     QStringList asked;
     bool cancelled = false;
@@ -276,65 +247,92 @@ void tst_ResultBrowsers::promotionLinkDoesNothing()
         Qt::DirectConnection);
     const auto disconnectAfter = qScopeGuard([after] { QObject::disconnect(after); });
     QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
-    m_site.clear();
 
-    QVERIFY(click(0, id));
+    QVERIFY(click(0, QStringLiteral("promo-hub")));
     QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList { address }, 15000);
     QVERIFY(cancelled);
 
-    // A later click loads normally, so the dropped one would have arrived by then.
-    QVERIFY(click(0, QStringLiteral("next-page")));
-    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("&pgn=2")));
-    QCOMPARE(m_site.pageRequests().size(), 1);
-    QVERIFY(m_site.pageUrls().first().contains(QStringLiteral("&pgn=2")));
+    // A later load comes through, so the dropped one would have arrived by then.
+    QSignalSpy reloaded(result(0), &WebBrowser::documentComplete);
+    m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty() && !result(0)->loading(), 15000);
+    QCOMPARE(m_site.pageUrls(), QStringList { m_results });
+    QCOMPARE(result(0)->locationURL(), m_results);
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     QCOMPARE(opened.count(), 0);
 }
 
-void tst_ResultBrowsers::otherLinksFollowedInPlace_data()
+// Any other link loads in the result browser itself, which the toolbar's Back and Forward then
+// move through.
+void tst_ResultBrowsers::otherLinkFollowedInPlace()
 {
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("loaded");
-    QTest::newRow("Half.com without cpid") << "half-search"
-                                           << "/search/search.jsp?nthTime=1";
-    QTest::newRow("sort link") << "sort-low-price"
-                               << "SortProperty=MetaLowestPriceSort";
-    QTest::newRow("sign-in page") << "sign-in"
-                                  << "eBayISAPI.dll?SignIn";
-}
-
-void tst_ResultBrowsers::otherLinksFollowedInPlace()
-{
-    QFETCH(QString, id);
-    QFETCH(QString, loaded);
-    QVERIFY(!showResults().isEmpty());
     QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
-    QVERIFY(click(0, id));
-    QVERIFY(SearchWindow::waitForPage(result(0), loaded));
-    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
-    QCOMPARE(opened.count(), 0);
-}
-
-void tst_ResultBrowsers::nextPageThenBackAndForward()
-{
-    const QString results = showResults(QStringLiteral("kettle"));
-    QVERIFY(!results.isEmpty());
     QVERIFY(click(0, QStringLiteral("next-page")));
     QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("&pgn=2")));
     const QString second = result(0)->locationURL();
+    QCOMPARE(m_site.pageUrls(), QStringList { second });
 
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), results, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
     QTRY_VERIFY(!result(0)->loading());
     m_w->tbrTabSearch->button(QStringLiteral("Forward"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), second, 15000);
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    QCOMPARE(opened.count(), 0);
+
+    QTRY_VERIFY(!result(0)->loading());
+    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
+}
+
+void tst_ResultBrowsers::itemNumberSearchOpensAuction()
+{
+    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number")));
+    m_w->cboKeywords->setEditText(QStringLiteral("1003"));
+    m_site.clear();
+
+    m_w->cmdQuickSearch->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+    const QString address = opened.first().at(0).toString();
+    QVERIFY2(address.contains(QStringLiteral("ViewItem&item=1003")), qPrintable(address));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    QCOMPARE(m_w->currentAuctionURL(), address);
+    QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1003")));
+    QCOMPARE(result(0)->locationURL(), m_results);
+    QCOMPARE(m_site.countRequests(QStringLiteral("item=1003")), 1);
+}
+
+void tst_ResultBrowsers::throwingPageShowsNoDialog()
+{
+    // The page's own script threw while it loaded; one more error from an event handler.
+    QCOMPARE(
+        WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("window.fixtureScriptRan")),
+        QVariant(true));
+    WebTestUtil::runJavaScript(result(0)->page(),
+        QStringLiteral("setTimeout(function() { throw new Error('late error'); }, 0); true"));
+    QCOMPARE(WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("1 + 1")), QVariant(2));
+    QVERIFY(!anyDialogVisible());
+    QVERIFY(m_w.dialogs.messages().isEmpty());
+}
+
+void tst_ResultBrowsers::emailLinkOpensMailMessage()
+{
+    UrlCatcher mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    const auto unset
+        = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
+    QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);
+    QTRY_COMPARE(mail.urls.size(), 1);
+    QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.net")));
+    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
 }
 
 void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 {
     Mod_bwn1_Database* store = m_w.store();
-    QVERIFY(store->DB_AddSearchGroup(QStringLiteral("Toolbar")));
+    QVERIFY(m_w.addGroup(QStringLiteral("Toolbar")));
     for (const char* text : { "clock", "vase", "bell" }) {
         SearchOptions o;
         o.category_name = QStringLiteral("Toolbar");
@@ -342,7 +340,7 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
         o.web_site = QStringLiteral("ebay");
         QVERIFY(store->DB_AddSearchPhrase(o));
     }
-    SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar"));
+    QVERIFY(SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar")));
     QSignalSpy vaseLoaded(result(1), &WebBrowser::documentComplete);
     QSignalSpy bellLoaded(result(2), &WebBrowser::documentComplete);
     m_w->cmdSearch->click();
@@ -381,53 +379,6 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
     for (const char* key : { "Back", "Forward", "Stop", "Refresh" })
         m_w->tbrTabSearch->button(QString::fromLatin1(key))->trigger();
     QVERIFY(!anyDialogVisible());
-}
-
-void tst_ResultBrowsers::itemNumberSearchOpensAuction()
-{
-    const QString results = showResults();
-    QVERIFY(!results.isEmpty());
-    QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay - item number"));
-    m_w->cboKeywords->setEditText(QStringLiteral("1003"));
-    m_site.clear();
-
-    m_w->cmdQuickSearch->click();
-
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
-    const QString address = opened.first().at(0).toString();
-    QVERIFY2(address.contains(QStringLiteral("ViewItem&item=1003")), qPrintable(address));
-    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
-    QCOMPARE(m_w->currentAuctionURL(), address);
-    QVERIFY(SearchWindow::waitForPage(m_w->brwAuctionItem[0], QStringLiteral("item=1003")));
-    QCOMPARE(result(0)->locationURL(), results);
-    QCOMPARE(m_site.countRequests(QStringLiteral("item=1003")), 1);
-}
-
-void tst_ResultBrowsers::throwingPageShowsNoDialog()
-{
-    QVERIFY(!showResults().isEmpty());
-    // The page's own script threw while it loaded; one more error from an event handler.
-    QCOMPARE(
-        WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("window.fixtureScriptRan")),
-        QVariant(true));
-    WebTestUtil::runJavaScript(result(0)->page(),
-        QStringLiteral("setTimeout(function() { throw new Error('late error'); }, 0); true"));
-    QCOMPARE(WebTestUtil::runJavaScript(result(0)->page(), QStringLiteral("1 + 1")), QVariant(2));
-    QVERIFY(!anyDialogVisible());
-    QVERIFY(m_w.dialogs.messages().isEmpty());
-}
-
-void tst_ResultBrowsers::emailLinkOpensMailMessage()
-{
-    UrlCatcher mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
-    const auto unset
-        = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
-    QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);
-    QTRY_COMPARE(mail.urls.size(), 1);
-    QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.net")));
-    QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_ResultBrowsers)

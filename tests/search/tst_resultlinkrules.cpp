@@ -166,6 +166,34 @@ void tst_ResultLinkRules::classify_data()
         Rule::Follow);
     row("fixture Yahoo auction", Hosts::Fixture,
         "http://auctions.yahoo.localhost:8123/auction/a12345678", Rule::OtherSiteItem);
+    // The other links of the fixture's result page, which tst_resultbrowsers clicks one of each
+    // kind of.
+    const Hosts F = Hosts::Fixture;
+    row("fixture picture-only item", F,
+        "http://cgi.ebay-us.localhost:8123/ws/eBayISAPI.dll?ViewItem&item=1007", Rule::EbayItem);
+    row("fixture item, %20 in its query", F,
+        "http://cgi.ebay-us.localhost:8123/ws/eBayISAPI.dll?ViewItem&item=1001"
+        "&title=Brass%20pocket%20watch",
+        Rule::EbayItem);
+    row("fixture promotion host", F, "http://pages.ebay.localhost:8123/promo/index.html",
+        Rule::Promotion);
+    row("fixture /sfpromo/ on the search host", F,
+        "http://search.ebay-us.localhost:8123/sfpromo/deals.html", Rule::Promotion);
+    row("fixture Amazon item", F,
+        "http://amazon.localhost:8123/exec/varzea/ts/exchange-glance/Q01234567/",
+        Rule::OtherSiteItem);
+    row("fixture Half.com search", F,
+        "http://half.ebay.localhost:8123/search/search.jsp?nthTime=1&keyword=dune&product=books",
+        Rule::Follow);
+    row("fixture next page", F,
+        "http://search.ebay-us.localhost:8123/search/search.dll?&ht=1&query=lamp&pgn=2",
+        Rule::Follow);
+    row("fixture sort link", F,
+        "http://search.ebay-us.localhost:8123/search/"
+        "search.dll?&ht=1&query=lamp&SortProperty=MetaLowestPriceSort",
+        Rule::Follow);
+    row("fixture sign-in page", F, "http://signin.ebay-us.localhost:8123/ws2/eBayISAPI.dll?SignIn",
+        Rule::Follow);
     row("shipped hosts: fixture Half.com is plain eBay", S,
         "http://half.ebay.localhost:8123/products/index.cfm?cpid=31415", Rule::Follow);
     row("shipped hosts: fixture Yahoo auction is followed", S,

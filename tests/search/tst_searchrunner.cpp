@@ -50,7 +50,7 @@ private:
     // Adds the group with phrases "<prefix> 1" ... "<prefix> count" in that order; each phrase
     // gets options of its own. Returns the stored phrases' options in store order.
     QList<SearchOptions> addGroup(const QString& group, const QString& prefix, int count);
-    void chooseGroup(const QString& group);
+    [[nodiscard]] bool chooseGroup(const QString& group);
     static QStringList sorted(QStringList list)
     {
         list.sort();
@@ -76,7 +76,7 @@ void tst_SearchRunner::cleanupTestCase()
 
 void tst_SearchRunner::init()
 {
-    m_w.chooseCountry(QStringLiteral("United States"));
+    QVERIFY(m_w.chooseCountry(QStringLiteral("United States")));
     for (QCheckBox* box : m_w->CheckSearchCompleted)
         box->setChecked(false);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
@@ -98,8 +98,7 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
     QList<SearchOptions> added;
     if (!store)
         return added;
-    if (const StoreResult<bool> written = store->DB_AddSearchGroup(group);
-        !written || !written.value())
+    if (!m_w.addGroup(group))
         return added;
     for (int i = 1; i <= count; ++i) {
         SearchOptions o;
@@ -126,9 +125,9 @@ QList<SearchOptions> tst_SearchRunner::addGroup(
     return added;
 }
 
-void tst_SearchRunner::chooseGroup(const QString& group)
+bool tst_SearchRunner::chooseGroup(const QString& group)
 {
-    SearchWindow::choose(m_w->cboSearchCat, group);
+    return SearchWindow::choose(m_w->cboSearchCat, group);
 }
 
 void tst_SearchRunner::singleSearchRequestsItsAddress_data()
@@ -180,9 +179,9 @@ void tst_SearchRunner::singleSearchRequestsItsAddress()
     QFETCH(QString, expected);
     expected.replace(QStringLiteral("PORT"), port());
 
-    SearchWindow::choose(m_w->cboSite, site);
-    SearchWindow::choose(m_w->cboEbayCat, category);
-    SearchWindow::choose(m_w->cboRecordsPerPage[0], records);
+    QVERIFY(SearchWindow::choose(m_w->cboSite, site));
+    QVERIFY(SearchWindow::choose(m_w->cboEbayCat, category));
+    QVERIFY(SearchWindow::choose(m_w->cboRecordsPerPage[0], records));
     m_w->cboSortProperty[0]->setCurrentIndex(sort);
     // The other tab's options play no part in a single search.
     m_w->cboRecordsPerPage[1]->setCurrentIndex(0);
@@ -205,18 +204,13 @@ void tst_SearchRunner::singleSearchRequestsItsAddress()
 
 void tst_SearchRunner::singleSearchNonUsCategoryNumber()
 {
-    m_w.chooseCountry(QStringLiteral("United Kingdom"));
+    QVERIFY(m_w.chooseCountry(QStringLiteral("United Kingdom")));
     const QVector<CodeName> table
         = Func_GetCountryCategories(QStringLiteral("UK"), m_w.site().domain(QStringLiteral("UK")));
     QVERIFY(table.size() > 3);
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
     // The list as the country gives it: names shown, numbers behind them.
-    if (m_w->cboEbayCat->findText(table.at(3).name) < 0) {
-        m_w->cboEbayCat->clear();
-        for (const CodeName& row : table)
-            m_w->cboEbayCat->addItem(row.name, row.code.toInt());
-    }
-    m_w->cboEbayCat->setCurrentIndex(m_w->cboEbayCat->findText(table.at(3).name));
+    QVERIFY(SearchWindow::choose(m_w->cboEbayCat, table.at(3).name));
     m_w->cboKeywords->setEditText(QStringLiteral("kettle"));
 
     m_w->cmdQuickSearch->click();
@@ -231,7 +225,7 @@ void tst_SearchRunner::singleSearchNonUsCategoryNumber()
 
 void tst_SearchRunner::enterInKeywordBoxSearches()
 {
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
     QLineEdit* edit = m_w->cboKeywords->lineEdit();
     QVERIFY(edit);
     QSignalSpy returned(edit, &QLineEdit::returnPressed);
@@ -279,12 +273,12 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
     const QList<SearchOptions> phrases
         = addGroup(QStringLiteral("Twelve"), QStringLiteral("lamp"), 12);
     QCOMPARE(phrases.size(), 12);
-    chooseGroup(QStringLiteral("Twelve"));
+    QVERIFY(chooseGroup(QStringLiteral("Twelve")));
     // The Multiple Search tab's options, for every phrase; the Single Search tab's are others.
     m_w->CheckSearchCompleted[1]->setChecked(true);
-    SearchWindow::choose(m_w->cboRecordsPerPage[1], QStringLiteral("25"));
+    QVERIFY(SearchWindow::choose(m_w->cboRecordsPerPage[1], QStringLiteral("25")));
     m_w->cboSortProperty[1]->setCurrentIndex(1);
-    SearchWindow::choose(m_w->cboRecordsPerPage[0], QStringLiteral("200"));
+    QVERIFY(SearchWindow::choose(m_w->cboRecordsPerPage[0], QStringLiteral("200")));
     m_w->cboSortProperty[0]->setCurrentIndex(3);
 
     m_w->cmdSearch->click();
@@ -323,12 +317,12 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
 {
     QCOMPARE(addGroup(QStringLiteral("Five"), QStringLiteral("kettle"), 5).size(), 5);
     QCOMPARE(addGroup(QStringLiteral("Two"), QStringLiteral("teapot"), 2).size(), 2);
-    chooseGroup(QStringLiteral("Five"));
+    QVERIFY(chooseGroup(QStringLiteral("Five")));
     m_w->cmdSearch->click();
     m_w->SSTab1->setCurrentIndex(4);
     QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("kettle")), 5, 30000);
 
-    chooseGroup(QStringLiteral("Two"));
+    QVERIFY(chooseGroup(QStringLiteral("Two")));
     m_w->cmdSearch->click();
     QCOMPARE(m_w->SSTab1->currentIndex(), 0);
     for (int k = 0; k < 10; ++k)
@@ -373,7 +367,7 @@ void tst_SearchRunner::unreadablePhraseGetsNoTab()
         runSql(QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT max(phrase_id) FROM "
                               "search_Phrase) WHERE name = 'search_Phrase'"));
     });
-    chooseGroup(QStringLiteral("Watches"));
+    QVERIFY(chooseGroup(QStringLiteral("Watches")));
 
     m_w->cmdSearch->click();
 
@@ -403,9 +397,8 @@ void tst_SearchRunner::groupWithoutPhrasesRefused()
     if (group.isEmpty()) {
         m_w->cboSearchCat->setCurrentIndex(-1);
     } else {
-        const StoreResult<bool> added = m_w.store()->DB_AddSearchGroup(group);
-        QVERIFY(added && added.value());
-        chooseGroup(group);
+        QVERIFY(m_w.addGroup(group));
+        QVERIFY(chooseGroup(group));
     }
     m_w->SSTab1->setTabText(0, QStringLiteral("before"));
     QSignalSpy ready(m_w->searchRunner(), &SearchRunner::searchesReady);
@@ -456,8 +449,8 @@ void tst_SearchRunner::signInNotice()
     const QString tag = QStringLiteral("row%1").arg(++m_rows);
     const QString group = QStringLiteral("Notice ") + tag;
     QCOMPARE(addGroup(group, QStringLiteral("vase") + tag, 2).size(), 2);
-    chooseGroup(group);
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QVERIFY(chooseGroup(group));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
     m_w->cboKeywords->setEditText(QStringLiteral("clock") + tag);
     m_w->CheckSearchCompleted[0]->setChecked(singleBox);
     m_w->CheckSearchCompleted[1]->setChecked(multipleBox);
@@ -516,7 +509,7 @@ void tst_SearchRunner::searchTheSiteNoLongerHas()
 {
     QVERIFY(TestSite::writeFixtureProfiles(ProgramFolder::path(), m_site));
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("today")));
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("half.com"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("half.com")));
     m_w->cboKeywords->setEditText(QStringLiteral("dune"));
     m_w->cmdQuickSearch->click();
     WebBrowser* tab = m_w->brwResultBrowser[0];
@@ -529,7 +522,7 @@ void tst_SearchRunner::searchTheSiteNoLongerHas()
     QVERIFY(m_site.pageRequests().isEmpty());
     QVERIFY(m_w.dialogs.messages().isEmpty());
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
 }
 
 // What the editor's OK gives the single search is what the next single search sends; a

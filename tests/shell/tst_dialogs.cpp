@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HostileText.h"
+#include "ScriptedDialogs.h"
+#include "UnexpectedDialogs.h"
 #include "shell/Dialogs.h"
 #include "shell/WidgetDialogs.h"
 
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -77,6 +80,7 @@ private slots:
     void inputShownAsGiven_data();
     void inputShownAsGiven();
     void defaultTitleIsProgramTitle();
+    void unexpectedBoxFailsTheTest();
 
 private:
     void hostileData();
@@ -91,12 +95,14 @@ void tst_Dialogs::initTestCase()
     QVERIFY(m_dir.isValid());
     m_fifo = std::make_unique<FifoTrap>(m_dir.filePath(QStringLiteral("fifo")));
     QVERIFY(m_fifo->isValid());
+    // Every test program starts so: a box no test expects fails the test.
+    QCOMPARE(&Dialogs::instance(), static_cast<Dialogs*>(UnexpectedDialogs::handler()));
     Dialogs::setInstance(&m_widgets);
 }
 
 void tst_Dialogs::cleanupTestCase()
 {
-    Dialogs::setInstance(nullptr);
+    Dialogs::setInstance(UnexpectedDialogs::handler());
     m_fifo.reset();
 }
 
@@ -187,6 +193,28 @@ void tst_Dialogs::defaultTitleIsProgramTitle()
     QCOMPARE(Dialogs::message(QStringLiteral("x")), Dialogs::Answer::Ok);
     QVERIFY(seen.found);
     QCOMPARE(seen.windowTitle, QStringLiteral("Bidwren 2.0"));
+}
+
+// A test that expects no box fails when one comes, and the program still gets the box's default
+// answer; once a ScriptedDialogs has come and gone, the same holds again.
+void tst_Dialogs::unexpectedBoxFailsTheTest()
+{
+    Dialogs::setInstance(UnexpectedDialogs::handler());
+    const auto restore = qScopeGuard([this] { Dialogs::setInstance(&m_widgets); });
+    {
+        ScriptedDialogs expected;
+        QCOMPARE(Dialogs::message(QStringLiteral("Expected"), QString(), Dialogs::Icon::None,
+                     Dialogs::Buttons::YesNo, Dialogs::Answer::No),
+            Dialogs::Answer::No);
+        QCOMPARE(expected.texts(), QStringList { QStringLiteral("Expected") });
+    }
+    QEXPECT_FAIL("", "the message box below is one no test expects", Continue);
+    QCOMPARE(Dialogs::message(QStringLiteral("Surprise"), QStringLiteral("Store Error"),
+                 Dialogs::Icon::Warning, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes),
+        Dialogs::Answer::Yes);
+    QEXPECT_FAIL("", "the input box below is one no test expects", Continue);
+    QCOMPARE(Dialogs::input(QStringLiteral("Name?"), QString(), QStringLiteral("Lamps")),
+        QStringLiteral("Lamps"));
 }
 
 QTEST_MAIN(tst_Dialogs)

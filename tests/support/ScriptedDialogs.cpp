@@ -1,11 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedDialogs.h"
 
+#include "UnexpectedDialogs.h"
+
 #include <QStringList>
 
-ScriptedDialogs::ScriptedDialogs() { Dialogs::setInstance(this); }
+namespace {
 
-ScriptedDialogs::~ScriptedDialogs() { Dialogs::setInstance(nullptr); }
+// Those alive, oldest first: one may go before a newer one (a member of a test object and a
+// window of the test's own), and the newest left takes over.
+QList<ScriptedDialogs*>& alive()
+{
+    static QList<ScriptedDialogs*> list;
+    return list;
+}
+
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    alive().append(this);
+    Dialogs::setInstance(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    alive().removeOne(this);
+    if (alive().isEmpty())
+        Dialogs::setInstance(UnexpectedDialogs::handler());
+    else
+        Dialogs::setInstance(alive().last());
+}
 
 Dialogs::Answer ScriptedDialogs::showMessage(const DialogMessage& message)
 {

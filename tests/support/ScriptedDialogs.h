@@ -7,7 +7,9 @@
 #include <QQueue>
 
 // Records every message and input box and answers them from a script. Installs itself for its
-// lifetime. A box with no scripted answer gets its default button (or the default text).
+// lifetime over whatever answered before (at the bottom UnexpectedDialogs, which fails the
+// test); the newest one alive answers. A box with no scripted answer gets its default button
+// (or the default text): the test reads messages() to see what was shown.
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs();
@@ -22,7 +24,10 @@ public:
 
     const QList<DialogMessage>& messages() const { return m_messages; }
     const QList<DialogInput>& inputs() const { return m_shownInputs; }
-    DialogMessage lastMessage() const { return m_messages.isEmpty() ? DialogMessage() : m_messages.last(); }
+    DialogMessage lastMessage() const
+    {
+        return m_messages.isEmpty() ? DialogMessage() : m_messages.last();
+    }
     QStringList texts() const;
     int beeps() const { return m_beeps; }
     void clear();
