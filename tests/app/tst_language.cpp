@@ -72,6 +72,7 @@ void tst_Language::windowsSpeakTheDesktopsLanguage()
 
     // The real message box, as the user sees it: its text and its buttons.
     WidgetDialogs boxes;
+    Dialogs& before = Dialogs::instance();
     Dialogs::setInstance(&boxes);
     QString text;
     QStringList buttons;
@@ -89,7 +90,7 @@ void tst_Language::windowsSpeakTheDesktopsLanguage()
     answer.start(20);
     program->cmdDataImport->click();
     answer.stop();
-    Dialogs::setInstance(nullptr);
+    Dialogs::setInstance(&before);
     QCOMPARE(text, want.question);
     buttons.sort();
     QStringList wantButtons = want.buttons;
