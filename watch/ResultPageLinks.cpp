@@ -2,8 +2,8 @@
 #include "watch/ResultPageLinks.h"
 
 #include "query/Mod_bwn1_Search_ebay.h"
-#include "query/SiteConfig.h"
 #include "query/ResultBrowsers.h"
+#include "query/SiteConfig.h"
 
 #include <QHash>
 #include <QRegularExpression>
