@@ -16,6 +16,46 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
+namespace {
+
+// The View & Track tab over a store of its own in a test folder, whose table lists one tracked
+// auction.
+struct TrackedAuctionTab {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    Mod_bwn1_Database store;
+    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
+    std::unique_ptr<ViewTrackTab> tab;
+
+    // False, with a warning that says why, when the tab does not list the auction.
+    bool setUp(const QString& title, const QString& address)
+    {
+        QString error;
+        if (!folder.isValid() || !store.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error)) {
+            qWarning("no store: %s", qPrintable(error));
+            return false;
+        }
+        const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
+        if (!store.DB_AddTrackedAuction(
+                { 0, day, title, address, QStringLiteral("1"), day.addDays(3) })) {
+            qWarning("the auction was not stored");
+            return false;
+        }
+        tab = std::make_unique<ViewTrackTab>(site, store);
+        tab->showEmptyPages();
+        tab->GUI_updateTrackingList();
+        return true;
+    }
+    template <typename T> T* find(const char* objectName) const
+    {
+        return tab->findChild<T*>(QLatin1String(objectName));
+    }
+};
+
+}
+
 class tst_StoredAddresses : public QObject {
     Q_OBJECT
 private slots:
@@ -83,23 +123,11 @@ void tst_StoredAddresses::viewAuctionRefusesOtherAddresses_data()
 void tst_StoredAddresses::viewAuctionRefusesOtherAddresses()
 {
     QFETCH(QString, address);
-    TestFolder folder;
-    QVERIFY(folder.isValid());
-    ScriptedDialogs dialogs;
-    Mod_bwn1_Database store;
-    QString error;
-    QVERIFY2(store.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
-    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
-    QVERIFY(store.DB_AddTrackedAuction(
-        { 0, day, QStringLiteral("Copied"), address, QStringLiteral("1"), day.addDays(3) }));
-
-    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
-    ViewTrackTab tab(site, store);
-    tab.showEmptyPages();
-    tab.GUI_updateTrackingList();
-    auto* grid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
-    auto* view = tab.findChild<QToolButton*>(QStringLiteral("cmdViewAuction"));
-    auto* auction = tab.findChild<WebBrowser*>(QStringLiteral("brwAuctionItem0"));
+    TrackedAuctionTab f;
+    QVERIFY(f.setUp(QStringLiteral("Copied"), address));
+    auto* grid = f.find<QTableView>("flexGridAuctionTrack");
+    auto* view = f.find<QToolButton>("cmdViewAuction");
+    auto* auction = f.find<WebBrowser>("brwAuctionItem0");
     QVERIFY(grid && view && auction);
     QCOMPARE(grid->model()->rowCount(), 1);
     grid->selectRow(0);
@@ -107,12 +135,12 @@ void tst_StoredAddresses::viewAuctionRefusesOtherAddresses()
 
     view->click();
 
-    QCOMPARE(dialogs.messages().size(), 1);
-    const DialogMessage& shown = dialogs.messages().first();
+    QCOMPARE(f.dialogs.messages().size(), 1);
+    const DialogMessage& shown = f.dialogs.messages().first();
     QCOMPARE(shown.title, QStringLiteral("Auction Not Opened"));
     QVERIFY2(shown.text.endsWith(address), qPrintable(shown.text));
     QCOMPARE(decided.size(), 0);
-    QVERIFY(tab.currentAuctionURL().isEmpty());
+    QVERIFY(f.tab->currentAuctionURL().isEmpty());
 }
 
 void tst_StoredAddresses::justLookingRefusesOtherAddresses_data()
@@ -168,35 +196,25 @@ void tst_StoredAddresses::addressesWithSpacesOpen()
 {
     QFETCH(QString, address);
     QFETCH(QString, via);
-    TestFolder folder;
-    ScriptedDialogs dialogs;
-    Mod_bwn1_Database store;
-    QString error;
-    QVERIFY2(store.open(folder.file(QStringLiteral("bwn_auct.mdb")), &error), qPrintable(error));
-    const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
-    QVERIFY(store.DB_AddTrackedAuction(
-        { 0, day, QStringLiteral("Watch"), address, QStringLiteral("1"), day.addDays(3) }));
-    const SiteConfig site = TestSite::shipped(QStringLiteral("classic"));
-    ViewTrackTab tab(site, store);
-    tab.showEmptyPages();
-    tab.GUI_updateTrackingList();
-    auto* auction = tab.findChild<WebBrowser*>(QStringLiteral("brwAuctionItem0"));
-    auto* tracking = tab.findChild<WebBrowser*>(QStringLiteral("brwTracking"));
+    TrackedAuctionTab f;
+    QVERIFY(f.setUp(QStringLiteral("Watch"), address));
+    auto* auction = f.find<WebBrowser>("brwAuctionItem0");
+    auto* tracking = f.find<WebBrowser>("brwTracking");
     QVERIFY(auction && tracking);
     QSignalSpy decided(auction, &WebBrowser::navigationDecided);
 
     if (via == QLatin1String("View Auction")) {
-        auto* grid = tab.findChild<QTableView*>(QStringLiteral("flexGridAuctionTrack"));
+        auto* grid = f.find<QTableView>("flexGridAuctionTrack");
         QVERIFY(grid);
         grid->selectRow(0);
-        tab.findChild<QToolButton*>(QStringLiteral("cmdViewAuction"))->click();
+        f.find<QToolButton>("cmdViewAuction")->click();
     } else if (via == QLatin1String("tracking page")) {
         // The page hands its links on as the engine reads them: encoded.
         const QString asRequested = QUrl(address).toString(QUrl::FullyEncoded);
-        QCOMPARE(tab.auctionTracker().brwTracking_BeforeNavigate2(asRequested, true),
+        QCOMPARE(f.tab->auctionTracker().brwTracking_BeforeNavigate2(asRequested, true),
             NavigationDecision::Cancel);
     } else {
-        QCOMPARE(tab.browseList().brwJustLooking_BeforeNavigate2(
+        QCOMPARE(f.tab->browseList().brwJustLooking_BeforeNavigate2(
                      QUrl(address).toString(QUrl::FullyEncoded), true),
             NavigationDecision::Cancel);
     }
@@ -204,10 +222,10 @@ void tst_StoredAddresses::addressesWithSpacesOpen()
     QCOMPARE(decided.size(), 1);
     QCOMPARE(decided.first().at(2).value<NavigationDecision>(), NavigationDecision::Accept);
     QVERIFY(QUrl(decided.first().at(0).toString()).matches(QUrl(address), QUrl::None));
-    QVERIFY(!tab.currentAuctionURL().isEmpty());
+    QVERIFY(!f.tab->currentAuctionURL().isEmpty());
     QTest::qWait(50);
-    QVERIFY2(dialogs.messages().isEmpty(),
-        qPrintable(dialogs.messages().isEmpty() ? QString() : dialogs.messages().first().text));
+    QVERIFY2(f.dialogs.messages().isEmpty(),
+        qPrintable(f.dialogs.messages().isEmpty() ? QString() : f.dialogs.messages().first().text));
 }
 
 BIDWREN_WEB_TEST_MAIN(tst_StoredAddresses)

@@ -11,6 +11,19 @@
 
 namespace {
 
+// A plain copy: QFile::copy() flushes each file to the disk before it names it, which on a busy
+// disk made each test folder (some 190 files) cost more than a second, and a test's files need
+// not outlive a crash.
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = in.readAll();
+    return out.write(content) == content.size() && out.setPermissions(in.permissions());
+}
+
 bool copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -19,7 +32,7 @@ bool copyTree(const QString& from, const QString& to)
         const QString source = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
+        if (!copyFile(source, target))
             return false;
     }
     return true;

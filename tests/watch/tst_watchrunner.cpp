@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Watching a search group: the links read from a result page, the watch data in the store and
@@ -93,6 +94,28 @@ struct WatchFixture {
     static bool isResultPage(const FixtureRequest& r)
     {
         return r.path == QLatin1String("/sch/i.html");
+    }
+    // The site answers each result page as the function says for the page's words; the other
+    // pages are its own.
+    void answerResultPages(std::function<FixtureAnswer(const QString& words)> answer)
+    {
+        site.setOverride([answer](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
+            if (!isResultPage(r))
+                return std::nullopt;
+            return answer(wordsOf(r));
+        });
+    }
+    // A result page listing the items, titled by the titles (the catalogue's without them).
+    FixtureAnswer resultPage(const QStringList& items, const QStringList& titles = {}) const
+    {
+        FixtureAnswer a;
+        a.body = site.todayResultBody(items, titles);
+        return a;
+    }
+    // Every result page lists the same items.
+    void listItems(const QStringList& items)
+    {
+        answerResultPages([this, items](const QString&) { return resultPage(items); });
     }
 };
 
@@ -303,16 +326,12 @@ void tst_WatchRunner::firstRunLearnsSecondFlagsAdded()
     QVERIFY(f.setUp({ QStringLiteral("leica m3"), QStringLiteral("nikon f2") }));
     QHash<QString, QStringList> lists { { QStringLiteral("leica m3"), numbers(1001, 5) },
         { QStringLiteral("nikon f2"), numbers(2001, 4) } };
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
-        FixtureAnswer a;
-        const QStringList items = lists.value(WatchFixture::wordsOf(r));
+    f.answerResultPages([&](const QString& words) {
+        const QStringList items = lists.value(words);
         QStringList titles;
         for (const QString& i : items)
             titles.append(QStringLiteral("<b>Camera</b> ") + i);
-        a.body = f.site.todayResultBody(items, titles);
-        return a;
+        return f.resultPage(items, titles);
     });
     QSignalSpy news(f.runner.get(), &WatchRunner::newsFound);
     QSignalSpy finished(f.runner.get(), &WatchRunner::runFinished);
@@ -383,9 +402,7 @@ void tst_WatchRunner::backOffAfterErrors()
     QFETCH(QString, state);
     WatchFixture f;
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
+    f.answerResultPages([&](const QString&) {
         FixtureAnswer a;
         a.hang = kind == 1;
         a.status = kind > 1 ? kind : 200;
@@ -450,18 +467,14 @@ void tst_WatchRunner::backOffHoldsOnlyItsGroup()
     clock.start();
     QList<qint64> pageTimes;
     QStringList asked;
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
+    f.answerResultPages([&](const QString& words) {
         pageTimes.append(clock.elapsed());
-        asked.append(WatchFixture::wordsOf(r));
+        asked.append(words);
+        if (words != QLatin1String("leica m3"))
+            return f.resultPage(numbers(1, 3));
         FixtureAnswer a;
-        if (asked.last() == QLatin1String("leica m3")) {
-            a.status = 500;
-            a.body = "<html><body>Internal error</body></html>";
-        } else {
-            a.body = f.site.todayResultBody(numbers(1, 3));
-        }
+        a.status = 500;
+        a.body = "<html><body>Internal error</body></html>";
         return a;
     });
     QHash<QString, int> runs;
@@ -492,13 +505,12 @@ void tst_WatchRunner::signInPageStopsGroup()
     WatchFixture f;
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
     bool robot = true;
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
+    f.answerResultPages([&](const QString&) {
+        if (!robot)
+            return f.resultPage(numbers(1, 3));
         FixtureAnswer a;
-        a.body = robot ? QByteArray("<html><head><title>Pardon Our Interruption...</title></head>"
-                                    "<body><a href=\"/itm/5\">x</a></body></html>")
-                       : f.site.todayResultBody(numbers(1, 3));
+        a.body = "<html><head><title>Pardon Our Interruption...</title></head>"
+                 "<body><a href=\"/itm/5\">x</a></body></html>";
         return a;
     });
     QSignalSpy finished(f.runner.get(), &WatchRunner::runFinished);
@@ -524,13 +536,7 @@ void tst_WatchRunner::waitsForUserSearch()
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
     bool busy = true;
     f.runner->setUserBusy([&] { return busy; });
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
-        FixtureAnswer a;
-        a.body = f.site.todayResultBody(numbers(1, 3));
-        return a;
-    });
+    f.listItems(numbers(1, 3));
     QSignalSpy finished(f.runner.get(), &WatchRunner::runFinished);
     f.runner->start();
     QTest::qWait(600);
@@ -565,13 +571,7 @@ void tst_WatchRunner::clockJumps()
     QFETCH(qint64, firstAfterMaxMs);
     WatchFixture f;
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
-        FixtureAnswer a;
-        a.body = f.site.todayResultBody(numbers(1, 3));
-        return a;
-    });
+    f.listItems(numbers(1, 3));
     qint64 shift = 0;
     f.runner->setClock([&] { return QDateTime::currentDateTime().addMSecs(shift); });
     if (lastRunAgoMs != -1)
@@ -600,13 +600,7 @@ void tst_WatchRunner::lockedStoreKeepsFindings()
     WatchFixture f;
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
     QStringList list = numbers(1, 3);
-    f.site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
-        FixtureAnswer a;
-        a.body = f.site.todayResultBody(list);
-        return a;
-    });
+    f.answerResultPages([&](const QString&) { return f.resultPage(list); });
     QSignalSpy news(f.runner.get(), &WatchRunner::newsFound);
     QSignalSpy finished(f.runner.get(), &WatchRunner::runFinished);
     int runs = 0;
@@ -646,9 +640,7 @@ void tst_WatchRunner::closingDuringRun()
     QVERIFY(f->setUp({ QStringLiteral("leica m3") }));
     f->watch->setSeenBound(20000);
     const QByteArray many = f->site.todayResultBody(numbers(100000, 10000));
-    f->site.setOverride([&](const FixtureRequest& r) -> std::optional<FixtureAnswer> {
-        if (!WatchFixture::isResultPage(r))
-            return std::nullopt;
+    f->answerResultPages([&](const QString&) {
         FixtureAnswer a;
         a.hang = !writing;
         a.body = many;
