@@ -555,12 +555,14 @@ void tst_WatchRunner::clockJumps_data()
     // Ten minutes are 400 ms here; six minutes ago leaves four: 160 ms.
     QTest::newRow("checked six minutes ago")
         << qint64(6 * 60000) << qint64(0) << qint64(100) << qint64(3000);
+    // "Right away" is anything well before the 400 ms interval: a loaded machine has taken
+    // 280 ms to get the first run done.
     QTest::newRow("last run in the future (clock went back)")
-        << qint64(-24 * 3600000) << qint64(0) << qint64(0) << qint64(100);
+        << qint64(-24 * 3600000) << qint64(0) << qint64(0) << qint64(330);
     QTest::newRow("clock jumps a day ahead")
-        << qint64(-1) << qint64(24 * 3600000) << qint64(0) << qint64(100);
+        << qint64(-1) << qint64(24 * 3600000) << qint64(0) << qint64(330);
     QTest::newRow("clock jumps a day back")
-        << qint64(-1) << qint64(-24 * 3600000) << qint64(0) << qint64(100);
+        << qint64(-1) << qint64(-24 * 3600000) << qint64(0) << qint64(330);
 }
 
 void tst_WatchRunner::clockJumps()
