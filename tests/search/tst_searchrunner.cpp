@@ -529,7 +529,7 @@ void tst_SearchRunner::searchTheSiteNoLongerHas()
 // cancelled editor changes nothing.
 void tst_SearchRunner::editedOptionsGoIntoTheNextSingleSearch()
 {
-    SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay"));
+    QVERIFY(SearchWindow::choose(m_w->cboSite, QStringLiteral("ebay")));
     m_w->cboKeywords->setEditText(QStringLiteral("lamp"));
     auto edit = [&](const QString& exclusion, bool ok) {
         m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
