@@ -65,20 +65,6 @@ QString plainWords(const SearchOptions& o)
     return o.phrase_1;
 }
 
-// The site's number for the word option in the address's search_option.
-int searchOptionNumber(WordOption option)
-{
-    switch (option) {
-    case WordOption::AnyWords:
-        return 2;
-    case WordOption::ExactPhrase:
-        return 3;
-    case WordOption::AllWords:
-        break;
-    }
-    return 1;
-}
-
 void add(QString& url, const SiteConfig& site, Piece piece, const AddressValues& values)
 {
     if (site.offersSearchPiece(piece))
@@ -197,7 +183,7 @@ QString Mod_bwn1_Search_ebay::Func_GetEbaySearchURL(
     v[size_t(AddressField::Domain)] = site.domain(countryCode);
     v[size_t(AddressField::Words)] = site.classicWords() ? classicWords(site, o) : plainWords(o);
     v[size_t(AddressField::Exclude)] = o.text_exc;
-    v[size_t(AddressField::WordOption)] = QString::number(searchOptionNumber(o.word_option));
+    v[size_t(AddressField::WordOption)] = QString::number(wordOptionNumber(o.word_option));
     v[size_t(AddressField::Records)] = site.recordsPerPage(o.records_per_page);
     v[size_t(AddressField::PriceMin)] = o.price_min;
     v[size_t(AddressField::PriceMax)] = o.price_max;

@@ -3,8 +3,14 @@
 
 #include <QString>
 
-// How the words of a search text are matched.
-enum class WordOption { AllWords, AnyWords, ExactPhrase };
+// How the words of a search text are matched. The values are the option's number, which both
+// the store's column and the site's search_option use.
+enum class WordOption { AllWords = 1, AnyWords = 2, ExactPhrase = 3 };
+
+inline int wordOptionNumber(WordOption option)
+{
+    return static_cast<int>(option);
+}
 
 // The options of one search. The store keeps thirteen of the fields as columns of search_Phrase
 // (in its own column values); sort order, completed auctions and records per page come from the

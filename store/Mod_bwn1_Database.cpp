@@ -124,19 +124,6 @@ int storedFlag(bool flag)
     return flag ? StoredYes : StoredNo;
 }
 
-int storedWordOption(WordOption option)
-{
-    switch (option) {
-    case WordOption::AnyWords:
-        return 2;
-    case WordOption::ExactPhrase:
-        return 3;
-    case WordOption::AllWords:
-        break;
-    }
-    return 1;
-}
-
 // A stored whole number, also when kept as text or as a real; nothing for anything else (null,
 // a fraction, words, a blob), which another program or an older file may have left.
 std::optional<qlonglong> storedWhole(const QVariant& value)
@@ -176,16 +163,16 @@ bool flagFromStored(const QVariant& value)
 WordOption wordOptionFromStored(const QVariant& value)
 {
     const std::optional<qlonglong> whole = storedWhole(value);
-    if (whole == 2)
-        return WordOption::AnyWords;
-    if (whole == 3)
-        return WordOption::ExactPhrase;
+    for (WordOption option : { WordOption::AnyWords, WordOption::ExactPhrase }) {
+        if (whole == wordOptionNumber(option))
+            return option;
+    }
     return WordOption::AllWords;
 }
 
 QVariantList phraseColumns(const SearchOptions& o)
 {
-    return { trimSpaces(o.phrase_1), storedWordOption(o.word_option), storedFlag(o.title_desc),
+    return { trimSpaces(o.phrase_1), wordOptionNumber(o.word_option), storedFlag(o.title_desc),
         notNull(o.text_exc), notNull(o.web_site), storedFlag(o.buy_it_now), storedFlag(o.paypal),
         notNull(o.category), notNull(o.price_min), notNull(o.price_max), notNull(o.region),
         notNull(o.country) };
