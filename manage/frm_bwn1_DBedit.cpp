@@ -151,7 +151,6 @@ void frm_bwn1_DBedit::buildControls()
     ui->txtSearchGroupName = new QLineEdit(ui->frameTextOptions);
     ui->txtSearchGroupName->setEnabled(false);
     ui->Combo1 = new QComboBox(ui->frameTextOptions);
-    ui->Combo1->setObjectName(QStringLiteral("ui->Combo1"));
     ui->lblSearchGroupName = label(QStringLiteral("Group Name:"), ui->txtSearchGroupName);
     ui->txtPhraseModify = new QLineEdit(ui->frameTextOptions);
     ui->lblPhraseModify = label(QStringLiteral("Search Text:"), ui->txtPhraseModify);
@@ -325,11 +324,9 @@ void frm_bwn1_DBedit::buildControls()
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frm_bwn1_DBedit::reject);
     connect(
         ui->cboSite, qOverload<int>(&QComboBox::activated), this, &frm_bwn1_DBedit::cboSite_Click);
+    // Each pair starts with one button checked, so the first button's toggle covers both.
     connect(ui->optMajorCat, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyCategoryEnabling);
-    connect(
-        ui->optSpecificCat, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyCategoryEnabling);
     connect(ui->optRegion, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyLocationEnabling);
-    connect(ui->optCountry, &QRadioButton::toggled, this, &frm_bwn1_DBedit::applyLocationEnabling);
     connect(ui->cmdLookupCat, &QPushButton::clicked, this, &frm_bwn1_DBedit::cmdLookupCat_Click);
 }
 
@@ -388,9 +385,9 @@ std::optional<SearchOptions> frm_bwn1_DBedit::run(Use use, const SearchOptions& 
 {
     m_use = use;
     m_searchOptions = options;
-    m_accepted.reset();
-    exec();
-    return std::exchange(m_accepted, std::nullopt);
+    if (exec() != Accepted)
+        return std::nullopt;
+    return m_searchOptions;
 }
 
 void frm_bwn1_DBedit::setGroupNames(const QStringList& names)
@@ -438,7 +435,6 @@ void frm_bwn1_DBedit::Form_Activate()
 
     switch (m_use) {
     case Use::SingleSearch:
-        ui->Combo1->hide();
         ui->txtSearchGroupName->hide();
         ui->lblSearchGroupName->hide();
         setWindowTitle(captionSingle);
@@ -505,19 +501,18 @@ void frm_bwn1_DBedit::Sub_ShowFields()
     ui->txtExcludeText->setText(o.text_exc);
 
     selectExact(ui->cboSite, o.web_site);
+    // Also fills the category list for the site.
     cboSite_Click();
 
     ui->chkBuyItNow->setChecked(o.buy_it_now);
     ui->chkPayPal->setChecked(o.paypal);
 
-    PopulateCategory(ui->cboSite->currentText());
-
+    // "name|number", split at the first bar.
+    const int bar = o.category.indexOf(QLatin1Char('|'));
     if (TextFilters::isNumber(o.category, true)) {
         SetCategoryValues(o.category, QString());
-    } else if (o.category.contains(QLatin1Char('|'))) {
+    } else if (bar >= 0) {
         ui->optSpecificCat->setChecked(true);
-        // "name|number", split at the first bar.
-        const int bar = o.category.indexOf(QLatin1Char('|'));
         SetCategoryValues(o.category.mid(bar + 1), o.category.left(bar));
     } else {
         ui->optMajorCat->setChecked(true);
@@ -620,7 +615,6 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
     }
     if (m_use == Use::SingleSearch) {
         Sub_ReadFields();
-        m_accepted = m_searchOptions;
         hideEditor(Accepted);
         return;
     }
@@ -636,13 +630,12 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
         if (m_use == Use::EditPhrase) {
             if (const StoreResult<void> updated = m_store.DB_UpdateSearchPhrase(m_searchOptions);
                 !updated)
-                Dialogs::instance().showMessage(storeErrorMessage(updated.error()));
+                reportStoreError(updated.error());
         } else {
             const StoreResult<qint32> added = m_store.DB_AddSearchPhrase(m_searchOptions);
             if (!added)
-                Dialogs::instance().showMessage(storeErrorMessage(added.error()));
+                reportStoreError(added.error());
         }
-        m_accepted = m_searchOptions;
         hideEditor(Accepted);
         return;
     }

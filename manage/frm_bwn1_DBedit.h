@@ -86,5 +86,4 @@ private:
     CategoryLookupTarget m_lookupTarget;
     SearchOptions m_searchOptions;
     Use m_use = Use::SingleSearch;
-    std::optional<SearchOptions> m_accepted;
 };

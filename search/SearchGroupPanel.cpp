@@ -173,7 +173,7 @@ std::optional<int> SearchGroupPanel::selectedPhraseRow() const
 void SearchGroupPanel::selectPhraseRow(std::optional<int> row)
 {
     QListWidget* list = m_ui.lstSearchPhrases;
-    if (row && *row >= 0 && *row < list->count()) {
+    if (row && *row < list->count()) {
         list->setCurrentRow(*row);
         return;
     }
@@ -394,23 +394,25 @@ void SearchGroupPanel::showSingleSearchRecord(const SearchOptions& o, bool withC
 
 void SearchGroupPanel::cmdEditSrchOptsSingle_Click(const SearchOptions& record)
 {
-    SearchOptions shown = singleSearchForEditor(record);
-    if (const std::optional<SearchOptions> edited = m_editor.editSingleSearch(shown)) {
-        shown.takeEditedFields(*edited);
-        emit singleSearchEdited(*edited);
-    }
-    showSingleSearchRecord(shown, true);
+    const SearchOptions shown = singleSearchForEditor(record);
+    showSingleSearchRecord(takeEdit(shown, m_editor.editSingleSearch(shown)), true);
 }
 
 void SearchGroupPanel::cmdSaveSingleSearch_Click(const SearchOptions& record)
 {
-    SearchOptions shown = singleSearchForEditor(record);
-    if (const std::optional<SearchOptions> saved = m_editor.saveQuickSearch(shown)) {
-        shown.takeEditedFields(*saved);
-        emit singleSearchEdited(*saved);
-    }
-    showSingleSearchRecord(shown, false);
+    const SearchOptions shown = singleSearchForEditor(record);
+    showSingleSearchRecord(takeEdit(shown, m_editor.saveQuickSearch(shown)), false);
     Sub_UpdateCategoryList(QString());
+}
+
+SearchOptions SearchGroupPanel::takeEdit(
+    SearchOptions shown, const std::optional<SearchOptions>& edited)
+{
+    if (edited) {
+        shown.takeEditedFields(*edited);
+        emit singleSearchEdited(*edited);
+    }
+    return shown;
 }
 
 void SearchGroupPanel::lblCatLookup_Click()

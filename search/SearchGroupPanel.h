@@ -82,6 +82,8 @@ private:
 
     // The single search's record, with the tab's text, site and category taken into it.
     SearchOptions singleSearchForEditor(const SearchOptions& record) const;
+    // The shown record with what the editor accepted; the change also goes to its owner.
+    SearchOptions takeEdit(SearchOptions shown, const std::optional<SearchOptions>& edited);
 
     SearchTabControls& m_ui;
     const SiteConfig& m_site;

@@ -2,7 +2,6 @@
 #include "watch/NewItemsList.h"
 
 #include "manage/StoreErrorMessage.h"
-#include "shell/Dialogs.h"
 #include "store/StoreError.h"
 
 #include <QHeaderView>
@@ -90,7 +89,7 @@ void NewItemsList::markAllSeen()
     if (!m_store)
         return;
     if (const StoreResult<void> done = m_store->markAllSeen(); !done)
-        Dialogs::instance().showMessage(storeErrorMessage(done.error()));
+        reportStoreError(done.error());
     refresh();
     emit seenChanged();
 }

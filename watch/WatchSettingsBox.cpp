@@ -91,7 +91,7 @@ void WatchSettingsBox::write()
         = m_store->setWatching(m_group, m_watch->isChecked(), m_minutes->value());
         !written) {
         // The user changed it by hand: told as any other store error.
-        Dialogs::instance().showMessage(storeErrorMessage(written.error()));
+        reportStoreError(written.error());
         showGroup(m_group);
         return;
     }
