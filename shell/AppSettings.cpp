@@ -107,11 +107,7 @@ void AppSettings::setSiteProfile(const QString& profileId)
 QString AppSettings::language() const
 {
     const QString code = readValue(keyLanguage).trimmed();
-    for (const Translations::Choice& choice : Translations::choices()) {
-        if (choice.code == code)
-            return code;
-    }
-    return QString();
+    return Translations::isKnown(code) ? code : QString();
 }
 
 void AppSettings::setLanguage(const QString& code)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -11,6 +12,14 @@
 namespace {
 
 const QString english = QStringLiteral("en");
+
+// The languages the windows can speak, each named in its own words; English first, as the
+// source texts' language.
+struct Language {
+    const char* code;
+    const char* name;
+};
+constexpr Language languages[] = { { "en", "English" }, { "de", "Deutsch" }, { "it", "Italiano" } };
 
 // The translators in force, owned by the application; replaced on the next install().
 std::array<QPointer<QTranslator>, 2> installed;
@@ -37,27 +46,46 @@ QTranslator* load(const QLocale& locale, const QString& catalogue, const QString
     return nullptr;
 }
 
+// The locale whose language the windows speak: the desktop's for "", else the chosen one; an
+// unknown code counts as "".
+QLocale localeFor(const QString& code)
+{
+    if (!code.isEmpty() && Translations::isKnown(code))
+        return QLocale(code);
+    return QLocale::system();
+}
+
 }
 
 namespace Translations {
 
 QList<Choice> choices()
 {
-    return { { QString(), QCoreApplication::translate("Translations", "System") },
-        { english, QStringLiteral("English") }, { QStringLiteral("de"), QStringLiteral("Deutsch") },
-        { QStringLiteral("it"), QStringLiteral("Italiano") } };
+    QList<Choice> list { { QString(), QCoreApplication::translate("Translations", "System") } };
+    for (const Language& language : languages)
+        list.append({ QLatin1String(language.code), QLatin1String(language.name) });
+    return list;
+}
+
+bool isKnown(const QString& code)
+{
+    if (code.isEmpty())
+        return true;
+    for (const Language& language : languages) {
+        if (code == QLatin1String(language.code))
+            return true;
+    }
+    return false;
 }
 
 QStringList translatedLanguages()
 {
-    return { QStringLiteral("de"), QStringLiteral("it") };
-}
-
-QLocale localeFor(const QString& code)
-{
-    if (code == english || translatedLanguages().contains(code))
-        return QLocale(code);
-    return QLocale::system();
+    QStringList codes;
+    for (const Language& language : languages) {
+        if (QLatin1String(language.code) != english)
+            codes.append(QLatin1String(language.code));
+    }
+    return codes;
 }
 
 QString folder()

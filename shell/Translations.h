@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QList>
-#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The languages the program's windows speak, and the loading of their texts. English is the
 // language of the source texts; German and Italian are for the users of the German and Italian
@@ -17,13 +17,11 @@ struct Choice {
     QString name;
 };
 QList<Choice> choices();
+// Whether the code is one of the choices; "" (the desktop's language) is.
+bool isKnown(const QString& code);
 
 // The languages that have translations, besides English.
 QStringList translatedLanguages();
-
-// The locale whose language the windows speak: the desktop's for "", else the chosen one; an
-// unknown code counts as "".
-QLocale localeFor(const QString& code);
 
 // Where the program's translation files lie: "translations" beside the programs.
 QString folder();
