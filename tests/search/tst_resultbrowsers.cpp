@@ -36,7 +36,7 @@ private slots:
     void throwingPageShowsNoDialog();
     void emailLinkOpensMailMessage();
     void itemNumberSearchOpensAuction();
-    // Runs a search of three phrases, which replaces the results the cases above share.
+    // Runs a search of two phrases, which replaces the results the cases above share.
     void toolbarActsOnSelectedTab();
 
 private:
@@ -333,7 +333,7 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 {
     Mod_bwn1_Database* store = m_w.store();
     QVERIFY(m_w.addGroup(QStringLiteral("Toolbar")));
-    for (const char* text : { "clock", "vase", "bell" }) {
+    for (const char* text : { "vase", "bell" }) {
         SearchOptions o;
         o.category_name = QStringLiteral("Toolbar");
         o.phrase_1 = QString::fromLatin1(text);
@@ -341,34 +341,34 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
         QVERIFY(store->DB_AddSearchPhrase(o));
     }
     QVERIFY(SearchWindow::choose(m_w->cboSearchCat, QStringLiteral("Toolbar")));
-    QSignalSpy vaseLoaded(result(1), &WebBrowser::documentComplete);
-    QSignalSpy bellLoaded(result(2), &WebBrowser::documentComplete);
+    QSignalSpy vaseLoaded(result(0), &WebBrowser::documentComplete);
+    QSignalSpy bellLoaded(result(1), &WebBrowser::documentComplete);
     m_w->cmdSearch->click();
-    QVERIFY(SearchWindow::waitForNewPage(result(1), vaseLoaded, QStringLiteral("query=vase&")));
-    QVERIFY(SearchWindow::waitForNewPage(result(2), bellLoaded, QStringLiteral("query=bell&")));
-    const QString vase = result(1)->locationURL();
-    const QString bell = result(2)->locationURL();
+    QVERIFY(SearchWindow::waitForNewPage(result(0), vaseLoaded, QStringLiteral("query=vase&")));
+    QVERIFY(SearchWindow::waitForNewPage(result(1), bellLoaded, QStringLiteral("query=bell&")));
+    const QString vase = result(0)->locationURL();
+    const QString bell = result(1)->locationURL();
 
-    QVERIFY(click(1, QStringLiteral("next-page")));
-    QVERIFY(SearchWindow::waitForPage(result(1), QStringLiteral("&pgn=2")));
+    QVERIFY(click(0, QStringLiteral("next-page")));
+    QVERIFY(SearchWindow::waitForPage(result(0), QStringLiteral("&pgn=2")));
 
-    // Tab 3 has shown one page only (no test before used its browser): Back does nothing and
+    // Tab 2 has shown one page only (no test before used its browser): Back does nothing and
     // reports nothing, in any letter case.
-    m_w->SSTab1->setCurrentIndex(2);
-    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    m_w->tbrTabSearch->buttonClick(QStringLiteral("BACK"));
-    QVERIFY(!result(2)->loading());
-    QCOMPARE(result(2)->locationURL(), bell);
-    QVERIFY(result(1)->locationURL().contains(QStringLiteral("&pgn=2")));
-    QVERIFY(!anyDialogVisible());
-
     m_w->SSTab1->setCurrentIndex(1);
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(1)->locationURL(), vase, 15000);
-    QCOMPARE(result(2)->locationURL(), bell);
+    m_w->tbrTabSearch->buttonClick(QStringLiteral("BACK"));
+    QVERIFY(!result(1)->loading());
+    QCOMPARE(result(1)->locationURL(), bell);
+    QVERIFY(result(0)->locationURL().contains(QStringLiteral("&pgn=2")));
+    QVERIFY(!anyDialogVisible());
+
+    m_w->SSTab1->setCurrentIndex(0);
+    m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), vase, 15000);
+    QCOMPARE(result(1)->locationURL(), bell);
 
     // Refresh reloads the selected tab only; a never used browser ignores every button.
-    QTRY_VERIFY(!result(1)->loading());
+    QTRY_VERIFY(!result(0)->loading());
     m_site.clear();
     m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
     QVERIFY(m_site.waitForRequest(QStringLiteral("query=vase&")));
