@@ -76,14 +76,19 @@ struct WatchFixture {
         if (!watch->setWatching(QStringLiteral("Cameras"), true, 10))
             return false;
         runner = std::make_unique<WatchRunner>(config, store, *watch);
-        WatchTiming timing;
-        timing.pageGapMs = 10;
-        timing.pageTimeoutMs = 1500;
-        timing.checkMs = 10;
-        timing.minuteMs = 40; // an interval of ten minutes is 400 ms
-        timing.firstRetryMs = 150;
-        runner->setTiming(timing);
+        runner->setTiming(timing());
         return true;
+    }
+    // The runner's times, made short.
+    static WatchTiming timing()
+    {
+        WatchTiming t;
+        t.pageGapMs = 10;
+        t.pageTimeoutMs = 1500;
+        t.checkMs = 10;
+        t.minuteMs = 40; // an interval of ten minutes is 400 ms
+        t.firstRetryMs = 150;
+        return t;
     }
     // The words of a result page request.
     static QString wordsOf(const FixtureRequest& r)
@@ -402,6 +407,13 @@ void tst_WatchRunner::backOffAfterErrors()
     QFETCH(QString, state);
     WatchFixture f;
     QVERIFY(f.setUp({ QStringLiteral("leica m3") }));
+    // A page that hangs costs its timeout on each run: a short one for that row (the others
+    // keep theirs, so that a page answered slowly on a busy machine still counts as answered).
+    WatchTiming timing = WatchFixture::timing();
+    if (kind == 1) {
+        timing.pageTimeoutMs = 500;
+        f.runner->setTiming(timing);
+    }
     f.answerResultPages([&](const QString&) {
         FixtureAnswer a;
         a.hang = kind == 1;
@@ -427,7 +439,7 @@ void tst_WatchRunner::backOffAfterErrors()
     QVERIFY2(f.watch->groupWatch(QStringLiteral("Cameras")).state == shown, qPrintable(shown));
     // Waits of 150 ms, then 300 and 400 (the interval caps them), give or take a coarse timer; a
     // page that hangs adds its timeout (less a coarse timer's slack) to each.
-    const qint64 extra = kind == 1 ? 1300 : 0; // the timeout is a coarse timer
+    const qint64 extra = kind == 1 ? timing.pageTimeoutMs * 9 / 10 : 0; // a coarse timer
     const qint64 waits[]
         = { times.at(1) - times.at(0), times.at(2) - times.at(1), times.at(3) - times.at(2) };
     const QString figures = QStringLiteral("%1 %2 %3").arg(waits[0]).arg(waits[1]).arg(waits[2]);
@@ -455,11 +467,8 @@ void tst_WatchRunner::backOffHoldsOnlyItsGroup()
     // Lenses every 10 (400 ms).
     QVERIFY(f.watch->setWatching(QStringLiteral("Cameras"), true, 100));
     QVERIFY(f.watch->setWatching(QStringLiteral("Lenses"), true, 10));
-    WatchTiming timing;
+    WatchTiming timing = WatchFixture::timing();
     timing.pageGapMs = 60;
-    timing.pageTimeoutMs = 1500;
-    timing.checkMs = 10;
-    timing.minuteMs = 40;
     timing.firstRetryMs = 3000;
     f.runner->setTiming(timing);
 
