@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     o.word_option = WordOption::AnyWords;
     o.text_exc = QStringLiteral("broken parts");
     o.title_desc = true;
-    o.sort_property = 3;
+    o.sort_property = SortOrder::HighestPriceFirst;
     o.price_min = QStringLiteral("10");
     o.price_max = QStringLiteral("250.00");
     o.web_site = QStringLiteral("ebay");

@@ -223,8 +223,8 @@ QString Mod_bwn1_Search_ebay::Func_GetEbaySearchURL(
         add(url, site, Piece::PriceMax, v);
     if (o.title_desc)
         add(url, site, Piece::TitleDesc, v);
-    if (o.sort_property >= 0 && o.sort_property <= 3)
-        add(url, site, Piece(int(Piece::Sort0) + o.sort_property), v);
+    if (o.sort_property)
+        add(url, site, Piece(int(Piece::Sort0) + static_cast<int>(*o.sort_property)), v);
     if (!o.region.isEmpty() && o.region != QLatin1String("All eBay Regions")) {
         v[size_t(AddressField::Region)] = Func_GetRegionCode(site, o.region);
         add(url, site, Piece::Region, v);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // How the words of a search text are matched. The values are the option's number, which both
 // the store's column and the site's search_option use.
 enum class WordOption { AllWords = 1, AnyWords = 2, ExactPhrase = 3 };
@@ -10,6 +12,17 @@ enum class WordOption { AllWords = 1, AnyWords = 2, ExactPhrase = 3 };
 inline int wordOptionNumber(WordOption option)
 {
     return static_cast<int>(option);
+}
+
+// The choices of the "Sort by:" list, in its order.
+enum class SortOrder { EndingFirst, NewItemsFirst, LowestPriceFirst, HighestPriceFirst };
+
+// The choice at a row of the "Sort by:" list; nothing for no row (-1) or a row past the list.
+inline std::optional<SortOrder> sortOrderAt(int row)
+{
+    if (row < 0 || row > static_cast<int>(SortOrder::HighestPriceFirst))
+        return std::nullopt;
+    return static_cast<SortOrder>(row);
 }
 
 // The options of one search. The store keeps thirteen of the fields as columns of search_Phrase
@@ -22,7 +35,7 @@ struct SearchOptions {
     WordOption word_option = WordOption::AllWords;
     QString text_exc;
     bool title_desc = false;
-    qint16 sort_property = 0;
+    std::optional<SortOrder> sort_property = SortOrder::EndingFirst;
     QString price_min;
     QString price_max;
     bool search_completed = false;

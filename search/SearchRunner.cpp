@@ -81,7 +81,7 @@ void SearchRunner::Sub_StartSearch(Mode mode)
         options.category_name = m_ui.cboSearchCat->currentText();
         options.search_completed = m_ui.CheckSearchCompleted[1]->isChecked();
         options.records_per_page = m_ui.cboRecordsPerPage[1]->currentText();
-        options.sort_property = static_cast<qint16>(m_ui.cboSortProperty[1]->currentIndex());
+        options.sort_property = sortOrderAt(m_ui.cboSortProperty[1]->currentIndex());
         Sub_RunMultipleSearch(options);
     }
 }
@@ -94,7 +94,7 @@ void SearchRunner::GUI_readSearchSettings()
     o.category = singleSearchCategory();
     o.search_completed = m_ui.CheckSearchCompleted[0]->isChecked();
     o.records_per_page = m_ui.cboRecordsPerPage[0]->currentText();
-    o.sort_property = static_cast<qint16>(m_ui.cboSortProperty[0]->currentIndex());
+    o.sort_property = sortOrderAt(m_ui.cboSortProperty[0]->currentIndex());
 }
 
 void SearchRunner::takeEditedSingleSearch(const SearchOptions& edited)

@@ -271,7 +271,7 @@ void WatchRunner::requestNext()
         // The newest listings first, with the site's default page size.
         SearchOptions options;
         options.category_name = m_run->group;
-        options.sort_property = 1;
+        options.sort_property = SortOrder::NewItemsFirst;
         options.takeStoredFields(*stored);
         const QString address
             = Mod_bwn1_Search_ebay::Func_GetSearchURL(m_site, m_countryCode, options);

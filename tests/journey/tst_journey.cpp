@@ -211,7 +211,7 @@ QList<SearchOptions> tst_Journey::expectedSearches(const MainControls* w)
         o.category_name = group;
         o.search_completed = w->CheckSearchCompleted[1]->isChecked();
         o.records_per_page = w->cboRecordsPerPage[1]->currentText();
-        o.sort_property = static_cast<qint16>(w->cboSortProperty[1]->currentIndex());
+        o.sort_property = sortOrderAt(w->cboSortProperty[1]->currentIndex());
         if (const std::optional<SearchOptions> stored = db.DB_GetSearchPhrase(row.phraseId))
             o.takeStoredFields(*stored);
         searches << o;

@@ -19,7 +19,7 @@ SearchOptions words(const QString& text, WordOption option = All)
     SearchOptions o;
     o.phrase_1 = text;
     o.word_option = option;
-    o.sort_property = -1;
+    o.sort_property = std::nullopt;
     return o;
 }
 
@@ -28,7 +28,7 @@ SearchOptions everyOption()
     SearchOptions o = words("red & blue", Any);
     o.text_exc = "green tea";
     o.title_desc = true;
-    o.sort_property = 3;
+    o.sort_property = SortOrder::HighestPriceFirst;
     o.price_min = "5";
     o.price_max = "10.50";
     o.web_site = "ebay";
@@ -141,7 +141,7 @@ void tst_SearchUrl::ebayAddress_data()
 
     for (int sort = -1; sort <= 4; ++sort) {
         SearchOptions s = words("x");
-        s.sort_property = qint16(sort);
+        s.sort_property = sortOrderAt(sort);
         const QString key = sort >= 0 && sort <= 3 ? "&S" + QString::number(sort) : QString();
         QTest::addRow("sort %d", sort) << s << search + "x&search_option=1&RPP=50" + key;
     }

@@ -292,7 +292,7 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
         SearchOptions o = phrases.at(k);
         o.search_completed = true;
         o.records_per_page = QStringLiteral("25");
-        o.sort_property = 1;
+        o.sort_property = SortOrder::NewItemsFirst;
         const QString address
             = Mod_bwn1_Search_ebay::Func_GetSearchURL(m_w.site(), QStringLiteral("US"), o);
         QVERIFY2(address.startsWith(QStringLiteral("http://search-completed.ebay-us.localhost:")

@@ -864,7 +864,7 @@ void tst_Mod_bwn1_Database::phraseRoundTrip()
     in.region = other + QStringLiteral("r");
     in.country = other + QStringLiteral("c");
     // Never stored.
-    in.sort_property = 2;
+    in.sort_property = SortOrder::LowestPriceFirst;
     in.search_completed = true;
     in.records_per_page = QStringLiteral("50");
 
@@ -889,7 +889,7 @@ void tst_Mod_bwn1_Database::phraseRoundTrip()
     QCOMPARE(out->region, in.region);
     QCOMPARE(out->country, in.country);
     // The store holds no sort, completed choice or record count.
-    QCOMPARE(out->sort_property, qint16(0));
+    QVERIFY(out->sort_property == SortOrder::EndingFirst);
     QCOMPARE(out->search_completed, false);
     QVERIFY(out->records_per_page.isEmpty());
 
@@ -909,7 +909,7 @@ void tst_Mod_bwn1_Database::phraseRoundTrip()
     // A search takes the stored fields over its own; its group and unstored choices stay.
     SearchOptions search;
     search.category_name = QStringLiteral("Chosen group");
-    search.sort_property = 3;
+    search.sort_property = SortOrder::HighestPriceFirst;
     search.search_completed = true;
     search.records_per_page = QStringLiteral("25");
     search.region = QStringLiteral("old region");
@@ -920,7 +920,7 @@ void tst_Mod_bwn1_Database::phraseRoundTrip()
     QCOMPARE(search.paypal, in.paypal);
     QCOMPARE(search.region, in.region);
     QCOMPARE(search.category_name, QStringLiteral("Chosen group"));
-    QCOMPARE(search.sort_property, qint16(3));
+    QVERIFY(search.sort_property == SortOrder::HighestPriceFirst);
     QCOMPARE(search.search_completed, true);
     QCOMPARE(search.records_per_page, QStringLiteral("25"));
 
