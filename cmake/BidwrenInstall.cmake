@@ -76,7 +76,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BIDWREN_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dependencies found in the programs' links (see DebianShlibDepends.cmake).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianShlibDepends.cmake")
 # Plug-ins Qt loads at run time, which the libraries' links do not show: the SQLite driver of
 # the store and the image formats of the cursor file. Qt's own texts (the dialog buttons) in
 # the program's languages come from Debian's translations package.
