@@ -466,16 +466,6 @@ void ViewTrackTab::optWinFullBrowse_Click()
     m_sidePanel->hide();
 }
 
-QString ViewTrackTab::currentAuctionURL() const
-{
-    return m_auctionView->currentAuction();
-}
-
-bool ViewTrackTab::pendingImage() const
-{
-    return m_browseList->photoPending();
-}
-
 QList<WebBrowser*> ViewTrackTab::browsers() const
 {
     QList<WebBrowser*> all { m_ui.brwJustLooking, m_ui.brwTracking };

@@ -36,9 +36,6 @@ public:
     void optWinSideBrowse_Click();
     void optWinFullBrowse_Click();
 
-    // The auction view's current auction; whether the browse list waits for a photo.
-    QString currentAuctionURL() const;
-    bool pendingImage() const;
     QList<WebBrowser*> browsers() const;
     BrowseList& browseList() const { return *m_browseList; }
     AuctionView& auctionView() const { return *m_auctionView; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModalWatcher.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "shell/Translations.h"
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
 // Runs under the desktop language CTest gives it (LANG): German, Italian, or English for any
@@ -76,20 +76,15 @@ void tst_Language::windowsSpeakTheDesktopsLanguage()
     Dialogs::setInstance(&boxes);
     QString text;
     QStringList buttons;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
+    ModalWatcher answer([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
         text = box->text();
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();
         box->button(QMessageBox::No)->click();
     });
-    answer.start(20);
     program->cmdDataImport->click();
-    answer.stop();
     Dialogs::setInstance(&before);
     QCOMPARE(text, want.question);
     buttons.sort();

@@ -5,6 +5,7 @@
 #include "TestSite.h"
 #include "WebTestUtil.h"
 #include "browse/AuctionTracker.h"
+#include "browse/AuctionView.h"
 #include "browse/BrowseList.h"
 #include "browse/ViewTrackTab.h"
 #include "shell/WebAddress.h"
@@ -140,7 +141,7 @@ void tst_StoredAddresses::viewAuctionRefusesOtherAddresses()
     QCOMPARE(shown.title, QStringLiteral("Auction Not Opened"));
     QVERIFY2(shown.text.endsWith(address), qPrintable(shown.text));
     QCOMPARE(decided.size(), 0);
-    QVERIFY(f.tab->currentAuctionURL().isEmpty());
+    QVERIFY(f.tab->auctionView().currentAuction().isEmpty());
 }
 
 void tst_StoredAddresses::justLookingRefusesOtherAddresses_data()
@@ -171,7 +172,7 @@ void tst_StoredAddresses::justLookingRefusesOtherAddresses()
     QTRY_COMPARE(dialogs.messages().size(), 1);
     QVERIFY(dialogs.messages().first().text.endsWith(address));
     QCOMPARE(decided.size(), 0);
-    QVERIFY(tab.currentAuctionURL().isEmpty());
+    QVERIFY(tab.auctionView().currentAuction().isEmpty());
 }
 
 void tst_StoredAddresses::addressesWithSpacesOpen_data()
@@ -222,7 +223,7 @@ void tst_StoredAddresses::addressesWithSpacesOpen()
     QCOMPARE(decided.size(), 1);
     QCOMPARE(decided.first().at(2).value<NavigationDecision>(), NavigationDecision::Accept);
     QVERIFY(QUrl(decided.first().at(0).toString()).matches(QUrl(address), QUrl::None));
-    QVERIFY(!f.tab->currentAuctionURL().isEmpty());
+    QVERIFY(!f.tab->auctionView().currentAuction().isEmpty());
     QTest::qWait(50);
     QVERIFY2(f.dialogs.messages().isEmpty(),
         qPrintable(f.dialogs.messages().isEmpty() ? QString() : f.dialogs.messages().first().text));

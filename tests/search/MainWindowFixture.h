@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ModalWatcher.h"
 #include "TestProgram.h"
 
 #include <QApplication>
@@ -22,24 +23,4 @@ public:
 
 private:
     TestProgram m_program;
-};
-
-// Runs `action` on the next modal window as soon as it shows, while its exec() runs; a window the
-// action leaves open is rejected. Counts the windows it has seen.
-class ModalWatcher : public QObject {
-public:
-    using Action = std::function<void(QWidget*)>;
-    explicit ModalWatcher(Action action = {});
-    // Keeps answering every modal window that shows, instead of only the next one.
-    void repeat() { m_repeat = true; }
-    int seen() const { return m_seen; }
-    QPointer<QWidget> last() const { return m_last; }
-
-private:
-    void check();
-    Action m_action;
-    QTimer m_timer;
-    bool m_repeat = false;
-    int m_seen = 0;
-    QPointer<QWidget> m_last;
 };

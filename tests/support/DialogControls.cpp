@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogControls.h"
 
+#include "ModalWatcher.h"
+#include "NamedControl.h"
+
 #include "shell/NavigationToolbar.h"
 #include "shell/WebBrowser.h"
 
@@ -13,20 +16,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
-
-// A control the dialog must have: a missing name is reported at once.
-template <typename T> T* find(QWidget* dialog, const char* name)
-{
-    T* child = dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!child)
-        qWarning("No control named %s", name);
-    return child;
-}
-
-}
-
-#define BIDWREN_FIND(type, name) name = find<type>(dialog, #name)
+#define BIDWREN_FIND(type, name) name = namedControl<type>(dialog, QStringLiteral(#name))
 
 SearchEditorControls::SearchEditorControls(QDialog* dialog)
     : editor(dialog)
@@ -69,8 +59,8 @@ CategoryLookupControls::CategoryLookupControls(QDialog* dialog)
 {
     BIDWREN_FIND(QLabel, lblMajor);
     BIDWREN_FIND(QLabel, lblSub);
-    brwCatLookup[0] = find<WebBrowser>(dialog, "brwCatLookup0");
-    brwCatLookup[1] = find<WebBrowser>(dialog, "brwCatLookup1");
+    brwCatLookup[0] = namedControl<WebBrowser>(dialog, QStringLiteral("brwCatLookup0"));
+    brwCatLookup[1] = namedControl<WebBrowser>(dialog, QStringLiteral("brwCatLookup1"));
     BIDWREN_FIND(NavigationToolbar, tbrTabBrwNav);
     BIDWREN_FIND(QLineEdit, txtCatName);
     BIDWREN_FIND(QLineEdit, txtCatNumber);
@@ -150,20 +140,9 @@ SearchOptions SearchEditorControls::shown() const
 void whileShown(
     QDialog* dialog, const std::function<void()>& use, const std::function<void()>& steps)
 {
-    QTimer poll;
-    poll.setInterval(0);
-    bool ran = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (ran || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
-            return;
-        ran = true;
-        poll.stop();
-        steps();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
+    ModalWatcher watcher([&](QWidget*) { steps(); });
+    watcher.waitFor(dialog);
     use();
-    if (!ran)
+    if (watcher.seen() == 0)
         qWarning("The dialog %s never showed", qPrintable(dialog->objectName()));
 }

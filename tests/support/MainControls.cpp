@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainControls.h"
 
+#include "NamedControl.h"
+
 #include "app/frm_bwn2_NewMain.h"
 #include "browse/AuctionTracker.h"
 #include "browse/AuctionView.h"
@@ -28,94 +30,87 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-
-// A control the window must have: a missing name fails the test at once.
-template <typename T> T* find(QWidget* window, const QString& name)
-{
-    T* child = window->findChild<T*>(name);
-    if (!child)
-        qWarning("No control named %s", qPrintable(name));
-    return child;
-}
-
-}
-
 MainControls::MainControls(frm_bwn2_NewMain* w)
     : window(w)
 {
     if (!window)
         return;
-    Frame6 = find<QFrame>(window, QStringLiteral("Frame6"));
-    lblEmail = find<LinkLabel>(window, QStringLiteral("lblEmail"));
-    lblAbout = find<LinkLabel>(window, QStringLiteral("lblAbout"));
-    lblHelp = find<LinkLabel>(window, QStringLiteral("lblHelp"));
-    SSTabMain = find<QTabWidget>(window, QStringLiteral("SSTabMain"));
-    cboEbayCountry = find<QComboBox>(window, QStringLiteral("cboEbayCountry"));
-    SSTabSearch = find<QTabWidget>(window, QStringLiteral("SSTabSearch"));
-    cboSite = find<QComboBox>(window, QStringLiteral("cboSite"));
-    cboEbayCat = find<QComboBox>(window, QStringLiteral("cboEbayCat"));
-    lblCatLookup = find<LinkLabel>(window, QStringLiteral("lblCatLookup"));
-    cboKeywords = find<QComboBox>(window, QStringLiteral("cboKeywords"));
-    lblEditKeywords = find<LinkLabel>(window, QStringLiteral("lblEditKeywords"));
-    cmdQuickSearch = find<QPushButton>(window, QStringLiteral("cmdQuickSearch"));
-    cmdEditSrchOptsSingle = find<QPushButton>(window, QStringLiteral("cmdEditSrchOptsSingle"));
-    cmdSaveSingleSearch = find<QPushButton>(window, QStringLiteral("cmdSaveSingleSearch"));
+    Frame6 = namedControl<QFrame>(window, QStringLiteral("Frame6"));
+    lblEmail = namedControl<LinkLabel>(window, QStringLiteral("lblEmail"));
+    lblAbout = namedControl<LinkLabel>(window, QStringLiteral("lblAbout"));
+    lblHelp = namedControl<LinkLabel>(window, QStringLiteral("lblHelp"));
+    SSTabMain = namedControl<QTabWidget>(window, QStringLiteral("SSTabMain"));
+    cboEbayCountry = namedControl<QComboBox>(window, QStringLiteral("cboEbayCountry"));
+    SSTabSearch = namedControl<QTabWidget>(window, QStringLiteral("SSTabSearch"));
+    cboSite = namedControl<QComboBox>(window, QStringLiteral("cboSite"));
+    cboEbayCat = namedControl<QComboBox>(window, QStringLiteral("cboEbayCat"));
+    lblCatLookup = namedControl<LinkLabel>(window, QStringLiteral("lblCatLookup"));
+    cboKeywords = namedControl<QComboBox>(window, QStringLiteral("cboKeywords"));
+    lblEditKeywords = namedControl<LinkLabel>(window, QStringLiteral("lblEditKeywords"));
+    cmdQuickSearch = namedControl<QPushButton>(window, QStringLiteral("cmdQuickSearch"));
+    cmdEditSrchOptsSingle
+        = namedControl<QPushButton>(window, QStringLiteral("cmdEditSrchOptsSingle"));
+    cmdSaveSingleSearch = namedControl<QPushButton>(window, QStringLiteral("cmdSaveSingleSearch"));
     for (int i = 0; i < 2; ++i)
         cboRecordsPerPage[i]
-            = find<QComboBox>(window, QStringLiteral("cboRecordsPerPage%1").arg(i));
+            = namedControl<QComboBox>(window, QStringLiteral("cboRecordsPerPage%1").arg(i));
     for (int i = 0; i < 2; ++i)
-        cboSortProperty[i] = find<QComboBox>(window, QStringLiteral("cboSortProperty%1").arg(i));
+        cboSortProperty[i]
+            = namedControl<QComboBox>(window, QStringLiteral("cboSortProperty%1").arg(i));
     for (int i = 0; i < 2; ++i)
         CheckSearchCompleted[i]
-            = find<QCheckBox>(window, QStringLiteral("CheckSearchCompleted%1").arg(i));
-    cmdSearch = find<QPushButton>(window, QStringLiteral("cmdSearch"));
-    cboSearchCat = find<QComboBox>(window, QStringLiteral("cboSearchCat"));
-    cmdAddCategory = find<QPushButton>(window, QStringLiteral("cmdAddCategory"));
-    cmdEditCategory = find<QPushButton>(window, QStringLiteral("cmdEditCategory"));
-    cmdDeleteCategory = find<QPushButton>(window, QStringLiteral("cmdDeleteCategory"));
-    lstSearchPhrases = find<QListWidget>(window, QStringLiteral("lstSearchPhrases"));
-    Text1 = find<QPlainTextEdit>(window, QStringLiteral("Text1"));
-    cmdAddPhrase = find<QPushButton>(window, QStringLiteral("cmdAddPhrase"));
-    cmdEditPhrase = find<QPushButton>(window, QStringLiteral("cmdEditPhrase"));
-    cmdDeletePhrase = find<QPushButton>(window, QStringLiteral("cmdDeletePhrase"));
-    tbrTabSearch = find<NavigationToolbar>(window, QStringLiteral("tbrTabSearch"));
-    chkOpenAuctionInBrowser = find<QCheckBox>(window, QStringLiteral("chkOpenAuctionInBrowser"));
-    SSTab1 = find<QTabWidget>(window, QStringLiteral("SSTab1"));
+            = namedControl<QCheckBox>(window, QStringLiteral("CheckSearchCompleted%1").arg(i));
+    cmdSearch = namedControl<QPushButton>(window, QStringLiteral("cmdSearch"));
+    cboSearchCat = namedControl<QComboBox>(window, QStringLiteral("cboSearchCat"));
+    cmdAddCategory = namedControl<QPushButton>(window, QStringLiteral("cmdAddCategory"));
+    cmdEditCategory = namedControl<QPushButton>(window, QStringLiteral("cmdEditCategory"));
+    cmdDeleteCategory = namedControl<QPushButton>(window, QStringLiteral("cmdDeleteCategory"));
+    lstSearchPhrases = namedControl<QListWidget>(window, QStringLiteral("lstSearchPhrases"));
+    Text1 = namedControl<QPlainTextEdit>(window, QStringLiteral("Text1"));
+    cmdAddPhrase = namedControl<QPushButton>(window, QStringLiteral("cmdAddPhrase"));
+    cmdEditPhrase = namedControl<QPushButton>(window, QStringLiteral("cmdEditPhrase"));
+    cmdDeletePhrase = namedControl<QPushButton>(window, QStringLiteral("cmdDeletePhrase"));
+    tbrTabSearch = namedControl<NavigationToolbar>(window, QStringLiteral("tbrTabSearch"));
+    chkOpenAuctionInBrowser
+        = namedControl<QCheckBox>(window, QStringLiteral("chkOpenAuctionInBrowser"));
+    SSTab1 = namedControl<QTabWidget>(window, QStringLiteral("SSTab1"));
     for (int i = 0; i < 10; ++i)
-        brwResultBrowser[i] = find<WebBrowser>(window, QStringLiteral("brwResultBrowser%1").arg(i));
-    pageViewTrack = find<QWidget>(window, QStringLiteral("pageViewTrack"));
-    tbrTabBrowse = find<NavigationToolbar>(window, QStringLiteral("tbrTabBrowse"));
-    Label2 = find<QLabel>(window, QStringLiteral("Label2"));
-    lblAuctionTitle = find<QLabel>(window, QStringLiteral("lblAuctionTitle"));
-    cmdTrackAuction = find<QPushButton>(window, QStringLiteral("cmdTrackAuction"));
-    optWinSideBrowse = find<QToolButton>(window, QStringLiteral("optWinSideBrowse"));
-    optWinFullBrowse = find<QToolButton>(window, QStringLiteral("optWinFullBrowse"));
+        brwResultBrowser[i]
+            = namedControl<WebBrowser>(window, QStringLiteral("brwResultBrowser%1").arg(i));
+    pageViewTrack = namedControl<QWidget>(window, QStringLiteral("pageViewTrack"));
+    tbrTabBrowse = namedControl<NavigationToolbar>(window, QStringLiteral("tbrTabBrowse"));
+    Label2 = namedControl<QLabel>(window, QStringLiteral("Label2"));
+    lblAuctionTitle = namedControl<QLabel>(window, QStringLiteral("lblAuctionTitle"));
+    cmdTrackAuction = namedControl<QPushButton>(window, QStringLiteral("cmdTrackAuction"));
+    optWinSideBrowse = namedControl<QToolButton>(window, QStringLiteral("optWinSideBrowse"));
+    optWinFullBrowse = namedControl<QToolButton>(window, QStringLiteral("optWinFullBrowse"));
     for (int i = 0; i < 2; ++i)
-        chkViewOther[i] = find<QCheckBox>(window, QStringLiteral("chkViewOther%1").arg(i));
-    SSTab3 = find<QTabWidget>(window, QStringLiteral("SSTab3"));
-    brwJustLooking = find<WebBrowser>(window, QStringLiteral("brwJustLooking"));
-    pageTracking = find<QWidget>(window, QStringLiteral("pageTracking"));
-    flexGridAuctionTrack = find<QTableView>(window, QStringLiteral("flexGridAuctionTrack"));
-    frameTrackAuctions = find<QGroupBox>(window, QStringLiteral("frameTrackAuctions"));
-    cmdViewAuction = find<QToolButton>(window, QStringLiteral("cmdViewAuction"));
-    cmdAddAuction = find<QPushButton>(window, QStringLiteral("cmdAddAuction"));
-    cmdDeleteAuction = find<QPushButton>(window, QStringLiteral("cmdDeleteAuction"));
-    brwTracking = find<WebBrowser>(window, QStringLiteral("brwTracking"));
-    cmdDeleteTrkAuction = find<QPushButton>(window, QStringLiteral("cmdDeleteTrkAuction"));
-    SSTab2 = find<QTabWidget>(window, QStringLiteral("SSTab2"));
+        chkViewOther[i] = namedControl<QCheckBox>(window, QStringLiteral("chkViewOther%1").arg(i));
+    SSTab3 = namedControl<QTabWidget>(window, QStringLiteral("SSTab3"));
+    brwJustLooking = namedControl<WebBrowser>(window, QStringLiteral("brwJustLooking"));
+    pageTracking = namedControl<QWidget>(window, QStringLiteral("pageTracking"));
+    flexGridAuctionTrack = namedControl<QTableView>(window, QStringLiteral("flexGridAuctionTrack"));
+    frameTrackAuctions = namedControl<QGroupBox>(window, QStringLiteral("frameTrackAuctions"));
+    cmdViewAuction = namedControl<QToolButton>(window, QStringLiteral("cmdViewAuction"));
+    cmdAddAuction = namedControl<QPushButton>(window, QStringLiteral("cmdAddAuction"));
+    cmdDeleteAuction = namedControl<QPushButton>(window, QStringLiteral("cmdDeleteAuction"));
+    brwTracking = namedControl<WebBrowser>(window, QStringLiteral("brwTracking"));
+    cmdDeleteTrkAuction = namedControl<QPushButton>(window, QStringLiteral("cmdDeleteTrkAuction"));
+    SSTab2 = namedControl<QTabWidget>(window, QStringLiteral("SSTab2"));
     for (int i = 0; i < 6; ++i)
-        Label9[i] = find<LinkLabel>(window, QStringLiteral("Label9_%1").arg(i));
+        Label9[i] = namedControl<LinkLabel>(window, QStringLiteral("Label9_%1").arg(i));
     for (int i = 0; i < 3; ++i)
-        brwAuctionItem[i] = find<WebBrowser>(window, QStringLiteral("brwAuctionItem%1").arg(i));
-    pageTools = find<QWidget>(window, QStringLiteral("pageTools"));
+        brwAuctionItem[i]
+            = namedControl<WebBrowser>(window, QStringLiteral("brwAuctionItem%1").arg(i));
+    pageTools = namedControl<QWidget>(window, QStringLiteral("pageTools"));
     for (int i = 0; i < 5; ++i)
-        lblAucShortcuts[i] = find<LinkLabel>(window, QStringLiteral("lblAucShortcuts_%1").arg(i));
-    txtUserNameCheck = find<QLineEdit>(window, QStringLiteral("txtUserNameCheck"));
-    Command16 = find<QPushButton>(window, QStringLiteral("Command16"));
-    cmdDataImport = find<QPushButton>(window, QStringLiteral("cmdDataImport"));
-    cmdDataExport = find<QPushButton>(window, QStringLiteral("cmdDataExport"));
-    brwTools = find<WebBrowser>(window, QStringLiteral("brwTools"));
+        lblAucShortcuts[i]
+            = namedControl<LinkLabel>(window, QStringLiteral("lblAucShortcuts_%1").arg(i));
+    txtUserNameCheck = namedControl<QLineEdit>(window, QStringLiteral("txtUserNameCheck"));
+    Command16 = namedControl<QPushButton>(window, QStringLiteral("Command16"));
+    cmdDataImport = namedControl<QPushButton>(window, QStringLiteral("cmdDataImport"));
+    cmdDataExport = namedControl<QPushButton>(window, QStringLiteral("cmdDataExport"));
+    brwTools = namedControl<WebBrowser>(window, QStringLiteral("brwTools"));
 }
 
 SearchTab* MainControls::searchTab() const
@@ -170,11 +165,11 @@ void MainControls::showMainTab(int tab) const
 
 QString MainControls::currentAuctionURL() const
 {
-    return viewTrackTab()->currentAuctionURL();
+    return auctionView()->currentAuction();
 }
 bool MainControls::pendingImage() const
 {
-    return viewTrackTab()->pendingImage();
+    return browseList()->photoPending();
 }
 const SearchOptions& MainControls::singleSearchOptions() const
 {

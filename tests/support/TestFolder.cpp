@@ -76,14 +76,3 @@ void TestFolder::writeFile(const QString& name, const QByteArray& content) const
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(content);
 }
-
-bool TestFolder::addPrograms() const
-{
-    for (const char* name : { "Bidwren", "bwn_search_copier", "BWN_DB_export" }) {
-        const QString target = file(QLatin1String(name));
-        QFile::remove(target);
-        if (!QFile::copy(stageDir() + QLatin1Char('/') + QLatin1String(name), target))
-            return false;
-    }
-    return true;
-}

@@ -22,8 +22,6 @@ public:
     // Leaves the folder in place when the test ends, for a program that runs on after it (in a
     // temporary folder of the caller's: TMPDIR).
     void keep() { m_dir.setAutoRemove(false); }
-    // Copies the staged programs in too, for tests that start them.
-    bool addPrograms() const;
 
     static QString templateDir() { return QStringLiteral(BIDWREN_TEMPLATE_DIR); }
     static QString stageDir() { return QStringLiteral(BIDWREN_STAGE_DIR); }
