@@ -12,12 +12,14 @@ missing=77
 [ "$seconds" = 0 ] && missing=0
 
 command -v clang++ >/dev/null || { echo "clang++ not found: fuzzers skipped"; exit "$missing"; }
-echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
-  > "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp"
-clang++ -fsanitize=fuzzer "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp" -o "${TMPDIR:-/tmp}/bidwren_fuzz_probe" \
-  2>/dev/null || { echo "libFuzzer runtime not found: fuzzers skipped"; exit "$missing"; }
 
+# The fuzzer runtime is probed once, when the folder is made: the program's build runs this
+# script on every build.
 if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+    > "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp"
+  clang++ -fsanitize=fuzzer "${TMPDIR:-/tmp}/bidwren_fuzz_probe.cpp" -o "${TMPDIR:-/tmp}/bidwren_fuzz_probe" \
+    2>/dev/null || { echo "libFuzzer runtime not found: fuzzers skipped"; exit "$missing"; }
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   CXX=clang++ cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug

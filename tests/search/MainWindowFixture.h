@@ -5,12 +5,8 @@
 #include "TestProgram.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
-#include <functional>
 #include <memory>
 
 // Starts the real program (start-up order, search editor, main window) over the current test
