@@ -32,6 +32,12 @@ namespace {
 using Twips::px;
 using Twips::py;
 
+// The search tab set as it was designed.
+QSize designSize()
+{
+    return QSize(px(10800), py(5700));
+}
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -80,8 +86,9 @@ SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordLi
     m_ui.SSTabSearch->setObjectName(QStringLiteral("SSTabSearch"));
     m_ui.SSTabSearch->addTab(buildSingleSearchTab(), tr("Single Search"));
     m_ui.SSTabSearch->addTab(buildMultipleSearchTab(), tr("Mulitiple Search"));
-    // The search tab set keeps its design size at every window size.
-    m_ui.SSTabSearch->setFixedSize(px(10800), py(5700));
+    // The search tab set keeps its design size at every window size, larger only where the
+    // texts of the user's language need more room.
+    m_ui.SSTabSearch->setFixedSize(designSize().expandedTo(m_ui.SSTabSearch->minimumSizeHint()));
 
     auto* top = new QGridLayout(this);
     top->setContentsMargins(px(150), py(60), px(150), py(60));
@@ -115,6 +122,9 @@ QGroupBox* SearchTab::buildGlobalOptions(int index, QWidget* parent)
         QStringLiteral("100"), QStringLiteral("200") });
     sort = new QComboBox(frame);
     sort->setObjectName(QStringLiteral("cboSortProperty%1").arg(index));
+    // Never narrower than its longest entry in the user's language.
+    sort->addItems(sortOrders());
+    sort->setMinimumWidth(sort->sizeHint().width());
     completed = new QCheckBox(tr("Completed Auctions"), frame);
     completed->setObjectName(QStringLiteral("CheckSearchCompleted%1").arg(index));
     auto* grid = new QGridLayout(frame);
@@ -367,13 +377,18 @@ void SearchTab::Sub_LoadSearchGroups()
     m_groups->Sub_LoadSearchGroups();
 }
 
+QStringList SearchTab::sortOrders()
+{
+    return { tr("items ending first"), tr("new items first"), tr("lowest prices first"),
+        tr("highest prices first") };
+}
+
 void SearchTab::fillLists()
 {
-    const QStringList sortOrders { tr("items ending first"), tr("new items first"),
-        tr("lowest prices first"), tr("highest prices first") };
+    const QStringList orders = sortOrders();
     for (QComboBox* sort : m_ui.cboSortProperty) {
         sort->clear();
-        sort->addItems(sortOrders);
+        sort->addItems(orders);
         sort->setCurrentIndex(0);
     }
     if (m_ui.cboSearchCat->count() > 0)
