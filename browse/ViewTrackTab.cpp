@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -65,7 +66,6 @@ ViewTrackTab::ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWi
     // Both grow with the window; the user moves the line between them.
     m_splitter->setStretchFactor(0, sidePanelParts);
     m_splitter->setStretchFactor(1, auctionViewParts);
-    m_sidePanel->setMinimumWidth(px(sidePanelMinimumTwips));
     m_splitter->installEventFilter(this);
 
     auto* box = new QVBoxLayout(this);
@@ -167,6 +167,8 @@ QWidget* ViewTrackTab::buildSidePanel()
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_ui.Label2);
     box->addWidget(m_ui.SSTab3, 1);
+    // The design's least width; wider where the buttons' texts need more room.
+    box->addItem(new QSpacerItem(px(sidePanelMinimumTwips), 0, QSizePolicy::Fixed));
     return m_sidePanel;
 }
 
@@ -311,6 +313,9 @@ QWidget* ViewTrackTab::buildAuctionView()
         m_ui.SSTab2->addTab(tab, captions.at(i));
         showBusyWhileLoading(m_ui.SSTab2, i, m_ui.brwAuctionItem[i]);
     }
+    // The three tabs show side by side and the jump links in full, however long their texts.
+    m_ui.SSTab2->setMinimumWidth(
+        qMax(m_ui.SSTab2->tabBar()->sizeHint().width(), m_ui.SSTab2->minimumSizeHint().width()));
     auto* box = new QVBoxLayout(view);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_ui.lblAuctionTitle);
