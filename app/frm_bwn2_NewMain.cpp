@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -248,6 +249,16 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
         link->setCursor(pictures.hand);
 
     m_viewTrackTab->setViewSellers(viewSellersOtherItems, viewSellersFeedback);
+    // The layouts of tabs not shown yet still hold the sizes their controls had while they were
+    // built: laid out anew, innermost first, they tell the room their texts need now.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
+        if (QLayout* layout = (*control)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        (*control)->updateGeometry();
+    }
 
     m_searchTab->fillSiteAndKeywords();
     m_searchTab->refreshWatching();
@@ -267,10 +278,20 @@ void frm_bwn2_NewMain::setNormalGeometry(const QByteArray& savedGeometry)
     const QRect area = screen->availableGeometry();
     // Three quarters of the free area, not less than the minimum, in its middle; the frame
     // that the window manager adds still fits around it.
-    const QSize size(qMax(px(minWidthTwips), area.width() * 3 / 4),
-        qMax(py(minHeightTwips), area.height() * 3 / 4));
+    const QSize size = leastOuterSize(QSize(0, 0))
+                           .expandedTo(QSize(area.width() * 3 / 4, area.height() * 3 / 4));
     resize(size.boundedTo(area.size()));
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool frm_bwn2_NewMain::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    // A tab shown for the first time lays its texts out and may need more room than the window
+    // has at its least size.
+    if (event->type() == QEvent::LayoutRequest)
+        Form_Resize();
+    return done;
 }
 
 void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
@@ -308,14 +329,20 @@ void frm_bwn2_NewMain::Form_Resize()
     // Outer size: the frame the window manager adds counts.
     const QSize outer = frameGeometry().size();
     const QSize frame = outer - size();
-    const int minW = px(minWidthTwips);
-    const int minH = py(minHeightTwips);
+    const QSize least = leastOuterSize(frame);
+    const int minW = least.width();
+    const int minH = least.height();
     if (outer.width() < minW || outer.height() < minH) {
         m_inResize = true;
         resize(
             qMax(outer.width(), minW) - frame.width(), qMax(outer.height(), minH) - frame.height());
         m_inResize = false;
     }
+}
+
+QSize frm_bwn2_NewMain::leastOuterSize(const QSize& frame) const
+{
+    return QSize(px(minWidthTwips), py(minHeightTwips)).expandedTo(minimumSizeHint() + frame);
 }
 
 void frm_bwn2_NewMain::showMainTab(MainTab tab)

@@ -42,9 +42,8 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
     setObjectName(QStringLiteral("pageBrowse"));
     m_toolbar = new NavigationToolbar(this);
     m_toolbar->setObjectName(QStringLiteral("tbrTabSearch"));
-    m_toolbar->setAccessibleName(QStringLiteral("Result page navigation"));
-    m_openInSystemBrowser
-        = new QCheckBox(QStringLiteral("Open Auctions in Default Windows Browser"), this);
+    m_toolbar->setAccessibleName(tr("Result page navigation"));
+    m_openInSystemBrowser = new QCheckBox(tr("Open Auctions in Default Windows Browser"), this);
     m_openInSystemBrowser->setObjectName(QStringLiteral("chkOpenAuctionInBrowser"));
     auto* row = new QHBoxLayout;
     row->addWidget(m_toolbar);
@@ -60,11 +59,11 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
         WebBrowser* browser = new WebBrowser(tab);
         m_browsers[i] = browser;
         browser->setObjectName(QStringLiteral("brwResultBrowser%1").arg(i));
-        browser->setAccessibleName(QStringLiteral("Search results %1").arg(i + 1));
+        browser->setAccessibleName(tr("Search results %1").arg(i + 1));
         auto* fill = new QVBoxLayout(tab);
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
-        m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
+        m_tabs->addTab(tab, tr("Tab %1").arg(i + 1));
         showBusyWhileLoading(m_tabs, i, browser);
         browser->setNavigationPolicy([this, i](const QString& address, bool) {
             return brwResultBrowser_BeforeNavigate2(i, address);
