@@ -13,6 +13,7 @@
 #include "shell/SupportPictures.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
+#include "shell/WebPageWindow.h"
 #include "tools/ToolsTab.h"
 #include "watch/NewItemsList.h"
 #include "watch/ResultPageLinks.h"
@@ -93,6 +94,8 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setUpWatching(site, store);
 
     setMinimumSize(px(minWidthTwips) / 2, py(minHeightTwips) / 2);
+    // Not destroyed and made anew when the first page shows (a second with software OpenGL).
+    prepareWindowForWebPages(this);
 }
 
 void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store)
@@ -284,9 +287,8 @@ void frm_bwn2_NewMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The window is made anew once its web pages draw, and the window manager may map that
-    // window without the maximized state it was shown with: the first answer that is not
-    // "maximized" is taken for that, and the window asks once more.
+    // The window manager may answer the first request to maximize with another state: the
+    // first answer that is not "maximized" is taken for that, and the window asks once more.
     if (m_maximizeAsked && isVisible()) {
         m_maximizeAsked = false;
         if (!(windowState() & Qt::WindowMaximized))
