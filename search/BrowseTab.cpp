@@ -3,6 +3,7 @@
 
 #include "query/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/PageLayout.h"
 #include "shell/SupportPictures.h"
 #include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
@@ -61,7 +62,7 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
         m_browsers[i] = browser;
         browser->setObjectName(QStringLiteral("brwResultBrowser%1").arg(i));
         browser->setAccessibleName(QStringLiteral("Search results %1").arg(i + 1));
-        auto* fill = new QVBoxLayout(tab);
+        auto* fill = new PageLayout(tab);
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
         m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
