@@ -34,6 +34,20 @@
 using Twips::px;
 using Twips::py;
 
+namespace {
+
+// After a tab switch the tab set and the window around it answer each other's new layout one
+// turn of the event loop apart, and the tab set repaints the whole window with each answer (tens
+// of ms each with software OpenGL, and the result pages' requests wait behind them): the
+// layouts are done at once, and the window repaints once. Only layout requests are sent here.
+void settleLayouts()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}
+
 frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& store,
     KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
     : QMainWindow(parent)
@@ -66,7 +80,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setTabOrder(m_lblHelp, m_tabs);
 
     // The tabs meet here, and only here.
-    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] { showMainTab(TabBrowse); });
+    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] {
+        showMainTab(TabBrowse);
+        settleLayouts();
+    });
     connect(m_searchTab, &SearchTab::searchesReady, m_browseTab, &BrowseTab::showSearches);
     connect(m_browseTab, &BrowseTab::auctionClicked, this, [this] {
         showMainTab(TabViewTrack);
