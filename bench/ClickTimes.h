@@ -42,11 +42,17 @@ public:
         });
     }
 
-    void note(const char* what, int index) { m_notes.append({ what, index, now(), {} }); }
+    // Notes are taken from the request for a click until they are printed.
+    void note(const char* what, int index)
+    {
+        if (m_noting)
+            m_notes.append({ what, index, now(), {} });
+    }
     // A note with its own time and a text that says more (an event's type and receiver).
     void note(const char* what, int index, double when, const QByteArray& detail)
     {
-        m_notes.append({ what, index, when, detail });
+        if (m_noting)
+            m_notes.append({ what, index, when, detail });
     }
 
     // Notes each time the event loop did not turn for longer than the given ms ("stall", its
@@ -59,7 +65,7 @@ public:
         connect(&m_beat, &QTimer::timeout, this, [this, longerThanMs] {
             const double t = now();
             const int gap = int((t - m_lastBeat) * 1000);
-            if (gap > longerThanMs)
+            if (gap > longerThanMs && m_noting)
                 m_notes.append({ "stall", gap, t, {} });
             m_lastBeat = t;
         });
@@ -70,14 +76,16 @@ public:
     void askForClick()
     {
         m_notes.clear();
+        m_noting = true;
         const QPoint middle = m_button->mapToGlobal(m_button->rect().center());
         std::printf("BIDWREN_CLICK_AT %d %d\n", middle.x(), middle.y());
         std::fflush(stdout);
     }
 
     // Everything noted since the request for a click, then the end mark of the run.
-    void print() const
+    void print()
     {
+        m_noting = false;
         for (const Note& n : m_notes) {
             std::printf("BIDWREN_T %s %d %.6f%s%s\n", n.what, n.index, n.when,
                 n.detail.isEmpty() ? "" : " ", n.detail.constData());
@@ -105,6 +113,7 @@ private:
     };
     QWidget* m_button;
     QList<Note> m_notes;
+    bool m_noting = false;
     QTimer m_beat;
     double m_lastBeat = 0;
 };
@@ -151,6 +160,17 @@ public:
     }
 
 private:
+    // An unnamed receiver by its parent: "-(in QTabWidget SSTab1)".
+    static QByteArray unnamed(QObject* receiver)
+    {
+        const QObject* parent = receiver->parent();
+        if (!parent)
+            return "-";
+        return QByteArray("-(in ") + parent->metaObject()->className() + ' '
+            + (parent->objectName().isEmpty() ? QByteArray("-") : parent->objectName().toUtf8())
+            + ')';
+    }
+
     QByteArray describe(QObject* receiver, QEvent* event) const
     {
         const QEvent::Type type = event->type();
@@ -158,7 +178,7 @@ private:
         QByteArray text = QByteArray::number(m_depth) + ' '
             + (name ? QByteArray(name) : QByteArray::number(type)) + ' '
             + receiver->metaObject()->className() + ' '
-            + (receiver->objectName().isEmpty() ? QByteArray("-")
+            + (receiver->objectName().isEmpty() ? unnamed(receiver)
                                                 : receiver->objectName().toUtf8());
         if (type == QEvent::Resize) {
             const auto* r = static_cast<QResizeEvent*>(event);

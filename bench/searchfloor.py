@@ -251,8 +251,9 @@ def with_display():
                                                      "last load event") else ""
             print(f"  {key:26}{bare:8.3f}{ours:9.3f}{ratio}")
     memory = {name: statistics.median(s[1] for s in rows) for name, rows in samples.items()}
+    ratio = f"{memory['Bidwren'] / memory['bare']:7.2f}" if memory["bare"] else "    n/a"
     print(f"  {'memory MiB after the load':26}{memory['bare'] / 1024:8.0f}"
-          f"{memory['Bidwren'] / 1024:9.0f}{memory['Bidwren'] / memory['bare']:7.2f}")
+          f"{memory['Bidwren'] / 1024:9.0f}{ratio}")
     print("(targets: first request and last load event <= 1.1, memory <= 1.05)")
     if trace:
         print_time_lines(samples)
