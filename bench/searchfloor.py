@@ -20,9 +20,13 @@ event. Memory is read one second after the second search loaded.
 Usage: bench/searchfloor.py --xvfb [build dir] [runs]
 
 With --xvfb --trace, the programs also note every event on their window thread that took 8 ms or
-more (BIDWREN_BENCH_EVENTS, another threshold when set), every stall of their event loop as long
-(BIDWREN_BENCH_STALLS) and every new native window of theirs; the script prints the last run of
-each program as a time line from the click.
+more (BIDWREN_BENCH_EVENTS, another threshold when set; events inside events are indented by
+their depth), every stall of their event loop as long (BIDWREN_BENCH_STALLS), every new native
+window of their main window ("winid") and when each page reported its load started
+("started"); BIDWREN_BENCH_PAINTS=1 adds every paint, resize, show and hide of a widget,
+BIDWREN_BENCH_ALL=1 every event the event loop delivered. The script prints the last run of each
+program as a time line from the click. "UpdateRequest" on the main window is a repaint: under
+Xvfb each one puts the whole window together through software OpenGL.
 """
 import os, shutil, signal, statistics, subprocess, sys, tempfile, time
 
