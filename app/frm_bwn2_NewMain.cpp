@@ -13,6 +13,7 @@
 #include "shell/SupportPictures.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
+#include "shell/WebPageWindow.h"
 #include "tools/ToolsTab.h"
 #include "watch/NewItemsList.h"
 #include "watch/ResultPageLinks.h"
@@ -33,6 +34,20 @@
 
 using Twips::px;
 using Twips::py;
+
+namespace {
+
+// After a tab switch the tab set and the window around it answer each other's new layout one
+// turn of the event loop apart, and the tab set repaints the whole window with each answer (tens
+// of ms each with software OpenGL, and the result pages' requests wait behind them): the
+// layouts are done at once, and the window repaints once. Only layout requests are sent here.
+void settleLayouts()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}
 
 frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& store,
     KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
@@ -66,7 +81,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setTabOrder(m_lblHelp, m_tabs);
 
     // The tabs meet here, and only here.
-    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] { showMainTab(TabBrowse); });
+    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] {
+        showMainTab(TabBrowse);
+        settleLayouts();
+    });
     connect(m_searchTab, &SearchTab::searchesReady, m_browseTab, &BrowseTab::showSearches);
     connect(m_browseTab, &BrowseTab::auctionClicked, this, [this] {
         showMainTab(TabViewTrack);
@@ -94,6 +112,8 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setUpWatching(site, store);
 
     setMinimumSize(px(minWidthTwips) / 2, py(minHeightTwips) / 2);
+    // Not destroyed and made anew when the first page shows (a second with software OpenGL).
+    prepareWindowForWebPages(this);
 }
 
 void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store)
@@ -305,9 +325,8 @@ void frm_bwn2_NewMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The window is made anew once its web pages draw, and the window manager may map that
-    // window without the maximized state it was shown with: the first answer that is not
-    // "maximized" is taken for that, and the window asks once more.
+    // The window manager may answer the first request to maximize with another state: the
+    // first answer that is not "maximized" is taken for that, and the window asks once more.
     if (m_maximizeAsked && isVisible()) {
         m_maximizeAsked = false;
         if (!(windowState() & Qt::WindowMaximized))
