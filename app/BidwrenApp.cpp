@@ -44,9 +44,9 @@ frm_bwn2_NewMain* BidwrenApp::mainWindow() const
 bool BidwrenApp::Main()
 {
     if (!m_lock.tryLock()) {
-        Dialogs::message(QStringLiteral("Bidwren is already running.\r\n"
-                                        "Only one version of the program can run at a time."),
-            QStringLiteral("Program Already Running"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("Bidwren is already running.\r\n"
+                            "Only one version of the program can run at a time."),
+            tr("Program Already Running"), Dialogs::Icon::Warning);
         // So that a click on the menu entry never seems to do nothing.
         RunningCopyChannel::askToShow(m_lock.channelPath());
         return false;
@@ -120,9 +120,9 @@ namespace {
 
 void reportProfileProblem(const SiteConfigFiles::Failure& failure, const QString& outcome)
 {
-    Dialogs::message(QStringLiteral("The site addresses cannot be read from the file:\r\n")
-            + failure.file + QStringLiteral("\r\n\r\n") + failure.problem
-            + QStringLiteral("\r\n\r\n") + outcome,
+    Dialogs::message(
+        BidwrenApp::tr("The site addresses cannot be read from the file:\r\n%1\r\n\r\n%2\r\n\r\n%3")
+            .arg(failure.file, failure.problem, outcome),
         ProgramInfo::title(), Dialogs::Icon::Warning);
 }
 
@@ -142,8 +142,7 @@ bool BidwrenApp::loadSite()
     SiteConfigFiles::Failure otherFailure;
     if (SiteConfigFiles::load(other, m_site, &otherFailure)) {
         reportProfileProblem(failure,
-            QStringLiteral("Bidwren uses the site addresses \"%1\" instead.")
-                .arg(m_site.profile().name));
+            tr("Bidwren uses the site addresses \"%1\" instead.").arg(m_site.profile().name));
         return true;
     }
     // Without any addresses the program could only send the user nowhere.
@@ -161,8 +160,8 @@ bool BidwrenApp::chooseSiteProfile(const QString& profileId)
         m_settings->setSiteProfile(profileId);
         m_settings->sync();
     } else {
-        reportProfileProblem(failure,
-            QStringLiteral("Bidwren keeps the site addresses \"%1\".").arg(m_site.profile().name));
+        reportProfileProblem(
+            failure, tr("Bidwren keeps the site addresses \"%1\".").arg(m_site.profile().name));
     }
     if (m_mainWindow)
         m_mainWindow->siteConfigChanged();
@@ -196,15 +195,15 @@ QString BidwrenApp::requiredFileProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("File not found.");
+        return tr("File not found.");
     if (!info.isFile() || !info.isReadable())
-        return QStringLiteral("The file cannot be read.");
+        return tr("The file cannot be read.");
     return QString();
 }
 
 void BidwrenApp::reportStartupFailure(const QString& file, const QString& problem)
 {
-    Dialogs::message(QStringLiteral("Bidwren cannot start because of the file:\r\n") + file
-            + QStringLiteral("\r\n\r\n") + problem,
+    Dialogs::message(
+        tr("Bidwren cannot start because of the file:\r\n%1\r\n\r\n%2").arg(file, problem),
         ProgramInfo::title(), Dialogs::Icon::Critical);
 }

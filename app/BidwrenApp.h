@@ -4,6 +4,7 @@
 #include "query/SiteConfig.h"
 #include "shell/SupportPictures.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +21,8 @@ class frm_bwn2_NewMain;
 // The program: owns the store, the search editor and the main window for one run, runs the
 // start-up order and keeps the user's choices when the main window closes.
 class BidwrenApp {
+    Q_DECLARE_TR_FUNCTIONS(BidwrenApp)
+
 public:
     // The lock keeps a second copy of the program from running while this one lives; a second
     // start brings this copy's window forward.

@@ -13,6 +13,7 @@
 #include "shell/SupportPictures.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
+#include "shell/WebPageWindow.h"
 #include "tools/ToolsTab.h"
 #include "watch/NewItemsList.h"
 #include "watch/ResultPageLinks.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,6 +34,20 @@
 
 using Twips::px;
 using Twips::py;
+
+namespace {
+
+// After a tab switch the tab set and the window around it answer each other's new layout one
+// turn of the event loop apart, and the tab set repaints the whole window with each answer (tens
+// of ms each with software OpenGL, and the result pages' requests wait behind them): the
+// layouts are done at once, and the window repaints once. Only layout requests are sent here.
+void settleLayouts()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}
 
 frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& store,
     KeywordList& keywords, frm_bwn1_DBedit& searchEditor, QWidget* parent)
@@ -65,7 +81,10 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setTabOrder(m_lblHelp, m_tabs);
 
     // The tabs meet here, and only here.
-    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] { showMainTab(TabBrowse); });
+    connect(m_searchTab, &SearchTab::browseTabWanted, this, [this] {
+        showMainTab(TabBrowse);
+        settleLayouts();
+    });
     connect(m_searchTab, &SearchTab::searchesReady, m_browseTab, &BrowseTab::showSearches);
     connect(m_browseTab, &BrowseTab::auctionClicked, this, [this] {
         showMainTab(TabViewTrack);
@@ -93,6 +112,8 @@ frm_bwn2_NewMain::frm_bwn2_NewMain(const SiteConfig& site, Mod_bwn1_Database& st
     setUpWatching(site, store);
 
     setMinimumSize(px(minWidthTwips) / 2, py(minHeightTwips) / 2);
+    // Not destroyed and made anew when the first page shows (a second with software OpenGL).
+    prepareWindowForWebPages(this);
 }
 
 void frm_bwn2_NewMain::setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store)
@@ -248,6 +269,16 @@ void frm_bwn2_NewMain::Form_Load(const SupportPictures& pictures, const QString&
         link->setCursor(pictures.hand);
 
     m_viewTrackTab->setViewSellers(viewSellersOtherItems, viewSellersFeedback);
+    // The layouts of tabs not shown yet still hold the sizes their controls had while they were
+    // built: laid out anew, innermost first, they tell the room their texts need now.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
+        if (QLayout* layout = (*control)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        (*control)->updateGeometry();
+    }
 
     m_searchTab->fillSiteAndKeywords();
     m_searchTab->refreshWatching();
@@ -267,10 +298,20 @@ void frm_bwn2_NewMain::setNormalGeometry(const QByteArray& savedGeometry)
     const QRect area = screen->availableGeometry();
     // Three quarters of the free area, not less than the minimum, in its middle; the frame
     // that the window manager adds still fits around it.
-    const QSize size(qMax(px(minWidthTwips), area.width() * 3 / 4),
-        qMax(py(minHeightTwips), area.height() * 3 / 4));
+    const QSize size = leastOuterSize(QSize(0, 0))
+                           .expandedTo(QSize(area.width() * 3 / 4, area.height() * 3 / 4));
     resize(size.boundedTo(area.size()));
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool frm_bwn2_NewMain::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    // A tab shown for the first time lays its texts out and may need more room than the window
+    // has at its least size.
+    if (event->type() == QEvent::LayoutRequest)
+        Form_Resize();
+    return done;
 }
 
 void frm_bwn2_NewMain::resizeEvent(QResizeEvent* event)
@@ -284,9 +325,8 @@ void frm_bwn2_NewMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The window is made anew once its web pages draw, and the window manager may map that
-    // window without the maximized state it was shown with: the first answer that is not
-    // "maximized" is taken for that, and the window asks once more.
+    // The window manager may answer the first request to maximize with another state: the
+    // first answer that is not "maximized" is taken for that, and the window asks once more.
     if (m_maximizeAsked && isVisible()) {
         m_maximizeAsked = false;
         if (!(windowState() & Qt::WindowMaximized))
@@ -308,14 +348,20 @@ void frm_bwn2_NewMain::Form_Resize()
     // Outer size: the frame the window manager adds counts.
     const QSize outer = frameGeometry().size();
     const QSize frame = outer - size();
-    const int minW = px(minWidthTwips);
-    const int minH = py(minHeightTwips);
+    const QSize least = leastOuterSize(frame);
+    const int minW = least.width();
+    const int minH = least.height();
     if (outer.width() < minW || outer.height() < minH) {
         m_inResize = true;
         resize(
             qMax(outer.width(), minW) - frame.width(), qMax(outer.height(), minH) - frame.height());
         m_inResize = false;
     }
+}
+
+QSize frm_bwn2_NewMain::leastOuterSize(const QSize& frame) const
+{
+    return QSize(px(minWidthTwips), py(minHeightTwips)).expandedTo(minimumSizeHint() + frame);
 }
 
 void frm_bwn2_NewMain::showMainTab(MainTab tab)

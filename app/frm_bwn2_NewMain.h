@@ -81,6 +81,7 @@ signals:
     void handOverRequested(const QString& program);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +91,9 @@ private:
     void setNormalGeometry(const QByteArray& savedGeometry);
     void setUpWatching(const SiteConfig& site, Mod_bwn1_Database& store);
     void Form_Resize();
+    // The normal window's least outer size around a frame: the design's minimum, larger only
+    // where the tabs' texts in the user's language need more room.
+    QSize leastOuterSize(const QSize& frame) const;
     void Form_Unload();
 
     LinkLabel* m_lblEmail = nullptr;

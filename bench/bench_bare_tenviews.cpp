@@ -57,11 +57,14 @@ int loadOnClicks(QPushButton* button, const QList<QWebEngineView*>& views, const
     const FixtureSite& site, int runs)
 {
     ClickTimes times(button, site);
+    static_cast<TimedApplication*>(qApp)->noteEventsIn(&times);
     // For finding where the time goes: BIDWREN_BENCH_STALLS=<ms> notes longer stalls.
     if (const int ms = qEnvironmentVariableIntValue("BIDWREN_BENCH_STALLS"); ms > 0)
         times.watchStalls(ms);
     int loaded = 0;
     for (int k = 0; k < views.size(); ++k) {
+        QObject::connect(
+            views[k], &QWebEngineView::loadStarted, views[k], [&, k] { times.note("started", k); });
         QObject::connect(views[k], &QWebEngineView::loadFinished, views[k], [&, k] {
             times.note("loaded", k);
             ++loaded;
@@ -92,7 +95,7 @@ int loadOnClicks(QPushButton* button, const QList<QWebEngineView*>& views, const
 int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int clickRuns = 0;
     if (args.size() > 1 && args.first() == QLatin1String("--xclick")) {

@@ -93,6 +93,8 @@ public:
             m_connections << QObject::connect(b->page(), &QWebEnginePage::loadStarted, [this, k] {
                 if (!m_started[k]) {
                     m_started[k] = true;
+                    if (m_times)
+                        m_times->note("started", k);
                     mark(m_startedCount, m_run.started);
                 }
             });
@@ -231,7 +233,7 @@ void printRuns(const QList<Run>& runs)
 int main(int argc, char** argv)
 {
     WebEngineEnvironment::prepare();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const bool floor = argc > 1 && qstrcmp(argv[1], "--floor") == 0;
     const int clickRuns = floor && argc > 3 && qstrcmp(argv[2], "--xclick") == 0
         ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt())
@@ -256,6 +258,7 @@ int main(int argc, char** argv)
 
     if (clickRuns > 0) {
         ClickTimes times(w->cmdSearch, site);
+        app.noteEventsIn(&times);
         // For finding where the time goes: BIDWREN_BENCH_STALLS=<ms> notes longer stalls.
         if (const int ms = qEnvironmentVariableIntValue("BIDWREN_BENCH_STALLS"); ms > 0)
             times.watchStalls(ms);

@@ -18,6 +18,15 @@ at each event; times count from the moment this script clicks: the first request
 site, the tenth (last) result page asked for, the first and last load() call, the last load
 event. Memory is read one second after the second search loaded.
 Usage: bench/searchfloor.py --xvfb [build dir] [runs]
+
+With --xvfb --trace, the programs also note every event on their window thread that took 8 ms or
+more (BIDWREN_BENCH_EVENTS, another threshold when set; events inside events are indented by
+their depth), every stall of their event loop as long (BIDWREN_BENCH_STALLS), every new native
+window of their main window ("winid") and when each page reported its load started
+("started"); BIDWREN_BENCH_PAINTS=1 adds every paint, resize, show and hide of a widget,
+BIDWREN_BENCH_ALL=1 every event the event loop delivered. The script prints the last run of each
+program as a time line from the click. "UpdateRequest" on the main window is a repaint: under
+Xvfb each one puts the whole window together through software OpenGL.
 """
 import os, shutil, signal, statistics, subprocess, sys, tempfile, time
 
@@ -26,7 +35,8 @@ from proctree import descendants, pss_kib  # noqa: E402
 
 args = sys.argv[1:]
 xvfb = "--xvfb" in args
-args = [a for a in args if a != "--xvfb"]
+trace = "--trace" in args
+args = [a for a in args if a not in ("--xvfb", "--trace")]
 build = os.path.abspath(args[0] if len(args) > 0 else "build")
 runs = int(args[1]) if len(args) > 1 else 5
 CLICKS = 2  # first search, the same search again
@@ -126,6 +136,9 @@ def start_display(work):
         sys.exit("Xvfb did not start")
     env = private_env(work)
     env.update(DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+    if trace:
+        env.setdefault("BIDWREN_BENCH_EVENTS", "8")
+        env.setdefault("BIDWREN_BENCH_STALLS", env["BIDWREN_BENCH_EVENTS"])
     manager = subprocess.Popen(["icewm"], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     for _ in range(300):  # the manager announces itself on the root window once it owns it
@@ -156,7 +169,8 @@ def clicked_runs(cmd, env, log):
                 notes, clicked = [], time.monotonic()
                 subprocess.run(["xdotool", "click", "1"], env=env, check=True)
             elif parts[0] == "BIDWREN_T":
-                notes.append((parts[1], int(parts[2]), float(parts[3]) - clicked))
+                notes.append((parts[1], int(parts[2]), float(parts[3]) - clicked,
+                              " ".join(parts[4:])))
             elif parts[0] == "BIDWREN_RUN_DONE":
                 runs_seen.append(notes)
                 if len(runs_seen) == CLICKS:
@@ -167,13 +181,13 @@ def clicked_runs(cmd, env, log):
                 sys.exit(f"{cmd[0]} ended after {len(runs_seen)} clicked searches:\n"
                          + "".join(errors.readlines()[-20:]))
         _, memory = measure_and_end(proc)
-    return [figures(n) for n in runs_seen], memory
+    return [figures(n) for n in runs_seen], memory, runs_seen
 
 
 def figures(notes):
     """Seconds from the click: the figures of one clicked search."""
     def times(what):
-        return sorted(t for w, _, t in notes if w == what)
+        return sorted(t for w, _, t, _ in notes if w == what)
     requests, loads, loaded = times("request"), times("load"), times("loaded")
     press = times("press")
     return {
@@ -184,6 +198,17 @@ def figures(notes):
         "last page asked": requests[min(9, len(requests) - 1)],
         "last load event": loaded[-1],
     }
+
+
+def print_time_lines(samples):
+    """The last run of each program, note by note, in ms from the click."""
+    for name in ("bare", "Bidwren"):
+        for click, title in ((0, "first search"), (1, "same search again")):
+            print(f"time line, {name}, {title} (ms from the click; events: ms, depth, type, "
+                  "receiver):")
+            for what, index, t, detail in sorted(samples[name][-1][2][click],
+                                                 key=lambda n: n[2]):
+                print(f"  {t * 1000:8.1f}  {what:8} {index:5}  {detail}")
 
 
 def with_display():
@@ -230,9 +255,12 @@ def with_display():
                                                      "last load event") else ""
             print(f"  {key:26}{bare:8.3f}{ours:9.3f}{ratio}")
     memory = {name: statistics.median(s[1] for s in rows) for name, rows in samples.items()}
+    ratio = f"{memory['Bidwren'] / memory['bare']:7.2f}" if memory["bare"] else "    n/a"
     print(f"  {'memory MiB after the load':26}{memory['bare'] / 1024:8.0f}"
-          f"{memory['Bidwren'] / 1024:9.0f}{memory['Bidwren'] / memory['bare']:7.2f}")
+          f"{memory['Bidwren'] / 1024:9.0f}{ratio}")
     print("(targets: first request and last load event <= 1.1, memory <= 1.05)")
+    if trace:
+        print_time_lines(samples)
     print("all runs, first request / last load event ms, first search | again:")
     for name in ("bare", "Bidwren"):
         print(f"  {name:8}" + "  ".join(

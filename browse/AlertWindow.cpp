@@ -29,7 +29,7 @@ AlertWindow::AlertWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("alertWindow"));
-    setWindowTitle(ProgramInfo::title() + QStringLiteral(" - Auctions ending soon"));
+    setWindowTitle(tr("%1 - Auctions ending soon").arg(ProgramInfo::title()));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* box = new QVBoxLayout(this);
@@ -45,7 +45,7 @@ AlertWindow::AlertWindow(QWidget* parent)
     m_list->addStretch();
     m_scroll->setWidget(rows);
     box->addWidget(m_scroll, 1);
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdCloseAlerts"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     box->addWidget(m_close, 0, Qt::AlignRight);

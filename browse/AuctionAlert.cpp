@@ -16,7 +16,8 @@ struct Due {
 QString minutesLeft(qint64 msecs)
 {
     const qint64 minutes = (msecs + 59999) / 60000;
-    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    return minutes == 1 ? AuctionAlert::tr("1 minute")
+                        : AuctionAlert::tr("%1 minutes").arg(minutes);
 }
 
 }
@@ -59,9 +60,9 @@ void AuctionAlert::check(const TrackedAuctionModel& auctions)
     if (due.size() <= MaxSeparate) {
         for (const Due& d : std::as_const(due)) {
             AlertNote note;
-            note.summary = QStringLiteral("Auction ends in ") + minutesLeft(d.end - now);
-            note.body = auctions.auctionAt(d.row).title + QStringLiteral("\nEnds: ")
-                + auctions.endText(d.row);
+            note.summary = tr("Auction ends in %1").arg(minutesLeft(d.end - now));
+            note.body = auctions.auctionAt(d.row).title + QLatin1Char('\n')
+                + tr("Ends: %1").arg(auctions.endText(d.row));
             note.trackId = auctions.auctionAt(d.row).trackId;
             m_notifier->notify(note);
         }
@@ -70,14 +71,12 @@ void AuctionAlert::check(const TrackedAuctionModel& auctions)
     // One note for all; activating it opens the auction that ends first.
     constexpr int Listed = 5;
     AlertNote note;
-    note.summary = QStringLiteral("%1 tracked auctions end within %2")
-                       .arg(due.size())
-                       .arg(minutesLeft(window));
+    note.summary = tr("%1 tracked auctions end within %2").arg(due.size()).arg(minutesLeft(window));
     QStringList lines;
     for (int i = 0; i < due.size() && i < Listed; ++i)
         lines << auctions.auctionAt(due.at(i).row).title;
     if (due.size() > Listed)
-        lines << QStringLiteral("and %1 more").arg(due.size() - Listed);
+        lines << tr("and %1 more").arg(due.size() - Listed);
     note.body = lines.join(QLatin1Char('\n'));
     note.trackId = auctions.auctionAt(due.first().row).trackId;
     m_notifier->notify(note);

@@ -77,7 +77,7 @@ AuctionTracker::AuctionTracker(
     m_gridViewport->installEventFilter(this);
 
     // Delete on the table itself, not in the editor of an end; held down it removes one row.
-    auto* deleteKey = new QAction(QStringLiteral("Delete"), grid);
+    auto* deleteKey = new QAction(tr("Delete"), grid);
     deleteKey->setObjectName(QStringLiteral("actDeleteAuction"));
     deleteKey->setShortcut(QKeySequence::Delete);
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
@@ -97,14 +97,14 @@ AuctionTracker::~AuctionTracker() = default;
 
 QString AuctionTracker::emptyListAddress()
 {
-    return QStringLiteral(
-        "about:<font face=arial size=2 color=gray>No auctions being tracked.</font>");
+    return QStringLiteral("about:<font face=arial size=2 color=gray>%1</font>")
+        .arg(tr("No auctions being tracked.").toHtmlEscaped());
 }
 
 QString AuctionTracker::updatingAddress()
 {
-    return QStringLiteral(
-        "about:<font face=arial size=2 color=gray>Updating auction tracking list ...</font>");
+    return QStringLiteral("about:<font face=arial size=2 color=gray>%1</font>")
+        .arg(tr("Updating auction tracking list ...").toHtmlEscaped());
 }
 
 void AuctionTracker::setViewPicture(int number)
@@ -158,17 +158,16 @@ void AuctionTracker::cmdAddAuction_Click()
 {
     // The tab's page is hidden while another main tab is selected.
     if (m_ui.page->isHidden()) {
-        Dialogs::message(
-            QStringLiteral("Auctions can only be saved from the Auction Browser & Tracker tab"),
-            QStringLiteral("Auction Not Saved"), Dialogs::Icon::Information);
+        Dialogs::message(tr("Auctions can only be saved from the Auction Browser & Tracker tab"),
+            tr("Auction Not Saved"), Dialogs::Icon::Information);
         return;
     }
     const int tab = m_ui.SSTab2->currentIndex();
     WebBrowser* source = m_ui.brwAuctionItem[tab >= 0 && tab <= 2 ? tab : 0];
     const QString pageTitle = source->locationName();
     QString address = source->locationURL();
-    if (!Dialogs::askYesNo(QStringLiteral("Track this auction?\r\n") + pageTitle,
-            QStringLiteral("Track eBay Auction"), Dialogs::Icon::Question, Dialogs::Answer::No))
+    if (!Dialogs::askYesNo(tr("Track this auction?\r\n%1").arg(pageTitle), tr("Track eBay Auction"),
+            Dialogs::Icon::Question, Dialogs::Answer::No))
         return;
 
     m_ui.SSTab3->setCurrentIndex(1);
@@ -209,10 +208,10 @@ void AuctionTracker::setTypedEnd(qint32 trackId, const QString& text)
 {
     const QDateTime typed = AuctionTitleParser::readDateTime(text);
     if (!typed.isValid()) {
-        Dialogs::message(QStringLiteral("\"%1\" is not a date and time.\r\n\r\nType the end in "
-                                        "your computer's time, for example %2.")
+        Dialogs::message(tr("\"%1\" is not a date and time.\r\n\r\nType the end in your computer's "
+                            "time, for example %2.")
                              .arg(text, GeneralDate().text(QDateTime::currentDateTime())),
-            QStringLiteral("End Time Not Saved"), Dialogs::Icon::Warning);
+            tr("End Time Not Saved"), Dialogs::Icon::Warning);
         return;
     }
     // Typed in the computer's own time: its zone is the end's zone.
@@ -243,6 +242,9 @@ QString AuctionTracker::trackingPageText() const
     html += QStringView(u"<hr><table>");
     const GeneralDate dates;
     SiteTimeZones::LocalTimes local;
+    const QString ends = tr("Ends:");
+    const QString siteTime = tr("Site time:");
+    const QString found = tr("Found:");
     // The model holds the rows in store order, as the page lists them.
     const QVector<TrackedAuction>& rows = m_model->auctions();
     for (int i = 0; i < rows.size(); ++i) {
@@ -253,14 +255,19 @@ QString AuctionTracker::trackingPageText() const
         WrittenPage::appendText(html, a.url);
         html += QStringView(u"\">");
         WrittenPage::appendText(html, a.title);
-        html += QStringView(
-            u"</a><br><font face=arial size='2pt'><b>Ends: <span title=\"Site time: ");
+        html += QStringView(u"</a><br><font face=arial size='2pt'><b>");
+        WrittenPage::appendText(html, ends);
+        html += QStringView(u" <span title=\"");
+        WrittenPage::appendText(html, siteTime);
+        html += QLatin1Char(' ');
         WrittenPage::appendText(html, m_model->storeSiteEndText(i, dates));
         html += QStringView(u"\">");
         // A page that named no end waits for the one the user types into the table.
         const QString end = m_model->storeEndText(i, dates, local);
         WrittenPage::appendText(html, end.isEmpty() ? TrackedAuctionModel::enterEndText() : end);
-        html += QStringView(u"</span><br></b>Found: ");
+        html += QStringView(u"</span><br></b>");
+        WrittenPage::appendText(html, found);
+        html += QLatin1Char(' ');
         WrittenPage::appendText(html, dates.text(a.tracked));
         html += QStringView(u"<br></td></tr>");
     }
@@ -273,8 +280,8 @@ void AuctionTracker::GUI_updateTrackingList()
     if (!m_toldUpgradeProblem && !m_store.keepsEndOffsets()
         && !m_store.upgradeProblem().isEmpty()) {
         m_toldUpgradeProblem = true;
-        Dialogs::message(m_store.upgradeProblem()
-                + QStringLiteral("\r\n\r\nEnd times are shown in the auction site's own time."),
+        Dialogs::message(m_store.upgradeProblem() + QStringLiteral("\r\n\r\n")
+                + tr("End times are shown in the auction site's own time."),
             ProgramInfo::title(), Dialogs::Icon::Warning);
     }
     readTrackedAuctions();

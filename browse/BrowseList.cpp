@@ -35,12 +35,13 @@ BrowseList::BrowseList(WebBrowser* justLooking, QObject* parent)
 
 QString BrowseList::noTitleText()
 {
-    return QStringLiteral("No page title. Page can not be displayed.");
+    return tr("No page title. Page can not be displayed.");
 }
 
 QString BrowseList::placeholderAddress()
 {
-    return QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
+    return QStringLiteral("about:<font face=arial size=2 color=gray>%1</font>")
+        .arg(tr("Updating ...").toHtmlEscaped());
 }
 
 void BrowseList::awaitNewEntry()

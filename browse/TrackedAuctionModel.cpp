@@ -170,7 +170,7 @@ QString TrackedAuctionModel::storeEndText(
     if (!a.endDate.isValid())
         return QString();
     if (!m_zonesKnown)
-        return dates.text(a.endDate) + QStringLiteral(" (site time)");
+        return tr("%1 (site time)").arg(dates.text(a.endDate));
     return dates.text(local.wallClock(m_extra.at(storeRow).endMoment));
 }
 
@@ -185,14 +185,14 @@ QString TrackedAuctionModel::storeSiteEndText(int storeRow, const GeneralDate& d
 QString TrackedAuctionModel::timeLeftText(qint64 msecsLeft)
 {
     if (msecsLeft <= 0)
-        return QStringLiteral("ended");
+        return tr("ended");
     const qint64 seconds = msecsLeft / 1000;
     const qint64 days = seconds / 86400;
     const QString clock = QStringLiteral("%1:%2:%3")
                               .arg((seconds / 3600) % 24, 2, 10, QLatin1Char('0'))
                               .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
                               .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return days > 0 ? QString::number(days) + QStringLiteral("d ") + clock : clock;
+    return days > 0 ? tr("%1d %2").arg(days).arg(clock) : clock;
 }
 
 void TrackedAuctionModel::timeLeftChanged(int firstRow, int lastRow)
@@ -264,10 +264,10 @@ QVariant TrackedAuctionModel::data(const QModelIndex& index, int role) const
         return index.column() == ColEndDate && !a.endDate.isValid() ? QString() : QVariant();
     case Qt::ToolTipRole:
         if (index.column() == ColEndDate && !a.endDate.isValid())
-            return QStringLiteral("The auction's page named no end time: double-click to type "
-                                  "it in your computer's time.");
+            return tr("The auction's page named no end time: double-click to type it in your "
+                      "computer's time.");
         if (index.column() == ColEndDate || index.column() == ColTimeLeft)
-            return QString(QStringLiteral("Site time: ") + siteEndText(row));
+            return tr("Site time: %1").arg(siteEndText(row));
         if (index.column() == ColTitle)
             return a.title;
         break;
@@ -302,16 +302,15 @@ QVariant TrackedAuctionModel::headerData(int section, Qt::Orientation orientatio
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case ColTrackDate:
-        return QStringLiteral("Track Date");
+        return tr("Track Date");
     case ColTitle:
-        return QStringLiteral("Title");
+        return tr("Title");
     case ColItemNumber:
-        return QStringLiteral("Item Number");
+        return tr("Item Number");
     case ColEndDate:
-        return m_zonesKnown ? QStringLiteral("End Date (Local Time)")
-                            : QStringLiteral("End Date (eBay Time)");
+        return m_zonesKnown ? tr("End Date (Local Time)") : tr("End Date (eBay Time)");
     case ColTimeLeft:
-        return QStringLiteral("Time Left");
+        return tr("Time Left");
     }
     return QVariant();
 }

@@ -51,7 +51,7 @@ public:
     QString storeSiteEndText(int storeRow, const GeneralDate& dates) const;
 
     // What the end cell of an auction without an end shows; the user types the end there.
-    static QString enterEndText() { return QStringLiteral("enter end time"); }
+    static QString enterEndText() { return tr("enter end time"); }
 
     // "2d 03:14:07", "00:04:59", "ended".
     static QString timeLeftText(qint64 msecsLeft);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -65,7 +66,6 @@ ViewTrackTab::ViewTrackTab(const SiteConfig& site, Mod_bwn1_Database& store, QWi
     // Both grow with the window; the user moves the line between them.
     m_splitter->setStretchFactor(0, sidePanelParts);
     m_splitter->setStretchFactor(1, auctionViewParts);
-    m_sidePanel->setMinimumWidth(px(sidePanelMinimumTwips));
     m_splitter->installEventFilter(this);
 
     auto* box = new QVBoxLayout(this);
@@ -89,8 +89,8 @@ QWidget* ViewTrackTab::buildStrip()
     auto* strip = new QWidget(this);
     m_ui.tbrTabBrowse = new NavigationToolbar(strip);
     m_ui.tbrTabBrowse->setObjectName(QStringLiteral("tbrTabBrowse"));
-    m_ui.tbrTabBrowse->setAccessibleName(QStringLiteral("Auction page navigation"));
-    m_ui.cmdTrackAuction = new QPushButton(QStringLiteral("Track Auction"), strip);
+    m_ui.tbrTabBrowse->setAccessibleName(tr("Auction page navigation"));
+    m_ui.cmdTrackAuction = new QPushButton(tr("Track Auction"), strip);
     m_ui.cmdTrackAuction->setObjectName(QStringLiteral("cmdTrackAuction"));
 
     auto* modesFrame = new QFrame(strip);
@@ -108,20 +108,20 @@ QWidget* ViewTrackTab::buildStrip()
         modes->addButton(b);
     }
     modes->setExclusive(true);
-    m_ui.optWinSideBrowse->setAccessibleName(QStringLiteral("Side browse mode"));
-    m_ui.optWinSideBrowse->setToolTip(QStringLiteral("Side browse mode"));
-    m_ui.optWinFullBrowse->setAccessibleName(QStringLiteral("Full browse mode"));
-    m_ui.optWinFullBrowse->setToolTip(QStringLiteral("Full browse mode"));
+    m_ui.optWinSideBrowse->setAccessibleName(tr("Side browse mode"));
+    m_ui.optWinSideBrowse->setToolTip(tr("Side browse mode"));
+    m_ui.optWinFullBrowse->setAccessibleName(tr("Full browse mode"));
+    m_ui.optWinFullBrowse->setToolTip(tr("Full browse mode"));
     auto* modeRow = new QHBoxLayout(modesFrame);
     modeRow->setContentsMargins(0, 0, 0, 0);
     modeRow->setSpacing(2);
     modeRow->addWidget(m_ui.optWinSideBrowse);
     modeRow->addWidget(m_ui.optWinFullBrowse);
 
-    auto* sellers = new QGroupBox(QStringLiteral("View Seller's ... "), strip);
+    auto* sellers = new QGroupBox(tr("View Seller's ... "), strip);
     sellers->setObjectName(QStringLiteral("frameViewSellers"));
-    m_ui.chkViewOther[0] = new QCheckBox(QStringLiteral("Other Items"), sellers);
-    m_ui.chkViewOther[1] = new QCheckBox(QStringLiteral("Feedback"), sellers);
+    m_ui.chkViewOther[0] = new QCheckBox(tr("Other Items"), sellers);
+    m_ui.chkViewOther[1] = new QCheckBox(tr("Feedback"), sellers);
     m_ui.chkViewOther[0]->setObjectName(QStringLiteral("chkViewOther0"));
     m_ui.chkViewOther[1]->setObjectName(QStringLiteral("chkViewOther1"));
     auto* sellerRow = new QHBoxLayout(sellers);
@@ -146,7 +146,7 @@ QWidget* ViewTrackTab::buildSidePanel()
 {
     m_sidePanel = new QWidget(this);
     m_sidePanel->setObjectName(QStringLiteral("sidePanel"));
-    m_ui.Label2 = new QLabel(QStringLiteral("Auction List:"), m_sidePanel);
+    m_ui.Label2 = new QLabel(tr("Auction List:"), m_sidePanel);
     m_ui.Label2->setObjectName(QStringLiteral("Label2"));
     m_ui.SSTab3 = new QTabWidget(m_sidePanel);
     m_ui.SSTab3->setObjectName(QStringLiteral("SSTab3"));
@@ -155,18 +155,20 @@ QWidget* ViewTrackTab::buildSidePanel()
     auto* justLooking = new QWidget;
     m_ui.brwJustLooking = new WebBrowser(justLooking);
     m_ui.brwJustLooking->setObjectName(QStringLiteral("brwJustLooking"));
-    m_ui.brwJustLooking->setAccessibleName(QStringLiteral("Just Looking"));
+    m_ui.brwJustLooking->setAccessibleName(tr("Just Looking"));
     pageLayout(justLooking)->addWidget(m_ui.brwJustLooking);
-    m_ui.SSTab3->addTab(justLooking, QStringLiteral("Just Looking"));
+    m_ui.SSTab3->addTab(justLooking, tr("Just Looking"));
     showBusyWhileLoading(m_ui.SSTab3, 0, m_ui.brwJustLooking);
 
-    m_ui.SSTab3->addTab(buildTrackingPage(), QStringLiteral("Tracking"));
+    m_ui.SSTab3->addTab(buildTrackingPage(), tr("Tracking"));
     showBusyWhileLoading(m_ui.SSTab3, 1, m_ui.brwTracking);
 
     auto* box = new QVBoxLayout(m_sidePanel);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_ui.Label2);
     box->addWidget(m_ui.SSTab3, 1);
+    // The design's least width; wider where the buttons' texts need more room.
+    box->addItem(new QSpacerItem(px(sidePanelMinimumTwips), 0, QSizePolicy::Fixed));
     return m_sidePanel;
 }
 
@@ -180,7 +182,7 @@ QWidget* ViewTrackTab::buildTrackingPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageTracking"));
     m_ui.pageTracking = page;
-    m_ui.lblAuctionItems = new QLabel(QStringLiteral("Auction Items:"), page);
+    m_ui.lblAuctionItems = new QLabel(tr("Auction Items:"), page);
     m_ui.lblAuctionItems->setObjectName(QStringLiteral("lblAuctionItems"));
 
     // The list page above, the table with its buttons below; the user moves the line between.
@@ -191,8 +193,8 @@ QWidget* ViewTrackTab::buildTrackingPage()
     auto* top = new QWidget(m_ui.splitTracking);
     m_ui.brwTracking = new WebBrowser(top);
     m_ui.brwTracking->setObjectName(QStringLiteral("brwTracking"));
-    m_ui.brwTracking->setAccessibleName(QStringLiteral("Tracked auctions page"));
-    m_ui.cmdDeleteTrkAuction = new QPushButton(QStringLiteral("Delete Selected Auction"), top);
+    m_ui.brwTracking->setAccessibleName(tr("Tracked auctions page"));
+    m_ui.cmdDeleteTrkAuction = new QPushButton(tr("Delete Selected Auction"), top);
     m_ui.cmdDeleteTrkAuction->setObjectName(QStringLiteral("cmdDeleteTrkAuction"));
     auto* topBox = new QVBoxLayout(top);
     topBox->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +205,7 @@ QWidget* ViewTrackTab::buildTrackingPage()
     auto* grid = new QTableView(bottom);
     m_ui.flexGridAuctionTrack = grid;
     grid->setObjectName(QStringLiteral("flexGridAuctionTrack"));
-    grid->setAccessibleName(QStringLiteral("Tracked auctions"));
+    grid->setAccessibleName(tr("Tracked auctions"));
     // Only an end the page did not name can be typed; everything else is read-only.
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -219,22 +221,21 @@ QWidget* ViewTrackTab::buildTrackingPage()
     m_ui.frameTrackAuctions->setObjectName(QStringLiteral("frameTrackAuctions"));
     m_ui.cmdViewAuction = new QToolButton(m_ui.frameTrackAuctions);
     m_ui.cmdViewAuction->setObjectName(QStringLiteral("cmdViewAuction"));
-    m_ui.cmdViewAuction->setText(QStringLiteral("View Auction"));
+    m_ui.cmdViewAuction->setText(tr("View Auction"));
     m_ui.cmdViewAuction->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_ui.cmdViewAuction->setFocusPolicy(Qt::StrongFocus);
     m_ui.cmdViewAuction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_ui.cmdAddAuction = new QPushButton(QStringLiteral("Add"), m_ui.frameTrackAuctions);
+    m_ui.cmdAddAuction = new QPushButton(tr("Add"), m_ui.frameTrackAuctions);
     m_ui.cmdAddAuction->setObjectName(QStringLiteral("cmdAddAuction"));
-    m_ui.cmdDeleteAuction = new QPushButton(QStringLiteral("Delete"), m_ui.frameTrackAuctions);
+    m_ui.cmdDeleteAuction = new QPushButton(tr("Delete"), m_ui.frameTrackAuctions);
     m_ui.cmdDeleteAuction->setObjectName(QStringLiteral("cmdDeleteAuction"));
-    auto* alertLabel
-        = new QLabel(QStringLiteral("Alert (minutes before end):"), m_ui.frameTrackAuctions);
+    auto* alertLabel = new QLabel(tr("Alert (minutes before end):"), m_ui.frameTrackAuctions);
     alertLabel->setObjectName(QStringLiteral("lblAlertMinutes"));
     alertLabel->setWordWrap(true);
     m_ui.spnAlertMinutes = new QSpinBox(m_ui.frameTrackAuctions);
     m_ui.spnAlertMinutes->setObjectName(QStringLiteral("spnAlertMinutes"));
     m_ui.spnAlertMinutes->setRange(0, 24 * 60);
-    m_ui.spnAlertMinutes->setSpecialValueText(QStringLiteral("Off"));
+    m_ui.spnAlertMinutes->setSpecialValueText(tr("Off"));
     m_ui.spnAlertMinutes->setValue(10);
     alertLabel->setBuddy(m_ui.spnAlertMinutes);
     // Below the table, so that the table has the panel's whole width.
@@ -278,16 +279,15 @@ QWidget* ViewTrackTab::buildAuctionView()
 {
     auto* view = new QWidget(this);
     view->setObjectName(QStringLiteral("auctionPanel"));
-    m_ui.lblAuctionTitle = new QLabel(QStringLiteral("Auction Item:"), view);
+    m_ui.lblAuctionTitle = new QLabel(tr("Auction Item:"), view);
     m_ui.lblAuctionTitle->setObjectName(QStringLiteral("lblAuctionTitle"));
     m_ui.SSTab2 = new QTabWidget(view);
     m_ui.SSTab2->setObjectName(QStringLiteral("SSTab2"));
     m_ui.lblAuctionTitle->setBuddy(m_ui.SSTab2);
 
-    const QStringList captions { QStringLiteral("Auction   "),
-        QStringLiteral("Seller's Other Items   "), QStringLiteral("Seller's Feedback   ") };
-    const QStringList names { QStringLiteral("Auction"), QStringLiteral("Seller's other items"),
-        QStringLiteral("Seller's feedback") };
+    const QStringList captions { tr("Auction   "), tr("Seller's Other Items   "),
+        tr("Seller's Feedback   ") };
+    const QStringList names { tr("Auction"), tr("Seller's other items"), tr("Seller's feedback") };
     for (int i = 0; i < 3; ++i) {
         auto* tab = new QWidget;
         m_ui.brwAuctionItem[i] = new WebBrowser(tab);
@@ -296,9 +296,8 @@ QWidget* ViewTrackTab::buildAuctionView()
         QVBoxLayout* box = pageLayout(tab);
         if (i == 0) {
             // Index order of the jump links; they stand left to right as Top, Image, ... Bid.
-            const QStringList linkCaptions { QStringLiteral("Image"), QStringLiteral("Description"),
-                QStringLiteral("Shipping"), QStringLiteral("Payment"), QStringLiteral("Top"),
-                QStringLiteral("Bid") };
+            const QStringList linkCaptions { tr("Image"), tr("Description"), tr("Shipping"),
+                tr("Payment"), tr("Top"), tr("Bid") };
             auto* links = new QHBoxLayout;
             links->setSpacing(px(400));
             for (int k = 0; k < 6; ++k) {
@@ -314,6 +313,9 @@ QWidget* ViewTrackTab::buildAuctionView()
         m_ui.SSTab2->addTab(tab, captions.at(i));
         showBusyWhileLoading(m_ui.SSTab2, i, m_ui.brwAuctionItem[i]);
     }
+    // The three tabs show side by side and the jump links in full, however long their texts.
+    m_ui.SSTab2->setMinimumWidth(
+        qMax(m_ui.SSTab2->tabBar()->sizeHint().width(), m_ui.SSTab2->minimumSizeHint().width()));
     auto* box = new QVBoxLayout(view);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_ui.lblAuctionTitle);
@@ -380,15 +382,13 @@ void ViewTrackTab::connectParts()
 
 void ViewTrackTab::setToolTips()
 {
-    m_ui.cmdAddAuction->setToolTip(
-        QStringLiteral("Bookmark the currently displayed auction or web page "));
-    m_ui.cmdDeleteAuction->setToolTip(QStringLiteral("Delete the link to this bookmark "));
-    m_ui.cmdViewAuction->setToolTip(QStringLiteral("Display the selected auction or web page "));
+    m_ui.cmdAddAuction->setToolTip(tr("Bookmark the currently displayed auction or web page "));
+    m_ui.cmdDeleteAuction->setToolTip(tr("Delete the link to this bookmark "));
+    m_ui.cmdViewAuction->setToolTip(tr("Display the selected auction or web page "));
     m_ui.flexGridAuctionTrack->setToolTip(
-        QStringLiteral("Double click to display the selected auction or web page  "));
+        tr("Double click to display the selected auction or web page  "));
     m_ui.spnAlertMinutes->setToolTip(
-        QStringLiteral("Minutes before a tracked auction ends at which Bidwren tells you; Off "
-                       "for no alert "));
+        tr("Minutes before a tracked auction ends at which Bidwren tells you; Off for no alert "));
 }
 
 void ViewTrackTab::showEmptyPages()

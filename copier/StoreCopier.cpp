@@ -225,7 +225,7 @@ bool StoreCopier::DB_OpenDatabases(std::initializer_list<Side> sides)
     for (Side side : sides) {
         QString error;
         if (!open(side, &error)) {
-            Dialogs::message(error, QStringLiteral("Database Error"), Dialogs::Icon::Critical);
+            Dialogs::message(error, tr("Database Error"), Dialogs::Icon::Critical);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 // old rows are appended to. Each side has its own uniquely named connection, replaced on every
 // opening.
 class StoreCopier {
+    Q_DECLARE_TR_FUNCTIONS(StoreCopier)
+
 public:
     enum Side { Old = 0, New = 1 };
 

@@ -23,9 +23,10 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+// One and many of a count, as QT_TRANSLATE_NOOP texts holding %1.
 QString counted(int count, const char* one, const char* many)
 {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    return frm_bwn_db_converter::tr(count == 1 ? one : many).arg(count);
 }
 
 // One line per table: how many texts were cut, values left out and rows refused.
@@ -35,17 +36,25 @@ QString changesText(const QList<StoreCopier::TableChanges>& changes)
     for (const StoreCopier::TableChanges& table : changes) {
         QStringList parts;
         if (table.textsCut)
-            parts.append(counted(table.textsCut, "text cut to the length its column allows",
-                "texts cut to the length their column allows"));
+            parts.append(counted(table.textsCut,
+                QT_TRANSLATE_NOOP(
+                    "frm_bwn_db_converter", "%1 text cut to the length its column allows"),
+                QT_TRANSLATE_NOOP(
+                    "frm_bwn_db_converter", "%1 texts cut to the length their column allows")));
         if (table.valuesLeftOut)
             parts.append(counted(table.valuesLeftOut,
-                "value left out (its column could not hold it; the column default was used)",
-                "values left out (their column could not hold them; the column default was "
-                "used)"));
+                QT_TRANSLATE_NOOP("frm_bwn_db_converter",
+                    "%1 value left out (its column could not hold it; the column default was "
+                    "used)"),
+                QT_TRANSLATE_NOOP("frm_bwn_db_converter",
+                    "%1 values left out (their column could not hold them; the column default was "
+                    "used)")));
         if (table.rowsRefused)
-            parts.append(
-                counted(table.rowsRefused, "row refused by the current version (not copied)",
-                    "rows refused by the current version (not copied)"));
+            parts.append(counted(table.rowsRefused,
+                QT_TRANSLATE_NOOP(
+                    "frm_bwn_db_converter", "%1 row refused by the current version (not copied)"),
+                QT_TRANSLATE_NOOP("frm_bwn_db_converter",
+                    "%1 rows refused by the current version (not copied)")));
         lines.append(table.table + QStringLiteral(":  ") + parts.join(QStringLiteral(", ")));
     }
     return lines.join(crlf);
@@ -65,14 +74,14 @@ frm_bwn_db_converter::frm_bwn_db_converter(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_bwn_db_converter"));
-    setWindowTitle(QStringLiteral("Bidwren - Search Copier 2.0"));
+    setWindowTitle(tr("Bidwren - Search Copier 2.0"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    QWidget* oldFrame = makeFrame(QStringLiteral("1. Old Search Database"),
-        QStringLiteral("View Old Data"), drvOldDB, dirOldDB, lblOldPath, cmdViewOld, txtOldData);
-    QWidget* newFrame = makeFrame(QStringLiteral("2. New Search Database"),
-        QStringLiteral("View New Data"), drvNewDB, dirNewDB, lblNewPath, cmdViewNew, txtNewData);
+    QWidget* oldFrame = makeFrame(tr("1. Old Search Database"), tr("View Old Data"), drvOldDB,
+        dirOldDB, lblOldPath, cmdViewOld, txtOldData);
+    QWidget* newFrame = makeFrame(tr("2. New Search Database"), tr("View New Data"), drvNewDB,
+        dirNewDB, lblNewPath, cmdViewNew, txtNewData);
     drvOldDB->setObjectName(QStringLiteral("drvOldDB"));
     drvNewDB->setObjectName(QStringLiteral("drvNewDB"));
     dirOldDB->setObjectName(QStringLiteral("dirOldDB"));
@@ -84,7 +93,7 @@ frm_bwn_db_converter::frm_bwn_db_converter(QWidget* parent)
     txtOldData->setObjectName(QStringLiteral("txtOldData"));
     txtNewData->setObjectName(QStringLiteral("txtNewData"));
 
-    cmdCopyDB = new QPushButton(QStringLiteral("3. Copy Searches >>"), this);
+    cmdCopyDB = new QPushButton(tr("3. Copy Searches >>"), this);
     cmdCopyDB->setObjectName(QStringLiteral("cmdCopyDB"));
     QFont bold = cmdCopyDB->font();
     bold.setBold(true);
@@ -92,7 +101,7 @@ frm_bwn_db_converter::frm_bwn_db_converter(QWidget* parent)
     cmdCopyDB->setFont(bold);
     cmdCopyDB->setMinimumHeight(cmdCopyDB->sizeHint().height() * 2);
 
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
+    cmdExit = new QPushButton(tr("Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
     auto* frames = new QHBoxLayout;
@@ -101,11 +110,12 @@ frm_bwn_db_converter::frm_bwn_db_converter(QWidget* parent)
     frames->addWidget(newFrame, 1);
     prgCopy = new CopyProgressBar(this);
     prgCopy->setObjectName(QStringLiteral("prgCopy"));
-    prgCopy->setAccessibleName(QStringLiteral("Copy progress"));
+    prgCopy->setAccessibleName(tr("Copy progress"));
     m_store.setProgress([this](const QString& table, qint64 rows, qint64 total) {
         prgCopy->step(rows, total,
-            total > 0 ? QStringLiteral("Copying %1: %2 of %3 rows").arg(table).arg(rows).arg(total)
-                      : QStringLiteral("Reading %1 ...").arg(table));
+            total > 0 ? tr("Copying %1: %2 of %3 rows")
+                            .arg(table, QString::number(rows), QString::number(total))
+                      : tr("Reading %1 ...").arg(table));
     });
 
     auto* bottom = new QHBoxLayout;
@@ -135,15 +145,15 @@ QWidget* frm_bwn_db_converter::makeFrame(const QString& caption, const QString& 
     auto* frame = new QGroupBox(caption, this);
     auto* grid = new QGridLayout(frame);
 
-    auto* location = new QLabel(QStringLiteral("File Location:"), frame);
+    auto* location = new QLabel(tr("File Location:"), frame);
     drive = new DriveList(frame);
     location->setBuddy(drive);
     directory = new DirectoryList(frame);
-    directory->setToolTip(QStringLiteral("Double click to select a directory "));
-    directory->setAccessibleName(QStringLiteral("Directory list"));
+    directory->setToolTip(tr("Double click to select a directory "));
+    directory->setAccessibleName(tr("Directory list"));
     directory->setMinimumSize(300, 170);
 
-    auto* directoryCaption = new QLabel(QStringLiteral("Directory:"), frame);
+    auto* directoryCaption = new QLabel(tr("Directory:"), frame);
     pathLabel = new QLabel(frame);
     // A directory name is shown as it is, never read as markup.
     pathLabel->setTextFormat(Qt::PlainText);
@@ -152,12 +162,12 @@ QWidget* frm_bwn_db_converter::makeFrame(const QString& caption, const QString& 
     pathLabel->setMinimumWidth(300);
     pathLabel->setMaximumWidth(300);
     directoryCaption->setBuddy(pathLabel);
-    auto* fileCaption = new QLabel(QStringLiteral("Filename:"), frame);
+    auto* fileCaption = new QLabel(tr("Filename:"), frame);
     auto* fileName = new QLabel(StoreCopier::storeFileName(), frame);
     fileCaption->setBuddy(fileName);
 
     viewButton = new QPushButton(viewCaption, frame);
-    auto* dataCaption = new QLabel(QStringLiteral("Categories && Search Text:"), frame);
+    auto* dataCaption = new QLabel(tr("Categories && Search Text:"), frame);
     dataBox = new QPlainTextEdit(frame);
     dataBox->setReadOnly(true);
     dataBox->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -240,10 +250,10 @@ void frm_bwn_db_converter::viewStore(StoreCopier::Side side)
     const WaitCursor wait;
     const QString directory = (side == StoreCopier::Old ? dirOldDB : dirNewDB)->path();
     if (!StoreCopier::Func_StoreFileExists(directory)) {
-        Dialogs::message(QStringLiteral("Could not find the file:  ") + StoreCopier::storeFileName()
-                + QStringLiteral("   ") + crlf + QStringLiteral("in directory:  ")
-                + QDir::toNativeSeparators(directory),
-            QStringLiteral("File Not Found"), Dialogs::Icon::Warning);
+        Dialogs::message(
+            tr("Could not find the file:  %1   \r\nin directory:  %2")
+                .arg(StoreCopier::storeFileName(), QDir::toNativeSeparators(directory)),
+            tr("File Not Found"), Dialogs::Icon::Warning);
         return;
     }
     m_store.setStoreFile(side, StoreCopier::Func_StoreFileIn(directory));
@@ -289,8 +299,8 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
     m_store.setStoreFile(StoreCopier::Old, StoreCopier::Func_StoreFileIn(dirOldDB->path()));
     m_store.setStoreFile(StoreCopier::New, StoreCopier::Func_StoreFileIn(dirNewDB->path()));
     if (!m_store.DB_OpenDatabases({ StoreCopier::Old, StoreCopier::New })) {
-        Dialogs::message(QStringLiteral("Copy was NOT successful. Check location of files."),
-            QStringLiteral("Error Copying Searches"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("Copy was NOT successful. Check location of files."),
+            tr("Error Copying Searches"), Dialogs::Icon::Warning);
         return;
     }
     const StoreCopier::CopyResult result = m_store.DB_CopyTables();
@@ -298,26 +308,24 @@ void frm_bwn_db_converter::cmdCopyDB_Click()
     cmdViewNew_Click();
     if (result.failedTables.isEmpty() && result.changes.isEmpty()) {
         Dialogs::message(
-            QStringLiteral(
-                "Your old searches have been successfully copied into your current version."),
-            QStringLiteral("Auction Search Import"), Dialogs::Icon::Information);
+            tr("Your old searches have been successfully copied into your current version."),
+            tr("Auction Search Import"), Dialogs::Icon::Information);
         return;
     }
     // A lossy copy is never reported as a plain success: say what the new store did not take.
     QString text;
     if (!result.failedTables.isEmpty()) {
-        text = QStringLiteral("Copy was NOT successful for every table.") + crlf
-            + QStringLiteral("These tables could not be copied and were left as they were:  ")
-            + result.failedTables.join(QStringLiteral(", "));
+        text = tr("Copy was NOT successful for every table.\r\nThese tables could not be copied "
+                  "and were left as they were:  %1")
+                   .arg(result.failedTables.join(QStringLiteral(", ")));
     } else {
-        text = QStringLiteral("Your old searches have been copied into your current version,")
-            + QStringLiteral(" but not all of them as they were.");
+        text = tr("Your old searches have been copied into your current version, but not all of "
+                  "them as they were.");
     }
     if (!result.changes.isEmpty())
         text += crlf + crlf + changesText(result.changes);
     Dialogs::message(text,
-        result.failedTables.isEmpty() ? QStringLiteral("Auction Search Import")
-                                      : QStringLiteral("Error Copying Searches"),
+        result.failedTables.isEmpty() ? tr("Auction Search Import") : tr("Error Copying Searches"),
         Dialogs::Icon::Warning);
 }
 

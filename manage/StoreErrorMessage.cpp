@@ -3,35 +3,46 @@
 
 #include "shell/ProgramInfo.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of the texts below.
+struct StoreErrorMessage {
+    Q_DECLARE_TR_FUNCTIONS(StoreErrorMessage)
+};
+
+}
+
 QString storeErrorText(const StoreError& error)
 {
     const bool duplicate = error.number == StoreError::DuplicateKey;
     switch (error.kind) {
     case StoreErrorKind::AddGroup:
         if (duplicate)
-            return QStringLiteral(
+            return StoreErrorMessage::tr(
                 "This group name already exists. Name must be unique. Record was NOT added.");
-        return QStringLiteral("Error editing the record. The record was NOT added");
+        return StoreErrorMessage::tr("Error editing the record. The record was NOT added");
     case StoreErrorKind::RenameGroup:
         if (duplicate)
-            return QStringLiteral(
+            return StoreErrorMessage::tr(
                 "This group name already exists. Name must be unique. Record was NOT modified.");
-        return QStringLiteral("Error editing the record. The record was NOT modified");
+        return StoreErrorMessage::tr("Error editing the record. The record was NOT modified");
     case StoreErrorKind::AddRecord:
-        return QStringLiteral("Error editing the record. The record was NOT added");
+        return StoreErrorMessage::tr("Error editing the record. The record was NOT added");
     case StoreErrorKind::ChangeRecord:
-        return QStringLiteral("Error editing the record. The record was NOT modified");
+        return StoreErrorMessage::tr("Error editing the record. The record was NOT modified");
     case StoreErrorKind::DeleteGroup:
     case StoreErrorKind::DeleteRecord:
-        return QStringLiteral("Error editing the record. The record was NOT deleted");
+        return StoreErrorMessage::tr("Error editing the record. The record was NOT deleted");
     case StoreErrorKind::NoCategoryEntered:
-        return QStringLiteral("No Category Entered !");
+        return StoreErrorMessage::tr("No Category Entered !");
     case StoreErrorKind::CategoryNotFound:
-        return QStringLiteral("Category Not Found !");
+        return StoreErrorMessage::tr("Category Not Found !");
     case StoreErrorKind::NoRecordFound:
-        return QStringLiteral("No record found.");
+        return StoreErrorMessage::tr("No record found.");
     }
-    return QStringLiteral("Error editing the record. The record was NOT deleted");
+    return StoreErrorMessage::tr("Error editing the record. The record was NOT deleted");
 }
 
 DialogMessage storeErrorMessage(const StoreError& error)
@@ -41,7 +52,7 @@ DialogMessage storeErrorMessage(const StoreError& error)
     switch (error.kind) {
     case StoreErrorKind::NoCategoryEntered:
     case StoreErrorKind::CategoryNotFound:
-        m.title = QStringLiteral("No Category");
+        m.title = StoreErrorMessage::tr("No Category");
         m.icon = DialogMessage::Icon::Warning;
         break;
     case StoreErrorKind::NoRecordFound:
@@ -49,7 +60,7 @@ DialogMessage storeErrorMessage(const StoreError& error)
         m.icon = DialogMessage::Icon::None;
         break;
     default:
-        m.title = QStringLiteral("Database Error");
+        m.title = StoreErrorMessage::tr("Database Error");
         m.icon = DialogMessage::Icon::Warning;
         break;
     }

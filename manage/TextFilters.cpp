@@ -4,6 +4,7 @@
 #include "shell/Dialogs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,11 @@ public:
 }
 
 namespace TextFilters {
+
+// The context of the filters' texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextFilters)
+};
 
 bool isNumber(const QString& text, bool allowSpaces)
 {
@@ -75,7 +81,7 @@ QString typedText(const QKeyEvent* key)
 
 void showBarMessage()
 {
-    Dialogs::message(QStringLiteral("The | symbol is not allowed"));
+    Dialogs::message(Texts::tr("The | symbol is not allowed"));
 }
 
 bool refuseBar(QLineEdit* box, QKeyEvent* key)

@@ -17,7 +17,7 @@ frm_EditKeywords::frm_EditKeywords(KeywordList& keywords, QWidget* mainWindow, i
     , m_keywords(keywords)
 {
     setObjectName(QStringLiteral("frm_EditKeywords"));
-    setWindowTitle(QStringLiteral("Edit Search Keywords"));
+    setWindowTitle(tr("Edit Search Keywords"));
     setModal(true);
 
     txtKeywords = new QPlainTextEdit(this);
@@ -25,11 +25,11 @@ frm_EditKeywords::frm_EditKeywords(KeywordList& keywords, QWidget* mainWindow, i
     txtKeywords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtKeywords->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtKeywords->setTabChangesFocus(true);
-    lblKeywords = new QLabel(QStringLiteral("Keyword List:"), this);
+    lblKeywords = new QLabel(tr("Keyword List:"), this);
     lblKeywords->setBuddy(txtKeywords);
 
-    cmdAction[0] = new QPushButton(QStringLiteral("Save"), this);
-    cmdAction[1] = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdAction[0] = new QPushButton(tr("Save"), this);
+    cmdAction[1] = new QPushButton(tr("Cancel"), this);
     // Enter in the box starts a new line; only Esc has a meaning of its own here (Cancel).
     for (int i = 0; i < 2; ++i) {
         cmdAction[i]->setAutoDefault(false);

@@ -109,20 +109,20 @@ frm_bwn1_CatLookup::~frm_bwn1_CatLookup() = default;
 void frm_bwn1_CatLookup::buildControls()
 {
     ui->txtCatName = new QLineEdit(this);
-    ui->lblCatName = new QLabel(QStringLiteral("Category Name:"), this);
+    ui->lblCatName = new QLabel(tr("Category Name:"), this);
     ui->lblCatName->setBuddy(ui->txtCatName);
     ui->txtCatNumber = new QLineEdit(this);
-    ui->lblCatNumber = new QLabel(QStringLiteral("Category Number:"), this);
+    ui->lblCatNumber = new QLabel(tr("Category Number:"), this);
     ui->lblCatNumber->setBuddy(ui->txtCatNumber);
-    ui->cmdClearText = new QPushButton(QStringLiteral("Reset Fields"), this);
+    ui->cmdClearText = new QPushButton(tr("Reset Fields"), this);
     ui->cmdClearText->setAutoDefault(false);
-    ui->cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    ui->cmdOK = new QPushButton(tr("OK"), this);
     ui->cmdOK->setDefault(true);
-    ui->cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ui->cmdCancel = new QPushButton(tr("Cancel"), this);
     ui->cmdCancel->setAutoDefault(false);
 
-    ui->lblMajor = new QLabel(QStringLiteral("Major Category:"), this);
-    ui->lblSub = new QLabel(QStringLiteral("Sub-Category:"), this);
+    ui->lblMajor = new QLabel(tr("Major Category:"), this);
+    ui->lblSub = new QLabel(tr("Sub-Category:"), this);
     for (int i = 0; i < 2; ++i) {
         ui->brwCatLookup[i] = new WebBrowser(this);
         ui->brwCatLookup[i]->setObjectName(QStringLiteral("brwCatLookup%1").arg(i));
@@ -139,7 +139,7 @@ void frm_bwn1_CatLookup::buildControls()
 
     ui->tbrTabBrwNav = new NavigationToolbar(this);
     ui->tbrTabBrwNav->setObjectName(QStringLiteral("tbrTabBrwNav"));
-    ui->tbrTabBrwNav->setAccessibleName(QStringLiteral("Category page navigation"));
+    ui->tbrTabBrwNav->setAccessibleName(tr("Category page navigation"));
     ui->tbrTabBrwNav->setTarget([this] { return ui->brwCatLookup[1]; });
 
     const std::pair<QWidget*, const char*> controlNames[] = { { ui->lblMajor, "lblMajor" },
@@ -206,19 +206,21 @@ frm_bwn1_CatLookup* frm_bwn1_CatLookup::open(
 
 QString frm_bwn1_CatLookup::caption()
 {
-    return QStringLiteral("eBay Category Lookup");
+    return tr("eBay Category Lookup");
 }
 
 QString frm_bwn1_CatLookup::instructionPage()
 {
-    return QStringLiteral("about:") + QStringLiteral("<font face=arial size=2><hr>")
-        + QStringLiteral("<b>1.</b> Select the major eBay category that you want.")
-        + QStringLiteral("<br>")
-        + QStringLiteral("<b>2.</b> Double-click on a sub-category number to select it.")
-        + QStringLiteral("<br>")
-        + QStringLiteral(
-            "<b>3.</b> Highlight and drag a sub-category name to the Catgory Name textbox.")
-        + QStringLiteral("<hr></font>");
+    const QString steps[] = { tr("Select the major eBay category that you want."),
+        tr("Double-click on a sub-category number to select it."),
+        tr("Highlight and drag a sub-category name to the Catgory Name textbox.") };
+    QString page = QStringLiteral("about:<font face=arial size=2><hr>");
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            page += QStringLiteral("<br>");
+        page += QStringLiteral("<b>%1.</b> ").arg(i + 1) + steps[i].toHtmlEscaped();
+    }
+    return page + QStringLiteral("<hr></font>");
 }
 
 void frm_bwn1_CatLookup::installPickUpHook()

@@ -29,9 +29,12 @@
 
 namespace {
 
-const QString captionMultiple = QStringLiteral("Search Manager - Multiple Search");
-const QString captionSingle = QStringLiteral("Search Manager  - Single Search");
-const QString captionQuick = QStringLiteral("Search Manager - Save Quick Search");
+const char* const captionMultiple
+    = QT_TRANSLATE_NOOP("frm_bwn1_DBedit", "Search Manager - Multiple Search");
+const char* const captionSingle
+    = QT_TRANSLATE_NOOP("frm_bwn1_DBedit", "Search Manager  - Single Search");
+const char* const captionQuick
+    = QT_TRANSLATE_NOOP("frm_bwn1_DBedit", "Search Manager - Save Quick Search");
 
 // Which option controls the chosen site can use.
 enum class SiteOptions { All, HalfCom, None };
@@ -108,7 +111,7 @@ frm_bwn1_DBedit::frm_bwn1_DBedit(Mod_bwn1_Database& store, const SiteConfig& sit
 {
     setObjectName(QStringLiteral("frm_bwn1_DBedit"));
     setModal(true);
-    setWindowTitle(captionMultiple);
+    setWindowTitle(tr(captionMultiple));
     buildControls();
 
     ui->optRegion->setChecked(true);
@@ -147,36 +150,35 @@ void frm_bwn1_DBedit::buildControls()
     };
 
     // Text Options
-    ui->frameTextOptions = new QGroupBox(QStringLiteral("Text Options"), this);
+    ui->frameTextOptions = new QGroupBox(tr("Text Options"), this);
     ui->txtSearchGroupName = new QLineEdit(ui->frameTextOptions);
     ui->txtSearchGroupName->setEnabled(false);
     ui->Combo1 = new QComboBox(ui->frameTextOptions);
-    ui->lblSearchGroupName = label(QStringLiteral("Group Name:"), ui->txtSearchGroupName);
+    ui->lblSearchGroupName = label(tr("Group Name:"), ui->txtSearchGroupName);
     ui->txtPhraseModify = new QLineEdit(ui->frameTextOptions);
-    ui->lblPhraseModify = label(QStringLiteral("Search Text:"), ui->txtPhraseModify);
+    ui->lblPhraseModify = label(tr("Search Text:"), ui->txtPhraseModify);
 
-    ui->frameWordOptions = new QGroupBox(QStringLiteral("Word Options"), ui->frameTextOptions);
-    ui->optWordAll = new QRadioButton(QStringLiteral("All words"), ui->frameWordOptions);
-    ui->optWordAny = new QRadioButton(QStringLiteral("Any words"), ui->frameWordOptions);
-    ui->optWordExact = new QRadioButton(QStringLiteral("Exact phrase"), ui->frameWordOptions);
+    ui->frameWordOptions = new QGroupBox(tr("Word Options"), ui->frameTextOptions);
+    ui->optWordAll = new QRadioButton(tr("All words"), ui->frameWordOptions);
+    ui->optWordAny = new QRadioButton(tr("Any words"), ui->frameWordOptions);
+    ui->optWordExact = new QRadioButton(tr("Exact phrase"), ui->frameWordOptions);
     auto* wordLayout = new QVBoxLayout(ui->frameWordOptions);
     wordLayout->addWidget(ui->optWordAll);
     wordLayout->addWidget(ui->optWordAny);
     wordLayout->addWidget(ui->optWordExact);
 
-    ui->frameTextSearch = new QGroupBox(QStringLiteral("Text to Search"), ui->frameTextOptions);
-    ui->optTitle = new QRadioButton(QStringLiteral("Title Only"), ui->frameTextSearch);
-    ui->optTitleDesc
-        = new QRadioButton(QStringLiteral("Title && Description"), ui->frameTextSearch);
-    ui->optTitle->setToolTip(QStringLiteral("Search auction title only "));
-    ui->optTitleDesc->setToolTip(QStringLiteral("Search auction title AND description "));
+    ui->frameTextSearch = new QGroupBox(tr("Text to Search"), ui->frameTextOptions);
+    ui->optTitle = new QRadioButton(tr("Title Only"), ui->frameTextSearch);
+    ui->optTitleDesc = new QRadioButton(tr("Title && Description"), ui->frameTextSearch);
+    ui->optTitle->setToolTip(tr("Search auction title only "));
+    ui->optTitleDesc->setToolTip(tr("Search auction title AND description "));
     auto* textSearchLayout = new QVBoxLayout(ui->frameTextSearch);
     textSearchLayout->addWidget(ui->optTitle);
     textSearchLayout->addWidget(ui->optTitleDesc);
     textSearchLayout->addStretch();
 
     ui->txtExcludeText = new QLineEdit(ui->frameTextOptions);
-    ui->lblTextExclude = label(QStringLiteral("Exclude Text:"), ui->txtExcludeText);
+    ui->lblTextExclude = label(tr("Exclude Text:"), ui->txtExcludeText);
 
     auto* textGrid = new QGridLayout(ui->frameTextOptions);
     textGrid->addWidget(ui->lblSearchGroupName, 0, 0);
@@ -190,27 +192,23 @@ void frm_bwn1_DBedit::buildControls()
     textGrid->addWidget(ui->txtExcludeText, 3, 1, 1, 2);
 
     // Basic Options
-    ui->frameBasicOptions = new QGroupBox(QStringLiteral("Basic Options"), this);
+    ui->frameBasicOptions = new QGroupBox(tr("Basic Options"), this);
     ui->cboSite = new QComboBox(ui->frameBasicOptions);
-    ui->lblSite = label(QStringLiteral("Type of Search:"), ui->cboSite);
-    ui->chkBuyItNow
-        = new QCheckBox(QStringLiteral("Buy It Now - items only"), ui->frameBasicOptions);
-    ui->chkPayPal
-        = new QCheckBox(QStringLiteral("Seller Accepts PayPal Payment"), ui->frameBasicOptions);
+    ui->lblSite = label(tr("Type of Search:"), ui->cboSite);
+    ui->chkBuyItNow = new QCheckBox(tr("Buy It Now - items only"), ui->frameBasicOptions);
+    ui->chkPayPal = new QCheckBox(tr("Seller Accepts PayPal Payment"), ui->frameBasicOptions);
 
-    ui->frameCategory = new QGroupBox(QStringLiteral("Auction Category:"), ui->frameBasicOptions);
-    ui->optMajorCat
-        = new QRadioButton(QStringLiteral("Select a major eBay category"), ui->frameCategory);
+    ui->frameCategory = new QGroupBox(tr("Auction Category:"), ui->frameBasicOptions);
+    ui->optMajorCat = new QRadioButton(tr("Select a major eBay category"), ui->frameCategory);
     ui->cboCategory = new QComboBox(ui->frameCategory);
-    ui->cboCategory->setAccessibleName(QStringLiteral("Major eBay category"));
-    ui->optSpecificCat = new QRadioButton(
-        QStringLiteral("Enter a specific eBay category number"), ui->frameCategory);
+    ui->cboCategory->setAccessibleName(tr("Major eBay category"));
+    ui->optSpecificCat
+        = new QRadioButton(tr("Enter a specific eBay category number"), ui->frameCategory);
     ui->txtCatName = new QLineEdit(ui->frameCategory);
-    ui->lbcatName = label(QStringLiteral("Category Name (required):"), ui->txtCatName);
+    ui->lbcatName = label(tr("Category Name (required):"), ui->txtCatName);
     ui->txtCatNumber = new QLineEdit(ui->frameCategory);
-    ui->lblcatNumber = label(QStringLiteral("Category Number (required):"), ui->txtCatNumber);
-    ui->cmdLookupCat
-        = new QPushButton(QStringLiteral("Lookup eBay Category ..."), ui->frameCategory);
+    ui->lblcatNumber = label(tr("Category Number (required):"), ui->txtCatNumber);
+    ui->cmdLookupCat = new QPushButton(tr("Lookup eBay Category ..."), ui->frameCategory);
     ui->cmdLookupCat->setAutoDefault(false);
     auto* catGrid = new QGridLayout(ui->frameCategory);
     catGrid->addWidget(ui->optMajorCat, 0, 0, 1, 3);
@@ -231,16 +229,16 @@ void frm_bwn1_DBedit::buildControls()
     basicGrid->addWidget(ui->frameCategory, 3, 0, 1, 2);
 
     // Advanced Options
-    ui->frameAdvancedOptions = new QGroupBox(QStringLiteral("Advanced Options"), this);
-    ui->framePriceRange = new QGroupBox(QStringLiteral("Price Range"), ui->frameAdvancedOptions);
+    ui->frameAdvancedOptions = new QGroupBox(tr("Advanced Options"), this);
+    ui->framePriceRange = new QGroupBox(tr("Price Range"), ui->frameAdvancedOptions);
     ui->TextMinPrice = new QLineEdit(ui->framePriceRange);
     ui->TextMaxPrice = new QLineEdit(ui->framePriceRange);
     for (QLineEdit* box : { ui->TextMinPrice, ui->TextMaxPrice }) {
         box->setAlignment(Qt::AlignRight);
         box->setMaximumWidth(90);
     }
-    ui->LabelMinPrice = label(QStringLiteral("Min $"), ui->TextMinPrice);
-    ui->LabelMaxPrice = label(QStringLiteral("Max $"), ui->TextMaxPrice);
+    ui->LabelMinPrice = label(tr("Min $"), ui->TextMinPrice);
+    ui->LabelMaxPrice = label(tr("Max $"), ui->TextMaxPrice);
     auto* priceLayout = new QHBoxLayout(ui->framePriceRange);
     priceLayout->addWidget(ui->LabelMinPrice);
     priceLayout->addWidget(ui->TextMinPrice);
@@ -249,13 +247,13 @@ void frm_bwn1_DBedit::buildControls()
     priceLayout->addWidget(ui->TextMaxPrice);
     priceLayout->addStretch();
 
-    ui->frameLocation = new QGroupBox(QStringLiteral("Auction Location"), ui->frameAdvancedOptions);
-    ui->optRegion = new QRadioButton(QStringLiteral("Region"), ui->frameLocation);
+    ui->frameLocation = new QGroupBox(tr("Auction Location"), ui->frameAdvancedOptions);
+    ui->optRegion = new QRadioButton(tr("Region"), ui->frameLocation);
     ui->cboRegion = new QComboBox(ui->frameLocation);
-    ui->cboRegion->setAccessibleName(QStringLiteral("Region"));
-    ui->optCountry = new QRadioButton(QStringLiteral("Country"), ui->frameLocation);
+    ui->cboRegion->setAccessibleName(tr("Region"));
+    ui->optCountry = new QRadioButton(tr("Country"), ui->frameLocation);
     ui->cboCountry = new QComboBox(ui->frameLocation);
-    ui->cboCountry->setAccessibleName(QStringLiteral("Country"));
+    ui->cboCountry->setAccessibleName(tr("Country"));
     auto* locationGrid = new QGridLayout(ui->frameLocation);
     locationGrid->addWidget(ui->optRegion, 0, 0);
     locationGrid->addWidget(ui->cboRegion, 0, 1);
@@ -267,9 +265,9 @@ void frm_bwn1_DBedit::buildControls()
     advancedLayout->addWidget(ui->framePriceRange);
     advancedLayout->addWidget(ui->frameLocation);
 
-    ui->cmdSaveSearchOptions = new QPushButton(QStringLiteral("Save"), this);
+    ui->cmdSaveSearchOptions = new QPushButton(tr("Save"), this);
     ui->cmdSaveSearchOptions->setDefault(true);
-    ui->cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ui->cmdCancel = new QPushButton(tr("Cancel"), this);
     ui->cmdCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -427,39 +425,39 @@ void frm_bwn1_DBedit::Form_Activate()
 {
     ui->txtSearchGroupName->setText(m_searchOptions.category_name);
     ui->txtSearchGroupName->show();
-    ui->lblSearchGroupName->setText(QStringLiteral("Group Name:"));
+    ui->lblSearchGroupName->setText(tr("Group Name:"));
     ui->lblSearchGroupName->setBuddy(ui->txtSearchGroupName);
     ui->lblSearchGroupName->show();
     ui->Combo1->hide();
-    setWindowTitle(captionMultiple);
+    setWindowTitle(tr(captionMultiple));
 
     switch (m_use) {
     case Use::SingleSearch:
         ui->txtSearchGroupName->hide();
         ui->lblSearchGroupName->hide();
-        setWindowTitle(captionSingle);
-        ui->cmdSaveSearchOptions->setText(QStringLiteral("OK"));
+        setWindowTitle(tr(captionSingle));
+        ui->cmdSaveSearchOptions->setText(tr("OK"));
         Sub_ShowFields();
         break;
     case Use::AddPhrase:
         Sub_ClearFields();
         ui->txtSearchGroupName->setText(m_searchOptions.category_name);
         ui->txtSearchGroupName->setEnabled(false);
-        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        ui->cmdSaveSearchOptions->setText(tr("Save"));
         break;
     case Use::EditPhrase:
         Sub_ClearFields();
         Sub_LoadSearchPhrase();
-        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        ui->cmdSaveSearchOptions->setText(tr("Save"));
         break;
     case Use::SaveQuickSearch:
         ui->txtSearchGroupName->hide();
-        ui->lblSearchGroupName->setText(QStringLiteral("Select a Group >>>>>"));
+        ui->lblSearchGroupName->setText(tr("Select a Group >>>>>"));
         ui->lblSearchGroupName->setBuddy(ui->Combo1);
         ui->lblSearchGroupName->show();
         ui->Combo1->show();
-        setWindowTitle(captionQuick);
-        ui->cmdSaveSearchOptions->setText(QStringLiteral("Save"));
+        setWindowTitle(tr(captionQuick));
+        ui->cmdSaveSearchOptions->setText(tr("Save"));
         Sub_ShowFields();
         break;
     }
@@ -596,20 +594,21 @@ void frm_bwn1_DBedit::Sub_ClearFields()
 
 void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
 {
-    const auto warn = [](const char* text, const char* title) {
-        Dialogs::message(QString::fromUtf8(text), QString::fromUtf8(title), Dialogs::Icon::Warning);
+    const auto warn = [](const QString& text, const QString& title) {
+        Dialogs::message(text, title, Dialogs::Icon::Warning);
     };
     if (m_use == Use::SaveQuickSearch && ui->Combo1->currentText().trimmed().isEmpty()) {
-        warn("Select a group", "Search Group Required");
+        warn(tr("Select a group"), tr("Search Group Required"));
         return;
     }
     if (ui->optSpecificCat->isChecked()) {
         if (ui->txtCatName->text().isEmpty() || ui->txtCatNumber->text().isEmpty()) {
-            warn("Category Name and Category Number are required.", "Blank Fields not Allowed");
+            warn(tr("Category Name and Category Number are required."),
+                tr("Blank Fields not Allowed"));
             return;
         }
         if (!TextFilters::isNumber(ui->txtCatNumber->text(), true)) {
-            warn("Category Number must be a numeric value.", "Category Number Field");
+            warn(tr("Category Number must be a numeric value."), tr("Category Number Field"));
             return;
         }
     }
@@ -620,7 +619,7 @@ void frm_bwn1_DBedit::cmdSaveSearchOptions_Click()
     }
     if (m_use == Use::AddPhrase || m_use == Use::EditPhrase || m_use == Use::SaveQuickSearch) {
         if (ui->txtPhraseModify->text().trimmed().isEmpty()) {
-            warn("No Search Phrase Entered!  Blank entry NOT allowed", "Record NOT Saved");
+            warn(tr("No Search Phrase Entered!  Blank entry NOT allowed"), tr("Record NOT Saved"));
             if (ui->txtPhraseModify->isEnabled())
                 ui->txtPhraseModify->setFocus();
             return;

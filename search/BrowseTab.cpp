@@ -3,6 +3,7 @@
 
 #include "query/ResultBrowsers.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/PageLayout.h"
 #include "shell/SupportPictures.h"
 #include "shell/TabBusyMark.h"
 #include "shell/Twips.h"
@@ -11,10 +12,10 @@
 #include "watch/NewItemMarks.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -42,9 +43,8 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
     setObjectName(QStringLiteral("pageBrowse"));
     m_toolbar = new NavigationToolbar(this);
     m_toolbar->setObjectName(QStringLiteral("tbrTabSearch"));
-    m_toolbar->setAccessibleName(QStringLiteral("Result page navigation"));
-    m_openInSystemBrowser
-        = new QCheckBox(QStringLiteral("Open Auctions in Default Windows Browser"), this);
+    m_toolbar->setAccessibleName(tr("Result page navigation"));
+    m_openInSystemBrowser = new QCheckBox(tr("Open Auctions in Default Windows Browser"), this);
     m_openInSystemBrowser->setObjectName(QStringLiteral("chkOpenAuctionInBrowser"));
     auto* row = new QHBoxLayout;
     row->addWidget(m_toolbar);
@@ -60,20 +60,16 @@ BrowseTab::BrowseTab(const SiteConfig& site, QWidget* parent)
         WebBrowser* browser = new WebBrowser(tab);
         m_browsers[i] = browser;
         browser->setObjectName(QStringLiteral("brwResultBrowser%1").arg(i));
-        browser->setAccessibleName(QStringLiteral("Search results %1").arg(i + 1));
-        auto* fill = new QVBoxLayout(tab);
+        browser->setAccessibleName(tr("Search results %1").arg(i + 1));
+        auto* fill = new PageLayout(tab);
         fill->setContentsMargins(px(60), py(60), px(60), py(60));
         fill->addWidget(browser);
-        m_tabs->addTab(tab, QStringLiteral("Tab %1").arg(i + 1));
+        m_tabs->addTab(tab, tr("Tab %1").arg(i + 1));
         showBusyWhileLoading(m_tabs, i, browser);
         browser->setNavigationPolicy([this, i](const QString& address, bool) {
             return brwResultBrowser_BeforeNavigate2(i, address);
         });
     }
-    m_handOver = new QTimer(this);
-    m_handOver->setSingleShot(true);
-    m_handOver->setInterval(0);
-    connect(m_handOver, &QTimer::timeout, this, &BrowseTab::handOverPending);
     m_toolbar->setTarget(
         [this] { return m_browsers[qBound(0, m_tabs->currentIndex(), maxResultTabs - 1)]; });
 
@@ -132,22 +128,77 @@ void BrowseTab::showSearches(const ResultSearches& searches)
     // Whatever an earlier search still had to hand over is replaced by this one.
     m_pending.clear();
     for (int k = 0; k < count; ++k) {
-        m_tabs->setTabText(k, tabCaption(searches.at(k).caption));
-        // A browser's first load sets up its page and renderer, some ms each: only the shown
-        // tab's goes out at once, the others together on the next turn of the event loop, so
-        // that the click returns quickly. One per turn would put a repaint of the window
-        // between each two, and the last request would leave far later.
-        if (m_browsers[k]->pageStarted() || k == m_tabs->currentIndex())
+        // Only a caption that changes: each change lays the tabs out anew, and the tab set
+        // around them repaints the whole window.
+        const QString caption = tabCaption(searches.at(k).caption);
+        if (m_tabs->tabText(k) != caption)
+            m_tabs->setTabText(k, caption);
+        // A browser's first load sets up its page and renderer, some ms each, and its page is
+        // made at the browser's size: such loads wait until the click has returned and the tab
+        // has come forward (see handOverSoon).
+        if (m_browsers[k]->pageStarted())
             m_browsers[k]->navigate(searches.at(k).address);
         else
             m_pending.append({ k, searches.at(k).address });
     }
     if (!m_pending.isEmpty())
-        m_handOver->start();
+        handOverSoon();
+}
+
+namespace {
+
+// Asks the result tab set for the searches still to be handed over.
+class HandOverEvent : public QEvent {
+public:
+    static Type type()
+    {
+        static const int registered = registerEventType();
+        return static_cast<Type>(registered);
+    }
+    HandOverEvent()
+        : QEvent(type())
+    {
+    }
+};
+
+}
+
+void BrowseTab::handOverSoon()
+{
+    // Ahead of everything else that waits, the window's repaint above all. Each repaint waits
+    // for its turn after the other events, and it takes 20 to 70 ms with software OpenGL: the
+    // engine, which does one task per turn, would otherwise have a repaint between each two of
+    // its tasks before the requests leave (as would a queued call per browser).
+    QCoreApplication::postEvent(this, new HandOverEvent, Qt::HighEventPriority);
+}
+
+bool BrowseTab::event(QEvent* event)
+{
+    if (event->type() == HandOverEvent::type()) {
+        handOverPending();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void BrowseTab::settleLayout()
+{
+    // A page is drawn at the size of its browser and drawn again whenever that changes (tens
+    // of ms with software OpenGL). The tab's first show leaves the toolbar's layout to a later
+    // turn of the event loop (its buttons only then take the height of their pictures), which
+    // would resize the page just made: it is done now. (Not through sendPostedEvents, which
+    // would let the repaint go before the hand-over.)
+    if (!isVisible())
+        return;
+    m_toolbar->layout()->activate();
+    layout()->activate();
 }
 
 void BrowseTab::handOverPending()
 {
+    if (m_pending.isEmpty())
+        return;
+    settleLayout();
     const QList<PendingSearch> pending = std::exchange(m_pending, {});
     for (const PendingSearch& next : pending)
         m_browsers[next.tab]->navigate(next.address);
@@ -155,11 +206,15 @@ void BrowseTab::handOverPending()
 
 void BrowseTab::showResultTabs(int count)
 {
-    // Tab 1 first, so that hiding the others never moves the current tab around.
-    m_tabs->setTabVisible(0, true);
+    // Tab 1 first, so that hiding the others never moves the current tab around. Only what
+    // changes: each change lays the tab set out anew and repaints it.
+    if (!m_tabs->isTabVisible(0))
+        m_tabs->setTabVisible(0, true);
     m_tabs->setCurrentIndex(0);
-    for (int i = 1; i < maxResultTabs; ++i)
-        m_tabs->setTabVisible(i, i < count);
+    for (int i = 1; i < maxResultTabs; ++i) {
+        if (m_tabs->isTabVisible(i) != (i < count))
+            m_tabs->setTabVisible(i, i < count);
+    }
 }
 
 // The rules hold for frames of a result page as well: a link clicked inside a frame is a click

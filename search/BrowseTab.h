@@ -11,7 +11,6 @@
 class NavigationToolbar;
 class QCheckBox;
 class QTabWidget;
-class QTimer;
 class SiteConfig;
 struct SupportPictures;
 
@@ -34,8 +33,8 @@ public:
 
 public slots:
     // Result tabs 1 to n show the searches (n at least 1), the others are hidden, tab 1 is current.
-    // Browsers that never loaded a page, but for the shown tab's, get their search on the next
-    // turn of the event loop.
+    // Browsers that loaded a page before get their search at once; those that never did get
+    // it right after the caller has returned to the event loop, before the window is repainted.
     void showSearches(const ResultSearches& searches);
 
 signals:
@@ -50,14 +49,16 @@ private:
         QString address;
     };
 
+    bool event(QEvent* event) override;
     NavigationDecision brwResultBrowser_BeforeNavigate2(int index, const QString& address);
     void showResultTabs(int count);
+    void settleLayout();
+    void handOverSoon();
     void handOverPending();
 
-    // Searches for browsers whose first load is still to come, handed over together on the
-    // turn of the event loop after the click.
+    // Searches for browsers whose first load is still to come, handed over together right
+    // after the click, in the order of their tabs.
     QList<PendingSearch> m_pending;
-    QTimer* m_handOver = nullptr;
 
     const SiteConfig& m_site;
     NavigationToolbar* m_toolbar = nullptr;

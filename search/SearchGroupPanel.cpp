@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString GroupInputTitle = QStringLiteral("Auction Search Group");
+const char* const GroupInputTitle = QT_TRANSLATE_NOOP("SearchGroupPanel", "Auction Search Group");
 
 bool isBlank(const QString& text)
 {
@@ -144,7 +144,8 @@ void SearchGroupPanel::showNewCounts()
     for (int row = 0; row < list->count() && row < m_phraseTable.size(); ++row) {
         const int count = counts.value(m_phraseTable.at(row).phraseId);
         const QString text = m_phraseTable.at(row).text;
-        list->item(row)->setText(count > 0 ? text + QStringLiteral(" (%1 new)").arg(count) : text);
+        list->item(row)->setText(
+            count > 0 ? tr("%1 (%2 new)").arg(text, QString::number(count)) : text);
     }
     // Groups with news are marked, their names left as they are.
     const QSet<QString> withNews = m_watch ? m_watch->groupsWithNews() : QSet<QString>();
@@ -155,9 +156,9 @@ void SearchGroupPanel::showNewCounts()
         font.setBold(news);
         groups->setItemData(i, news ? QVariant(font) : QVariant(), Qt::FontRole);
         groups->setItemData(i,
-            news ? QVariant(QStringLiteral("New auctions were found for this group")) : QVariant(),
+            news ? QVariant(tr("New auctions were found for this group")) : QVariant(),
             Qt::ToolTipRole);
-        groups->setItemData(i, news ? QVariant(QStringLiteral("\u2605 new")) : QVariant(),
+        groups->setItemData(i, news ? QVariant(QStringLiteral("\u2605 ") + tr("new")) : QVariant(),
             Qt::AccessibleDescriptionRole);
     }
 }
@@ -255,8 +256,8 @@ bool SearchGroupPanel::refuseGroupName(const QString& name)
     if (isBlank(name))
         return true;
     if (name.contains(QLatin1Char('"'))) {
-        Dialogs::message(QStringLiteral("Double qoute symbol \" not allowed in Search Group name."),
-            QStringLiteral("Search Group NOT Saved"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("Double qoute symbol \" not allowed in Search Group name."),
+            tr("Search Group NOT Saved"), Dialogs::Icon::Warning);
         return true;
     }
     return false;
@@ -264,7 +265,7 @@ bool SearchGroupPanel::refuseGroupName(const QString& name)
 
 void SearchGroupPanel::cmdAddCategory_Click()
 {
-    const QString name = Dialogs::input(QStringLiteral("Add new Search Group"), GroupInputTitle);
+    const QString name = Dialogs::input(tr("Add new Search Group"), tr(GroupInputTitle));
     if (refuseGroupName(name))
         return;
     if (const StoreResult<bool> added = m_store.DB_AddSearchGroup(name); !added)
@@ -278,12 +279,11 @@ void SearchGroupPanel::cmdEditCategory_Click()
         return;
     const QString current = m_ui.cboSearchCat->currentText();
     if (current.isEmpty()) {
-        Dialogs::message(QStringLiteral("Select a Search Group to edit."),
-            QStringLiteral("Group Not Selected"), Dialogs::Icon::Warning);
+        Dialogs::message(
+            tr("Select a Search Group to edit."), tr("Group Not Selected"), Dialogs::Icon::Warning);
         return;
     }
-    const QString name
-        = Dialogs::input(QStringLiteral("Edit Search Group"), GroupInputTitle, current);
+    const QString name = Dialogs::input(tr("Edit Search Group"), tr(GroupInputTitle), current);
     if (refuseGroupName(name))
         return;
     if (const StoreResult<void> renamed = m_store.DB_RenameSearchGroup(current, name); !renamed)
@@ -294,22 +294,20 @@ void SearchGroupPanel::cmdEditCategory_Click()
 void SearchGroupPanel::cmdDeleteCategory_Click()
 {
     if (m_ui.cboSearchCat->count() == 0) {
-        Dialogs::message(
-            QStringLiteral("No Search Groups available. Click Add to create a new group."),
-            QStringLiteral("Group Does Not Exist"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("No Search Groups available. Click Add to create a new group."),
+            tr("Group Does Not Exist"), Dialogs::Icon::Warning);
         return;
     }
     const QString name = m_ui.cboSearchCat->currentText();
     if (name.isEmpty()) {
-        Dialogs::message(QStringLiteral("Select Search Group first."),
-            QStringLiteral("Search Group Not Selected"), Dialogs::Icon::Information);
+        Dialogs::message(tr("Select Search Group first."), tr("Search Group Not Selected"),
+            Dialogs::Icon::Information);
         return;
     }
     const QString question
-        = QStringLiteral("Are you sure you want to delete the Search Group:  \" ") + name
-        + QStringLiteral(" \"  ?");
-    if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Group?"), Dialogs::Icon::Warning,
-            Dialogs::Answer::No))
+        = tr("Are you sure you want to delete the Search Group:  \" %1 \"  ?").arg(name);
+    if (!Dialogs::askYesNo(
+            question, tr("Delete Search Group?"), Dialogs::Icon::Warning, Dialogs::Answer::No))
         return;
     if (const StoreResult<bool> deleted = m_store.DB_DeleteSearchGroup(name); !deleted)
         reportStoreError(deleted.error());
@@ -321,8 +319,8 @@ void SearchGroupPanel::cmdDeleteCategory_Click()
 void SearchGroupPanel::cmdAddPhrase_Click()
 {
     if (m_ui.lstSearchPhrases->count() >= 10) {
-        Dialogs::message(QStringLiteral("Only 10 search phrases allowed per search group."),
-            QStringLiteral("Search Phrase Limit"));
+        Dialogs::message(
+            tr("Only 10 search phrases allowed per search group."), tr("Search Phrase Limit"));
         return;
     }
     if (m_ui.cboSearchCat->count() == 0)
@@ -350,24 +348,23 @@ void SearchGroupPanel::cmdEditPhrase_Click()
 void SearchGroupPanel::cmdDeletePhrase_Click()
 {
     if (m_phraseTable.isEmpty()) {
-        Dialogs::message(QStringLiteral("No search phrases to delete."),
-            QStringLiteral("Record Count = 0"), Dialogs::Icon::Warning);
+        Dialogs::message(
+            tr("No search phrases to delete."), tr("Record Count = 0"), Dialogs::Icon::Warning);
         return;
     }
     const std::optional<int> selected = selectedPhraseRow();
     if (!selected) {
-        Dialogs::message(QStringLiteral("Select a search phrase to delete."),
-            QStringLiteral("No Record Selected"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("Select a search phrase to delete."), tr("No Record Selected"),
+            Dialogs::Icon::Warning);
         return;
     }
     const int row = *selected;
     const QString question
-        = QStringLiteral("Are you sure you want to delete the Search Phrase:  \" ")
-        + (row < m_phraseTable.size() ? m_phraseTable.at(row).text
-                                      : m_ui.lstSearchPhrases->item(row)->text())
-        + QStringLiteral("\"  ?");
-    if (!Dialogs::askYesNo(question, QStringLiteral("Delete Search Phrase?"),
-            Dialogs::Icon::Warning, Dialogs::Answer::No))
+        = tr("Are you sure you want to delete the Search Phrase:  \" %1\"  ?")
+              .arg(row < m_phraseTable.size() ? m_phraseTable.at(row).text
+                                              : m_ui.lstSearchPhrases->item(row)->text());
+    if (!Dialogs::askYesNo(
+            question, tr("Delete Search Phrase?"), Dialogs::Icon::Warning, Dialogs::Answer::No))
         return;
     const qint32 id = row < m_phraseTable.size() ? m_phraseTable.at(row).phraseId : 0;
     const StoreResult<void> deleted

@@ -57,17 +57,17 @@ void SearchRunner::cmdSearch_Click()
 void SearchRunner::Sub_StartSearch(Mode mode)
 {
     if (m_ui.CheckSearchCompleted[0]->isChecked() && !m_signInNoticeShown) {
-        Dialogs::message(QStringLiteral("You must sign in to eBay to see completed eBay auctions.\n"
-                                        "Sign in and then re-run your search."),
-            QStringLiteral("eBay Sign In Required"), Dialogs::Icon::None, Dialogs::Buttons::Ok);
+        Dialogs::message(tr("You must sign in to eBay to see completed eBay auctions.\n"
+                            "Sign in and then re-run your search."),
+            tr("eBay Sign In Required"), Dialogs::Icon::None, Dialogs::Buttons::Ok);
         emit browseTabWanted();
         m_signInNoticeShown = true;
     }
 
     if (mode == Mode::Single) {
         if (m_ui.cboKeywords->currentText().trimmed().isEmpty()) {
-            Dialogs::message(QStringLiteral("Enter a Search Phrases into the Search textbox."),
-                QStringLiteral("No Search Phrase Entered"), Dialogs::Icon::Warning);
+            Dialogs::message(tr("Enter a Search Phrases into the Search textbox."),
+                tr("No Search Phrase Entered"), Dialogs::Icon::Warning);
             return;
         }
         GUI_readSearchSettings();
@@ -133,8 +133,8 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
 {
     const QVector<GroupPhrase> phrases = m_store.DB_GetGroupPhrases(options.category_name);
     if (phrases.isEmpty()) {
-        Dialogs::message(QStringLiteral("This Category contains no Search Phrases"),
-            QStringLiteral("No Search Phrases Found"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("This Category contains no Search Phrases"),
+            tr("No Search Phrases Found"), Dialogs::Icon::Warning);
         return;
     }
 
@@ -159,10 +159,10 @@ void SearchRunner::Sub_RunMultipleSearch(SearchOptions& options)
         emit searchesReady(searches);
     }
     if (!unread.isEmpty())
-        Dialogs::message(QStringLiteral("These search phrases could not be read from the search "
-                                        "store and were not searched:\r\n")
-                + unread.join(QStringLiteral("\r\n")),
-            QStringLiteral("Search Phrases Not Read"), Dialogs::Icon::Warning);
+        Dialogs::message(tr("These search phrases could not be read from the search store and "
+                            "were not searched:\r\n%1")
+                             .arg(unread.join(QStringLiteral("\r\n"))),
+            tr("Search Phrases Not Read"), Dialogs::Icon::Warning);
 }
 
 ResultSearch SearchRunner::resultSearch(const QString& caption, const SearchOptions& options) const
@@ -175,8 +175,9 @@ ResultSearch SearchRunner::resultSearch(const QString& caption, const SearchOpti
     const QString why = Mod_bwn1_Search_ebay::Func_SearchRefusal(m_site, code, options);
     return { caption,
         QStringLiteral("about:<html><body><p style=\"font-family:sans-serif\">")
-            + QStringLiteral("This search has no address on the site chosen under \"Site "
-                             "addresses\" (%1).</p><p style=\"font-family:sans-serif\">")
+            + tr("This search has no address on the site chosen under \"Site addresses\" (%1).")
+                  .toHtmlEscaped()
                   .arg(m_site.profile().name.toHtmlEscaped())
-            + why.toHtmlEscaped() + QStringLiteral("</p></body></html>") };
+            + QStringLiteral("</p><p style=\"font-family:sans-serif\">") + why.toHtmlEscaped()
+            + QStringLiteral("</p></body></html>") };
 }

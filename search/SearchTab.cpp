@@ -32,6 +32,12 @@ namespace {
 using Twips::px;
 using Twips::py;
 
+// The search tab set as it was designed.
+QSize designSize()
+{
+    return QSize(px(10800), py(5700));
+}
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -56,7 +62,7 @@ SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordLi
     setObjectName(QStringLiteral("pageSearch"));
     m_ui.page = this;
 
-    auto* heading = new QLabel(QStringLiteral("My eBay Searches"), this);
+    auto* heading = new QLabel(tr("My eBay Searches"), this);
     heading->setObjectName(QStringLiteral("Label12"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
@@ -66,22 +72,23 @@ SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordLi
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* countryFrame = new QGroupBox(QStringLiteral("eBay Country:"), this);
+    auto* countryFrame = new QGroupBox(tr("eBay Country:"), this);
     countryFrame->setObjectName(QStringLiteral("frameEbayCountry"));
     m_ui.cboEbayCountry = new QComboBox(countryFrame);
     m_ui.cboEbayCountry->setObjectName(QStringLiteral("cboEbayCountry"));
     m_ui.cboEbayCountry->addItems(AppSettings::countries());
     m_ui.cboEbayCountry->setCurrentIndex(-1);
-    m_ui.cboEbayCountry->setAccessibleName(QStringLiteral("eBay Country"));
+    m_ui.cboEbayCountry->setAccessibleName(tr("eBay Country"));
     auto* countryBox = new QHBoxLayout(countryFrame);
     countryBox->addWidget(m_ui.cboEbayCountry);
 
     m_ui.SSTabSearch = new QTabWidget(this);
     m_ui.SSTabSearch->setObjectName(QStringLiteral("SSTabSearch"));
-    m_ui.SSTabSearch->addTab(buildSingleSearchTab(), QStringLiteral("Single Search"));
-    m_ui.SSTabSearch->addTab(buildMultipleSearchTab(), QStringLiteral("Mulitiple Search"));
-    // The search tab set keeps its design size at every window size.
-    m_ui.SSTabSearch->setFixedSize(px(10800), py(5700));
+    m_ui.SSTabSearch->addTab(buildSingleSearchTab(), tr("Single Search"));
+    m_ui.SSTabSearch->addTab(buildMultipleSearchTab(), tr("Mulitiple Search"));
+    // The search tab set keeps its design size at every window size, larger only where the
+    // texts of the user's language need more room.
+    m_ui.SSTabSearch->setFixedSize(designSize().expandedTo(m_ui.SSTabSearch->minimumSizeHint()));
 
     auto* top = new QGridLayout(this);
     top->setContentsMargins(px(150), py(60), px(150), py(60));
@@ -104,7 +111,7 @@ SearchTab::SearchTab(const SiteConfig& site, Mod_bwn1_Database& store, KeywordLi
 
 QGroupBox* SearchTab::buildGlobalOptions(int index, QWidget* parent)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Global Search Options"), parent);
+    auto* frame = new QGroupBox(tr("Global Search Options"), parent);
     frame->setObjectName(QStringLiteral("frameGlobalOptions%1").arg(index));
     QComboBox*& records = m_ui.cboRecordsPerPage[index];
     QComboBox*& sort = m_ui.cboSortProperty[index];
@@ -115,12 +122,15 @@ QGroupBox* SearchTab::buildGlobalOptions(int index, QWidget* parent)
         QStringLiteral("100"), QStringLiteral("200") });
     sort = new QComboBox(frame);
     sort->setObjectName(QStringLiteral("cboSortProperty%1").arg(index));
-    completed = new QCheckBox(QStringLiteral("Completed Auctions"), frame);
+    // Never narrower than its longest entry in the user's language.
+    sort->addItems(sortOrders());
+    sort->setMinimumWidth(sort->sizeHint().width());
+    completed = new QCheckBox(tr("Completed Auctions"), frame);
     completed->setObjectName(QStringLiteral("CheckSearchCompleted%1").arg(index));
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(buddyLabel(QStringLiteral("# Records:"), records, frame), 0, 0);
+    grid->addWidget(buddyLabel(tr("# Records:"), records, frame), 0, 0);
     grid->addWidget(records, 0, 1);
-    grid->addWidget(buddyLabel(QStringLiteral("Sort by:"), sort, frame), 1, 0);
+    grid->addWidget(buddyLabel(tr("Sort by:"), sort, frame), 1, 0);
     grid->addWidget(sort, 1, 1);
     grid->addWidget(completed, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -136,34 +146,33 @@ QWidget* SearchTab::buildSingleSearchTab()
     m_ui.cboEbayCat->setObjectName(QStringLiteral("cboEbayCat"));
     m_ui.cboEbayCat->setEditable(true);
     m_ui.cboEbayCat->setInsertPolicy(QComboBox::NoInsert);
-    m_lblCatLookup = new LinkLabel(QStringLiteral("Lookup eBay Category ..."), page);
+    m_lblCatLookup = new LinkLabel(tr("Lookup eBay Category ..."), page);
     m_lblCatLookup->setObjectName(QStringLiteral("lblCatLookup"));
     m_ui.cboKeywords = new QComboBox(page);
     m_ui.cboKeywords->setObjectName(QStringLiteral("cboKeywords"));
     m_ui.cboKeywords->setEditable(true);
     m_ui.cboKeywords->setInsertPolicy(QComboBox::NoInsert);
     m_ui.cboKeywords->setMaxVisibleItems(15);
-    m_lblEditKeywords = new LinkLabel(QStringLiteral("Edit List ..."), page);
+    m_lblEditKeywords = new LinkLabel(tr("Edit List ..."), page);
     m_lblEditKeywords->setObjectName(QStringLiteral("lblEditKeywords"));
-    m_cmdQuickSearch
-        = namedButton(QStringLiteral("Search"), QStringLiteral("cmdQuickSearch"), page);
-    m_cmdEditSrchOptsSingle = namedButton(QStringLiteral("View All Search Options ..."),
-        QStringLiteral("cmdEditSrchOptsSingle"), page);
-    m_cmdSaveSingleSearch = namedButton(
-        QStringLiteral("Save this Search..."), QStringLiteral("cmdSaveSingleSearch"), page);
+    m_cmdQuickSearch = namedButton(tr("Search"), QStringLiteral("cmdQuickSearch"), page);
+    m_cmdEditSrchOptsSingle = namedButton(
+        tr("View All Search Options ..."), QStringLiteral("cmdEditSrchOptsSingle"), page);
+    m_cmdSaveSingleSearch
+        = namedButton(tr("Save this Search..."), QStringLiteral("cmdSaveSingleSearch"), page);
 
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(px(200), py(150), px(200), py(150));
     grid->setVerticalSpacing(py(90));
-    grid->addWidget(buddyLabel(QStringLiteral("Type of Search:"), m_ui.cboSite, page), 0, 0);
+    grid->addWidget(buddyLabel(tr("Type of Search:"), m_ui.cboSite, page), 0, 0);
     grid->addWidget(m_ui.cboSite, 1, 0);
-    grid->addWidget(buddyLabel(QStringLiteral("Category:"), m_ui.cboEbayCat, page), 0, 1);
+    grid->addWidget(buddyLabel(tr("Category:"), m_ui.cboEbayCat, page), 0, 1);
     auto* catRow = new QHBoxLayout;
     catRow->addWidget(m_ui.cboEbayCat, 1);
     catRow->addWidget(m_lblCatLookup);
     grid->addLayout(catRow, 1, 1);
     auto* keywordHead = new QHBoxLayout;
-    keywordHead->addWidget(buddyLabel(QStringLiteral("Search Keywords:"), m_ui.cboKeywords, page));
+    keywordHead->addWidget(buddyLabel(tr("Search Keywords:"), m_ui.cboKeywords, page));
     keywordHead->addStretch();
     keywordHead->addWidget(m_lblEditKeywords);
     grid->addLayout(keywordHead, 2, 0, 1, 2);
@@ -186,30 +195,28 @@ QWidget* SearchTab::buildSingleSearchTab()
 QWidget* SearchTab::buildMultipleSearchTab()
 {
     auto* page = new QWidget;
-    m_cmdSearch = namedButton(QStringLiteral("Search"), QStringLiteral("cmdSearch"), page);
-    auto* groupsFrame = new QGroupBox(QStringLiteral("Search Groups"), page);
+    m_cmdSearch = namedButton(tr("Search"), QStringLiteral("cmdSearch"), page);
+    auto* groupsFrame = new QGroupBox(tr("Search Groups"), page);
     groupsFrame->setObjectName(QStringLiteral("frameSearchGroups"));
     m_ui.cboSearchCat = new QComboBox(groupsFrame);
     m_ui.cboSearchCat->setObjectName(QStringLiteral("cboSearchCat"));
-    m_ui.cboSearchCat->setAccessibleName(QStringLiteral("Search Groups"));
-    m_cmdAddCategory
-        = namedButton(QStringLiteral("Add"), QStringLiteral("cmdAddCategory"), groupsFrame);
-    m_cmdEditCategory
-        = namedButton(QStringLiteral("Edit"), QStringLiteral("cmdEditCategory"), groupsFrame);
+    m_ui.cboSearchCat->setAccessibleName(tr("Search Groups"));
+    m_cmdAddCategory = namedButton(tr("Add"), QStringLiteral("cmdAddCategory"), groupsFrame);
+    m_cmdEditCategory = namedButton(tr("Edit"), QStringLiteral("cmdEditCategory"), groupsFrame);
     m_cmdDeleteCategory
-        = namedButton(QStringLiteral("Delete"), QStringLiteral("cmdDeleteCategory"), groupsFrame);
+        = namedButton(tr("Delete"), QStringLiteral("cmdDeleteCategory"), groupsFrame);
     auto* groupRow = new QHBoxLayout(groupsFrame);
     groupRow->addWidget(m_ui.cboSearchCat, 1);
     groupRow->addWidget(m_cmdAddCategory);
     groupRow->addWidget(m_cmdEditCategory);
     groupRow->addWidget(m_cmdDeleteCategory);
 
-    auto* textFrame = new QGroupBox(QStringLiteral("Search Text && Options"), page);
+    auto* textFrame = new QGroupBox(tr("Search Text && Options"), page);
     textFrame->setObjectName(QStringLiteral("frameSearchText"));
     QListWidget* phrases = new QListWidget(textFrame);
     m_ui.lstSearchPhrases = phrases;
     phrases->setObjectName(QStringLiteral("lstSearchPhrases"));
-    phrases->setAccessibleName(QStringLiteral("Search Text and Options"));
+    phrases->setAccessibleName(tr("Search Text and Options"));
     phrases->setUniformItemSizes(true);
     phrases->setFrameShape(QFrame::StyledPanel);
     auto* numbers = new QPlainTextEdit(textFrame);
@@ -221,7 +228,7 @@ QWidget* SearchTab::buildMultipleSearchTab()
     numbers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     numbers->setBackgroundVisible(false);
     numbers->viewport()->setAutoFillBackground(false);
-    numbers->setAccessibleName(QStringLiteral("Phrase numbers"));
+    numbers->setAccessibleName(tr("Phrase numbers"));
     QStringList lines;
     for (int i = 1; i <= 10; ++i)
         lines << QString::number(i);
@@ -239,11 +246,9 @@ QWidget* SearchTab::buildMultipleSearchTab()
     }
     numbers->setFixedWidth(
         QFontMetrics(numbers->font()).horizontalAdvance(QStringLiteral("100")) + 8);
-    m_cmdAddPhrase = namedButton(QStringLiteral("Add"), QStringLiteral("cmdAddPhrase"), textFrame);
-    m_cmdEditPhrase
-        = namedButton(QStringLiteral("Edit"), QStringLiteral("cmdEditPhrase"), textFrame);
-    m_cmdDeletePhrase
-        = namedButton(QStringLiteral("Delete"), QStringLiteral("cmdDeletePhrase"), textFrame);
+    m_cmdAddPhrase = namedButton(tr("Add"), QStringLiteral("cmdAddPhrase"), textFrame);
+    m_cmdEditPhrase = namedButton(tr("Edit"), QStringLiteral("cmdEditPhrase"), textFrame);
+    m_cmdDeletePhrase = namedButton(tr("Delete"), QStringLiteral("cmdDeletePhrase"), textFrame);
     auto* phraseGrid = new QGridLayout(textFrame);
     phraseGrid->addWidget(numbers, 0, 0);
     phraseGrid->addWidget(phrases, 0, 1);
@@ -349,26 +354,22 @@ void SearchTab::showWatchState(const QString& group, const QString& state)
 
 void SearchTab::setToolTips()
 {
-    m_ui.cboSortProperty[0]->setToolTip(QStringLiteral("Select the sort type  - eBay only "));
+    m_ui.cboSortProperty[0]->setToolTip(tr("Select the sort type  - eBay only "));
     const QString records
-        = QStringLiteral("Number of auction search items to display at one time - eBay only ");
+        = tr("Number of auction search items to display at one time - eBay only ");
     m_ui.cboRecordsPerPage[0]->setToolTip(records);
     m_ui.cboRecordsPerPage[1]->setToolTip(records);
-    m_ui.CheckSearchCompleted[0]->setToolTip(
-        QStringLiteral("Search completed auctions - eBay only "));
-    m_ui.cboKeywords->setToolTip(QStringLiteral("Enter your search text or phrase here "));
-    m_cmdSearch->setToolTip(
-        QStringLiteral("Search auction site for the selected text or search group "));
-    m_ui.cboSite->setToolTip(QStringLiteral("Select an auction site or sub-site to search "));
-    m_ui.cboSearchCat->setToolTip(QStringLiteral("Select one of your saved searches to search "));
-    m_cmdAddCategory->setToolTip(QStringLiteral("Add a new Search Group "));
-    m_cmdEditCategory->setToolTip(QStringLiteral("Edit the selected Search Group "));
-    m_cmdDeleteCategory->setToolTip(QStringLiteral("Delete the selected Search Group "));
-    m_cmdAddPhrase->setToolTip(
-        QStringLiteral("Add a new Search Phrase and set its search options "));
-    m_cmdEditPhrase->setToolTip(
-        QStringLiteral("Edit the selected Search Phrase and search options "));
-    m_cmdDeletePhrase->setToolTip(QStringLiteral("Delete the selected Search Phrase "));
+    m_ui.CheckSearchCompleted[0]->setToolTip(tr("Search completed auctions - eBay only "));
+    m_ui.cboKeywords->setToolTip(tr("Enter your search text or phrase here "));
+    m_cmdSearch->setToolTip(tr("Search auction site for the selected text or search group "));
+    m_ui.cboSite->setToolTip(tr("Select an auction site or sub-site to search "));
+    m_ui.cboSearchCat->setToolTip(tr("Select one of your saved searches to search "));
+    m_cmdAddCategory->setToolTip(tr("Add a new Search Group "));
+    m_cmdEditCategory->setToolTip(tr("Edit the selected Search Group "));
+    m_cmdDeleteCategory->setToolTip(tr("Delete the selected Search Group "));
+    m_cmdAddPhrase->setToolTip(tr("Add a new Search Phrase and set its search options "));
+    m_cmdEditPhrase->setToolTip(tr("Edit the selected Search Phrase and search options "));
+    m_cmdDeletePhrase->setToolTip(tr("Delete the selected Search Phrase "));
 }
 
 void SearchTab::Sub_LoadSearchGroups()
@@ -376,14 +377,18 @@ void SearchTab::Sub_LoadSearchGroups()
     m_groups->Sub_LoadSearchGroups();
 }
 
+QStringList SearchTab::sortOrders()
+{
+    return { tr("items ending first"), tr("new items first"), tr("lowest prices first"),
+        tr("highest prices first") };
+}
+
 void SearchTab::fillLists()
 {
-    const QStringList sortOrders { QStringLiteral("items ending first"),
-        QStringLiteral("new items first"), QStringLiteral("lowest prices first"),
-        QStringLiteral("highest prices first") };
+    const QStringList orders = sortOrders();
     for (QComboBox* sort : m_ui.cboSortProperty) {
         sort->clear();
-        sort->addItems(sortOrders);
+        sort->addItems(orders);
         sort->setCurrentIndex(0);
     }
     if (m_ui.cboSearchCat->count() > 0)

@@ -78,6 +78,8 @@ private:
     QWidget* buildSingleSearchTab();
     QWidget* buildMultipleSearchTab();
     QGroupBox* buildGlobalOptions(int index, QWidget* parent);
+    // The sort orders of the sort lists, in their index order.
+    static QStringList sortOrders();
     void connectParts();
     void setToolTips();
 

@@ -36,6 +36,112 @@
     </message>
 </context>
 <context>
+    <name>AlertNote</name>
+    <message>
+        <source>View Auction</source>
+        <translation>Auktion ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertWindow</name>
+    <message>
+        <source>%1 - Auctions ending soon</source>
+        <translation>%1 - Bald endende Auktionen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AuctionAlert</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Auction ends in %1</source>
+        <translation>Auktion endet in %1</translation>
+    </message>
+    <message>
+        <source>Ends: %1</source>
+        <translation>Endet: %1</translation>
+    </message>
+    <message>
+        <source>%1 tracked auctions end within %2</source>
+        <translation>%1 beobachtete Auktionen enden innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>AuctionTracker</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>No auctions being tracked.</source>
+        <translation>Es werden keine Auktionen beobachtet.</translation>
+    </message>
+    <message>
+        <source>Updating auction tracking list ...</source>
+        <translation>Liste der beobachteten Auktionen wird aktualisiert ...</translation>
+    </message>
+    <message>
+        <source>Auctions can only be saved from the Auction Browser &amp; Tracker tab</source>
+        <translation>Auktionen können nur auf der Registerkarte „Ansehen &amp; Beobachten“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Auction Not Saved</source>
+        <translation>Auktion nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Track this auction?<byte value="xd"/>
+%1</source>
+        <translation>Diese Auktion beobachten?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Track eBay Auction</source>
+        <translation>eBay-Auktion beobachten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time.<byte value="xd"/>
+<byte value="xd"/>
+Type the end in your computer&apos;s time, for example %2.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit.<byte value="xd"/>
+<byte value="xd"/>
+Geben Sie das Ende in der Uhrzeit Ihres Computers ein, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>End Time Not Saved</source>
+        <translation>Endzeit nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Endet:</translation>
+    </message>
+    <message>
+        <source>Site time:</source>
+        <translation>Zeit der Auktionsseite:</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Gefunden:</translation>
+    </message>
+    <message>
+        <source>End times are shown in the auction site&apos;s own time.</source>
+        <translation>Endzeiten werden in der Zeit der Auktionsseite angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>BackupCopier</name>
     <message>
         <source>Floppy disk not ready!<byte value="xd"/>
@@ -74,6 +180,89 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>File Not Exported</source>
         <translation>Datei nicht exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>BidwrenApp</name>
+    <message>
+        <source>Bidwren is already running.<byte value="xd"/>
+Only one version of the program can run at a time.</source>
+        <translation>Bidwren läuft bereits.<byte value="xd"/>
+Es kann immer nur eine Instanz des Programms laufen.</translation>
+    </message>
+    <message>
+        <source>Program Already Running</source>
+        <translation>Programm läuft bereits</translation>
+    </message>
+    <message>
+        <source>The site addresses cannot be read from the file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Die Adressen der Seite können nicht aus der Datei gelesen werden:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Bidwren uses the site addresses &quot;%1&quot; instead.</source>
+        <translation>Bidwren verwendet stattdessen die Adressen „%1“.</translation>
+    </message>
+    <message>
+        <source>Bidwren keeps the site addresses &quot;%1&quot;.</source>
+        <translation>Bidwren behält die Adressen „%1“ bei.</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Bidwren cannot start because of the file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Bidwren kann wegen dieser Datei nicht starten:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseList</name>
+    <message>
+        <source>No page title. Page can not be displayed.</source>
+        <translation>Kein Seitentitel. Die Seite kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Updating ...</source>
+        <translation>Wird aktualisiert ...</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseTab</name>
+    <message>
+        <source>Result page navigation</source>
+        <translation>Navigation der Ergebnisseiten</translation>
+    </message>
+    <message>
+        <source>Open Auctions in Default Windows Browser</source>
+        <translation>Auktionen im Standardbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Search results %1</source>
+        <translation>Suchergebnisse %1</translation>
+    </message>
+    <message>
+        <source>Tab %1</source>
+        <translation>Tab %1</translation>
     </message>
 </context>
 <context>
@@ -243,6 +432,315 @@ Möchten Sie die Datei überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>SearchGroupPanel</name>
+    <message>
+        <source>Auction Search Group</source>
+        <translation>Auktions-Suchgruppe</translation>
+    </message>
+    <message>
+        <source>%1 (%2 new)</source>
+        <translation>%1 (%2 neu)</translation>
+    </message>
+    <message>
+        <source>New auctions were found for this group</source>
+        <translation>Für diese Gruppe wurden neue Auktionen gefunden</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>Double qoute symbol &quot; not allowed in Search Group name.</source>
+        <translation>Das Anführungszeichen &quot; ist im Namen einer Suchgruppe nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Search Group NOT Saved</source>
+        <translation>Suchgruppe NICHT gespeichert</translation>
+    </message>
+    <message>
+        <source>Add new Search Group</source>
+        <translation>Neue Suchgruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select a Search Group to edit.</source>
+        <translation>Wählen Sie die Suchgruppe, die Sie bearbeiten möchten.</translation>
+    </message>
+    <message>
+        <source>Group Not Selected</source>
+        <translation>Keine Gruppe gewählt</translation>
+    </message>
+    <message>
+        <source>Edit Search Group</source>
+        <translation>Suchgruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>No Search Groups available. Click Add to create a new group.</source>
+        <translation>Keine Suchgruppen vorhanden. Klicken Sie auf „Hinzufügen“, um eine neue Gruppe anzulegen.</translation>
+    </message>
+    <message>
+        <source>Group Does Not Exist</source>
+        <translation>Gruppe existiert nicht</translation>
+    </message>
+    <message>
+        <source>Select Search Group first.</source>
+        <translation>Wählen Sie zuerst eine Suchgruppe.</translation>
+    </message>
+    <message>
+        <source>Search Group Not Selected</source>
+        <translation>Keine Suchgruppe gewählt</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Search Group:  &quot; %1 &quot;  ?</source>
+        <translation>Möchten Sie die Suchgruppe  „%1“  wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Search Group?</source>
+        <translation>Suchgruppe löschen?</translation>
+    </message>
+    <message>
+        <source>Only 10 search phrases allowed per search group.</source>
+        <translation>Pro Suchgruppe sind nur 10 Suchbegriffe erlaubt.</translation>
+    </message>
+    <message>
+        <source>Search Phrase Limit</source>
+        <translation>Höchstzahl der Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>No search phrases to delete.</source>
+        <translation>Keine Suchbegriffe zum Löschen vorhanden.</translation>
+    </message>
+    <message>
+        <source>Record Count = 0</source>
+        <translation>Anzahl Datensätze = 0</translation>
+    </message>
+    <message>
+        <source>Select a search phrase to delete.</source>
+        <translation>Wählen Sie den Suchbegriff, den Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>No Record Selected</source>
+        <translation>Kein Datensatz gewählt</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Search Phrase:  &quot; %1&quot;  ?</source>
+        <translation>Möchten Sie den Suchbegriff  „%1“  wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Search Phrase?</source>
+        <translation>Suchbegriff löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRunner</name>
+    <message>
+        <source>You must sign in to eBay to see completed eBay auctions.
+Sign in and then re-run your search.</source>
+        <translation>Um beendete Angebote bei eBay zu sehen, müssen Sie eingeloggt sein.
+Loggen Sie sich ein und starten Sie dann Ihre Suche erneut.</translation>
+    </message>
+    <message>
+        <source>eBay Sign In Required</source>
+        <translation>Einloggen bei eBay erforderlich</translation>
+    </message>
+    <message>
+        <source>Enter a Search Phrases into the Search textbox.</source>
+        <translation>Geben Sie einen Suchbegriff in das Suchfeld ein.</translation>
+    </message>
+    <message>
+        <source>No Search Phrase Entered</source>
+        <translation>Kein Suchbegriff eingegeben</translation>
+    </message>
+    <message>
+        <source>This Category contains no Search Phrases</source>
+        <translation>Diese Kategorie enthält keine Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>No Search Phrases Found</source>
+        <translation>Keine Suchbegriffe gefunden</translation>
+    </message>
+    <message>
+        <source>These search phrases could not be read from the search store and were not searched:<byte value="xd"/>
+%1</source>
+        <translation>Diese Suchbegriffe konnten nicht aus dem Suchspeicher gelesen werden und wurden nicht gesucht:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Search Phrases Not Read</source>
+        <translation>Suchbegriffe nicht gelesen</translation>
+    </message>
+    <message>
+        <source>This search has no address on the site chosen under &quot;Site addresses&quot; (%1).</source>
+        <translation>Diese Suche hat auf der unter „Adressen der Seite“ gewählten Seite (%1) keine Adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTab</name>
+    <message>
+        <source>My eBay Searches</source>
+        <translation>Meine eBay-Suchen</translation>
+    </message>
+    <message>
+        <source>eBay Country:</source>
+        <translation>eBay-Land:</translation>
+    </message>
+    <message>
+        <source>eBay Country</source>
+        <translation>eBay-Land</translation>
+    </message>
+    <message>
+        <source>Single Search</source>
+        <translation>Einzelsuche</translation>
+    </message>
+    <message>
+        <source>Mulitiple Search</source>
+        <translation>Mehrfachsuche</translation>
+    </message>
+    <message>
+        <source>Global Search Options</source>
+        <translation>Allgemeine Suchoptionen</translation>
+    </message>
+    <message>
+        <source>Completed Auctions</source>
+        <translation>Beendete Angebote</translation>
+    </message>
+    <message>
+        <source># Records:</source>
+        <translation>Anzahl Treffer:</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Lookup eBay Category ...</source>
+        <translation>eBay-Kategorie nachschlagen ...</translation>
+    </message>
+    <message>
+        <source>Edit List ...</source>
+        <translation>Liste bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>View All Search Options ...</source>
+        <translation>Alle Suchoptionen anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Save this Search...</source>
+        <translation>Diese Suche speichern...</translation>
+    </message>
+    <message>
+        <source>Type of Search:</source>
+        <translation>Art der Suche:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Search Keywords:</source>
+        <translation>Stichwörter:</translation>
+    </message>
+    <message>
+        <source>Search Groups</source>
+        <translation>Suchgruppen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Search Text &amp;&amp; Options</source>
+        <translation>Suchtext &amp;&amp; Optionen</translation>
+    </message>
+    <message>
+        <source>Search Text and Options</source>
+        <translation>Suchtext und Optionen</translation>
+    </message>
+    <message>
+        <source>Phrase numbers</source>
+        <translation>Nummern der Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>Select the sort type  - eBay only </source>
+        <translation>Sortierung wählen  - nur eBay </translation>
+    </message>
+    <message>
+        <source>Number of auction search items to display at one time - eBay only </source>
+        <translation>Anzahl der Suchtreffer, die auf einmal angezeigt werden - nur eBay </translation>
+    </message>
+    <message>
+        <source>Search completed auctions - eBay only </source>
+        <translation>In beendeten Angeboten suchen - nur eBay </translation>
+    </message>
+    <message>
+        <source>Enter your search text or phrase here </source>
+        <translation>Geben Sie hier Ihren Suchtext oder Suchbegriff ein </translation>
+    </message>
+    <message>
+        <source>Search auction site for the selected text or search group </source>
+        <translation>Die Auktionsseite nach dem gewählten Text oder der gewählten Suchgruppe durchsuchen </translation>
+    </message>
+    <message>
+        <source>Select an auction site or sub-site to search </source>
+        <translation>Wählen Sie die Auktionsseite oder den Bereich, in dem gesucht wird </translation>
+    </message>
+    <message>
+        <source>Select one of your saved searches to search </source>
+        <translation>Wählen Sie eine Ihrer gespeicherten Suchen aus </translation>
+    </message>
+    <message>
+        <source>Add a new Search Group </source>
+        <translation>Neue Suchgruppe hinzufügen </translation>
+    </message>
+    <message>
+        <source>Edit the selected Search Group </source>
+        <translation>Gewählte Suchgruppe bearbeiten </translation>
+    </message>
+    <message>
+        <source>Delete the selected Search Group </source>
+        <translation>Gewählte Suchgruppe löschen </translation>
+    </message>
+    <message>
+        <source>Add a new Search Phrase and set its search options </source>
+        <translation>Neuen Suchbegriff hinzufügen und seine Suchoptionen festlegen </translation>
+    </message>
+    <message>
+        <source>Edit the selected Search Phrase and search options </source>
+        <translation>Gewählten Suchbegriff und seine Suchoptionen bearbeiten </translation>
+    </message>
+    <message>
+        <source>Delete the selected Search Phrase </source>
+        <translation>Gewählten Suchbegriff löschen </translation>
+    </message>
+    <message>
+        <source>items ending first</source>
+        <translation>bald endende Angebote zuerst</translation>
+    </message>
+    <message>
+        <source>new items first</source>
+        <translation>neu eingestellte Angebote zuerst</translation>
+    </message>
+    <message>
+        <source>lowest prices first</source>
+        <translation>niedrigste Preise zuerst</translation>
+    </message>
+    <message>
+        <source>highest prices first</source>
+        <translation>höchste Preise zuerst</translation>
+    </message>
+</context>
+<context>
     <name>SiteConfig</name>
     <message>
         <source>The auction site no longer offers a PayPal filter in its searches.</source>
@@ -306,6 +804,56 @@ Möchten Sie die Datei überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopier</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>StoreErrorMessage</name>
+    <message>
+        <source>This group name already exists. Name must be unique. Record was NOT added.</source>
+        <translation>Dieser Gruppenname ist bereits vorhanden. Der Name muss eindeutig sein. Der Datensatz wurde NICHT hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT added</source>
+        <translation>Fehler beim Bearbeiten des Datensatzes. Der Datensatz wurde NICHT hinzugefügt</translation>
+    </message>
+    <message>
+        <source>This group name already exists. Name must be unique. Record was NOT modified.</source>
+        <translation>Dieser Gruppenname ist bereits vorhanden. Der Name muss eindeutig sein. Der Datensatz wurde NICHT geändert.</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT modified</source>
+        <translation>Fehler beim Bearbeiten des Datensatzes. Der Datensatz wurde NICHT geändert</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT deleted</source>
+        <translation>Fehler beim Bearbeiten des Datensatzes. Der Datensatz wurde NICHT gelöscht</translation>
+    </message>
+    <message>
+        <source>No Category Entered !</source>
+        <translation>Keine Kategorie eingegeben!</translation>
+    </message>
+    <message>
+        <source>Category Not Found !</source>
+        <translation>Kategorie nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>No record found.</source>
+        <translation>Kein Datensatz gefunden.</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
     <name>SupportPictures</name>
     <message>
         <source>File not found.</source>
@@ -323,6 +871,13 @@ Möchten Sie die Datei überschreiben?</translation>
 %1</source>
         <translation>Es konnte kein E-Mail-Programm gestartet werden. Schreiben Sie an:<byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextFilters</name>
+    <message>
+        <source>The | symbol is not allowed</source>
+        <translation>Das Zeichen | ist nicht erlaubt</translation>
     </message>
 </context>
 <context>
@@ -435,10 +990,212 @@ Klassisch: die Adressen aus den früheren Jahren der Seite.</translation>
     </message>
 </context>
 <context>
+    <name>TrackedAuctionModel</name>
+    <message>
+        <source>%1 (site time)</source>
+        <translation>%1 (Zeit der Auktionsseite)</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1 T. %2</translation>
+    </message>
+    <message>
+        <source>The auction&apos;s page named no end time: double-click to type it in your computer&apos;s time.</source>
+        <translation>Die Auktionsseite nannte kein Ende: Doppelklicken Sie, um es in der Uhrzeit Ihres Computers einzugeben.</translation>
+    </message>
+    <message>
+        <source>Site time: %1</source>
+        <translation>Zeit der Auktionsseite: %1</translation>
+    </message>
+    <message>
+        <source>Track Date</source>
+        <translation>Beobachtet seit</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Item Number</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>End Date (Local Time)</source>
+        <translation>Angebotsende (Ortszeit)</translation>
+    </message>
+    <message>
+        <source>End Date (eBay Time)</source>
+        <translation>Angebotsende (eBay-Zeit)</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>enter end time</source>
+        <translation>Endzeit eingeben</translation>
+    </message>
+</context>
+<context>
     <name>Translations</name>
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ViewTrackTab</name>
+    <message>
+        <source>Auction page navigation</source>
+        <translation>Navigation der Auktionsseite</translation>
+    </message>
+    <message>
+        <source>Track Auction</source>
+        <translation>Auktion beobachten</translation>
+    </message>
+    <message>
+        <source>Side browse mode</source>
+        <translation>Ansicht mit Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Full browse mode</source>
+        <translation>Vollansicht</translation>
+    </message>
+    <message>
+        <source>View Seller&apos;s ... </source>
+        <translation>Vom Verkäufer anzeigen ... </translation>
+    </message>
+    <message>
+        <source>Other Items</source>
+        <translation>Weitere Artikel</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Auction List:</source>
+        <translation>Auktionsliste:</translation>
+    </message>
+    <message>
+        <source>Just Looking</source>
+        <translation>Nur angesehen</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Auction Items:</source>
+        <translation>Auktionsartikel:</translation>
+    </message>
+    <message>
+        <source>Tracked auctions page</source>
+        <translation>Seite der beobachteten Auktionen</translation>
+    </message>
+    <message>
+        <source>Delete Selected Auction</source>
+        <translation>Gewählte Auktion löschen</translation>
+    </message>
+    <message>
+        <source>Tracked auctions</source>
+        <translation>Beobachtete Auktionen</translation>
+    </message>
+    <message>
+        <source>View Auction</source>
+        <translation>Auktion ansehen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Alert (minutes before end):</source>
+        <translation>Hinweis (Minuten vor Ende):</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Auction Item:</source>
+        <translation>Auktionsartikel:</translation>
+    </message>
+    <message>
+        <source>Auction   </source>
+        <translation>Auktion   </translation>
+    </message>
+    <message>
+        <source>Seller&apos;s Other Items   </source>
+        <translation>Weitere Artikel des Verkäufers   </translation>
+    </message>
+    <message>
+        <source>Seller&apos;s Feedback   </source>
+        <translation>Bewertungen des Verkäufers   </translation>
+    </message>
+    <message>
+        <source>Auction</source>
+        <translation>Auktion</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s other items</source>
+        <translation>Weitere Artikel des Verkäufers</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s feedback</source>
+        <translation>Bewertungen des Verkäufers</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Bieten</translation>
+    </message>
+    <message>
+        <source>Bookmark the currently displayed auction or web page </source>
+        <translation>Die angezeigte Auktion oder Webseite als Lesezeichen speichern </translation>
+    </message>
+    <message>
+        <source>Delete the link to this bookmark </source>
+        <translation>Den Link dieses Lesezeichens löschen </translation>
+    </message>
+    <message>
+        <source>Display the selected auction or web page </source>
+        <translation>Die gewählte Auktion oder Webseite anzeigen </translation>
+    </message>
+    <message>
+        <source>Double click to display the selected auction or web page  </source>
+        <translation>Doppelklicken, um die gewählte Auktion oder Webseite anzuzeigen  </translation>
+    </message>
+    <message>
+        <source>Minutes before a tracked auction ends at which Bidwren tells you; Off for no alert </source>
+        <translation>Minuten vor dem Ende einer beobachteten Auktion, zu denen Bidwren Sie benachrichtigt; Aus für keinen Hinweis </translation>
     </message>
 </context>
 <context>
@@ -547,6 +1304,25 @@ Klassisch: die Adressen aus den früheren Jahren der Seite.</translation>
     </message>
 </context>
 <context>
+    <name>frm_EditKeywords</name>
+    <message>
+        <source>Edit Search Keywords</source>
+        <translation>Stichwörter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keyword List:</source>
+        <translation>Stichwortliste:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>frm_bwn1_About</name>
     <message>
         <source>About Bidwren</source>
@@ -567,6 +1343,244 @@ Klassisch: die Adressen aus den früheren Jahren der Seite.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn1_CatLookup</name>
+    <message>
+        <source>Category Name:</source>
+        <translation>Kategoriename:</translation>
+    </message>
+    <message>
+        <source>Category Number:</source>
+        <translation>Kategorienummer:</translation>
+    </message>
+    <message>
+        <source>Reset Fields</source>
+        <translation>Felder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Major Category:</source>
+        <translation>Hauptkategorie:</translation>
+    </message>
+    <message>
+        <source>Sub-Category:</source>
+        <translation>Unterkategorie:</translation>
+    </message>
+    <message>
+        <source>Category page navigation</source>
+        <translation>Navigation der Kategorieseiten</translation>
+    </message>
+    <message>
+        <source>eBay Category Lookup</source>
+        <translation>eBay-Kategorie nachschlagen</translation>
+    </message>
+    <message>
+        <source>Select the major eBay category that you want.</source>
+        <translation>Wählen Sie die gewünschte eBay-Hauptkategorie.</translation>
+    </message>
+    <message>
+        <source>Double-click on a sub-category number to select it.</source>
+        <translation>Doppelklicken Sie auf die Nummer einer Unterkategorie, um sie zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Highlight and drag a sub-category name to the Catgory Name textbox.</source>
+        <translation>Markieren Sie den Namen einer Unterkategorie und ziehen Sie ihn in das Feld „Kategoriename“.</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn1_DBedit</name>
+    <message>
+        <source>Search Manager - Multiple Search</source>
+        <translation>Suchverwaltung - Mehrfachsuche</translation>
+    </message>
+    <message>
+        <source>Search Manager  - Single Search</source>
+        <translation>Suchverwaltung - Einzelsuche</translation>
+    </message>
+    <message>
+        <source>Search Manager - Save Quick Search</source>
+        <translation>Suchverwaltung - Schnellsuche speichern</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Textoptionen</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>Search Text:</source>
+        <translation>Suchtext:</translation>
+    </message>
+    <message>
+        <source>Word Options</source>
+        <translation>Wortoptionen</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Alle Wörter</translation>
+    </message>
+    <message>
+        <source>Any words</source>
+        <translation>Beliebige Wörter</translation>
+    </message>
+    <message>
+        <source>Exact phrase</source>
+        <translation>Genaue Wortfolge</translation>
+    </message>
+    <message>
+        <source>Text to Search</source>
+        <translation>Zu durchsuchender Text</translation>
+    </message>
+    <message>
+        <source>Title Only</source>
+        <translation>Nur Titel</translation>
+    </message>
+    <message>
+        <source>Title &amp;&amp; Description</source>
+        <translation>Titel &amp;&amp; Beschreibung</translation>
+    </message>
+    <message>
+        <source>Search auction title only </source>
+        <translation>Nur im Titel der Auktion suchen </translation>
+    </message>
+    <message>
+        <source>Search auction title AND description </source>
+        <translation>Im Titel UND in der Beschreibung der Auktion suchen </translation>
+    </message>
+    <message>
+        <source>Exclude Text:</source>
+        <translation>Text ausschließen:</translation>
+    </message>
+    <message>
+        <source>Basic Options</source>
+        <translation>Grundoptionen</translation>
+    </message>
+    <message>
+        <source>Type of Search:</source>
+        <translation>Art der Suche:</translation>
+    </message>
+    <message>
+        <source>Buy It Now - items only</source>
+        <translation>Nur Artikel mit Sofort-Kaufen</translation>
+    </message>
+    <message>
+        <source>Seller Accepts PayPal Payment</source>
+        <translation>Verkäufer akzeptiert PayPal</translation>
+    </message>
+    <message>
+        <source>Auction Category:</source>
+        <translation>Auktionskategorie:</translation>
+    </message>
+    <message>
+        <source>Select a major eBay category</source>
+        <translation>eBay-Hauptkategorie wählen</translation>
+    </message>
+    <message>
+        <source>Major eBay category</source>
+        <translation>eBay-Hauptkategorie</translation>
+    </message>
+    <message>
+        <source>Enter a specific eBay category number</source>
+        <translation>Bestimmte eBay-Kategorienummer eingeben</translation>
+    </message>
+    <message>
+        <source>Category Name (required):</source>
+        <translation>Kategoriename (erforderlich):</translation>
+    </message>
+    <message>
+        <source>Category Number (required):</source>
+        <translation>Kategorienummer (erforderlich):</translation>
+    </message>
+    <message>
+        <source>Lookup eBay Category ...</source>
+        <translation>eBay-Kategorie nachschlagen ...</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Price Range</source>
+        <translation>Preisspanne</translation>
+    </message>
+    <message>
+        <source>Min $</source>
+        <translation>Min. $</translation>
+    </message>
+    <message>
+        <source>Max $</source>
+        <translation>Max. $</translation>
+    </message>
+    <message>
+        <source>Auction Location</source>
+        <translation>Artikelstandort</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select a Group &gt;&gt;&gt;&gt;&gt;</source>
+        <translation>Gruppe wählen &gt;&gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Select a group</source>
+        <translation>Wählen Sie eine Gruppe</translation>
+    </message>
+    <message>
+        <source>Search Group Required</source>
+        <translation>Suchgruppe erforderlich</translation>
+    </message>
+    <message>
+        <source>Category Name and Category Number are required.</source>
+        <translation>Kategoriename und Kategorienummer sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>Blank Fields not Allowed</source>
+        <translation>Leere Felder nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Category Number must be a numeric value.</source>
+        <translation>Die Kategorienummer muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Category Number Field</source>
+        <translation>Feld Kategorienummer</translation>
+    </message>
+    <message>
+        <source>No Search Phrase Entered!  Blank entry NOT allowed</source>
+        <translation>Kein Suchbegriff eingegeben!  Ein leerer Eintrag ist NICHT erlaubt</translation>
+    </message>
+    <message>
+        <source>Record NOT Saved</source>
+        <translation>Datensatz NICHT gespeichert</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1751,133 @@ Die Daten bleiben in der Tabelle, bis ein Export erfolgreich abgeschlossen ist.<
     <message>
         <source>Help ...</source>
         <translation>Hilfe ...</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn_db_converter</name>
+    <message>
+        <source>%1 text cut to the length its column allows</source>
+        <translation>%1 Text auf die zulässige Länge seiner Spalte gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 texts cut to the length their column allows</source>
+        <translation>%1 Texte auf die zulässige Länge ihrer Spalte gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 value left out (its column could not hold it; the column default was used)</source>
+        <translation>%1 Wert ausgelassen (seine Spalte konnte ihn nicht aufnehmen; der Standardwert der Spalte wurde verwendet)</translation>
+    </message>
+    <message>
+        <source>%1 values left out (their column could not hold them; the column default was used)</source>
+        <translation>%1 Werte ausgelassen (ihre Spalte konnte sie nicht aufnehmen; der Standardwert der Spalte wurde verwendet)</translation>
+    </message>
+    <message>
+        <source>%1 row refused by the current version (not copied)</source>
+        <translation>%1 Zeile von der aktuellen Version abgelehnt (nicht kopiert)</translation>
+    </message>
+    <message>
+        <source>%1 rows refused by the current version (not copied)</source>
+        <translation>%1 Zeilen von der aktuellen Version abgelehnt (nicht kopiert)</translation>
+    </message>
+    <message>
+        <source>Bidwren - Search Copier 2.0</source>
+        <translation>Bidwren - Suchen kopieren 2.0</translation>
+    </message>
+    <message>
+        <source>1. Old Search Database</source>
+        <translation>1. Alte Suchdatenbank</translation>
+    </message>
+    <message>
+        <source>View Old Data</source>
+        <translation>Alte Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>2. New Search Database</source>
+        <translation>2. Neue Suchdatenbank</translation>
+    </message>
+    <message>
+        <source>View New Data</source>
+        <translation>Neue Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>3. Copy Searches &gt;&gt;</source>
+        <translation>3. Suchen kopieren &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Copy progress</source>
+        <translation>Fortschritt des Kopierens</translation>
+    </message>
+    <message>
+        <source>Copying %1: %2 of %3 rows</source>
+        <translation>%1 wird kopiert: %2 von %3 Zeilen</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Double click to select a directory </source>
+        <translation>Doppelklicken, um ein Verzeichnis zu wählen </translation>
+    </message>
+    <message>
+        <source>Directory list</source>
+        <translation>Verzeichnisliste</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Categories &amp;&amp; Search Text:</source>
+        <translation>Kategorien &amp;&amp; Suchtext:</translation>
+    </message>
+    <message>
+        <source>Could not find the file:  %1   <byte value="xd"/>
+in directory:  %2</source>
+        <translation>Die Datei wurde nicht gefunden:  %1   <byte value="xd"/>
+im Verzeichnis:  %2</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Copy was NOT successful. Check location of files.</source>
+        <translation>Das Kopieren war NICHT erfolgreich. Prüfen Sie den Speicherort der Dateien.</translation>
+    </message>
+    <message>
+        <source>Error Copying Searches</source>
+        <translation>Fehler beim Kopieren der Suchen</translation>
+    </message>
+    <message>
+        <source>Your old searches have been successfully copied into your current version.</source>
+        <translation>Ihre alten Suchen wurden erfolgreich in Ihre aktuelle Version kopiert.</translation>
+    </message>
+    <message>
+        <source>Auction Search Import</source>
+        <translation>Import der Auktionssuchen</translation>
+    </message>
+    <message>
+        <source>Copy was NOT successful for every table.<byte value="xd"/>
+These tables could not be copied and were left as they were:  %1</source>
+        <translation>Das Kopieren war NICHT für jede Tabelle erfolgreich.<byte value="xd"/>
+Diese Tabellen konnten nicht kopiert werden und blieben unverändert:  %1</translation>
+    </message>
+    <message>
+        <source>Your old searches have been copied into your current version, but not all of them as they were.</source>
+        <translation>Ihre alten Suchen wurden in Ihre aktuelle Version kopiert, aber nicht alle unverändert.</translation>
     </message>
 </context>
 </TS>

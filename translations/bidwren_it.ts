@@ -36,6 +36,112 @@
     </message>
 </context>
 <context>
+    <name>AlertNote</name>
+    <message>
+        <source>View Auction</source>
+        <translation>Visualizza asta</translation>
+    </message>
+</context>
+<context>
+    <name>AlertWindow</name>
+    <message>
+        <source>%1 - Auctions ending soon</source>
+        <translation>%1 - Aste in scadenza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>AuctionAlert</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>Auction ends in %1</source>
+        <translation>L&apos;asta termina tra %1</translation>
+    </message>
+    <message>
+        <source>Ends: %1</source>
+        <translation>Termina: %1</translation>
+    </message>
+    <message>
+        <source>%1 tracked auctions end within %2</source>
+        <translation>%1 aste osservate terminano entro %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+</context>
+<context>
+    <name>AuctionTracker</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>No auctions being tracked.</source>
+        <translation>Nessuna asta osservata.</translation>
+    </message>
+    <message>
+        <source>Updating auction tracking list ...</source>
+        <translation>Aggiornamento dell&apos;elenco delle aste osservate ...</translation>
+    </message>
+    <message>
+        <source>Auctions can only be saved from the Auction Browser &amp; Tracker tab</source>
+        <translation>Le aste possono essere salvate solo dalla scheda &quot;Vedi &amp; Osserva&quot;</translation>
+    </message>
+    <message>
+        <source>Auction Not Saved</source>
+        <translation>Asta non salvata</translation>
+    </message>
+    <message>
+        <source>Track this auction?<byte value="xd"/>
+%1</source>
+        <translation>Osservare questa asta?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Track eBay Auction</source>
+        <translation>Osserva asta eBay</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time.<byte value="xd"/>
+<byte value="xd"/>
+Type the end in your computer&apos;s time, for example %2.</source>
+        <translation>&quot;%1&quot; non è una data con ora.<byte value="xd"/>
+<byte value="xd"/>
+Inserire la fine nell&apos;ora del proprio computer, ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>End Time Not Saved</source>
+        <translation>Ora di fine non salvata</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Termina:</translation>
+    </message>
+    <message>
+        <source>Site time:</source>
+        <translation>Ora del sito:</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Trovata:</translation>
+    </message>
+    <message>
+        <source>End times are shown in the auction site&apos;s own time.</source>
+        <translation>Le ore di fine sono mostrate nell&apos;ora del sito d&apos;aste.</translation>
+    </message>
+</context>
+<context>
     <name>BackupCopier</name>
     <message>
         <source>Floppy disk not ready!<byte value="xd"/>
@@ -74,6 +180,89 @@ Sovrascrivere il file?</translation>
     <message>
         <source>File Not Exported</source>
         <translation>File non esportato</translation>
+    </message>
+</context>
+<context>
+    <name>BidwrenApp</name>
+    <message>
+        <source>Bidwren is already running.<byte value="xd"/>
+Only one version of the program can run at a time.</source>
+        <translation>Bidwren è già in esecuzione.<byte value="xd"/>
+Può essere in esecuzione una sola copia del programma alla volta.</translation>
+    </message>
+    <message>
+        <source>Program Already Running</source>
+        <translation>Programma già in esecuzione</translation>
+    </message>
+    <message>
+        <source>The site addresses cannot be read from the file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Impossibile leggere gli indirizzi del sito dal file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Bidwren uses the site addresses &quot;%1&quot; instead.</source>
+        <translation>Bidwren usa invece gli indirizzi del sito &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Bidwren keeps the site addresses &quot;%1&quot;.</source>
+        <translation>Bidwren mantiene gli indirizzi del sito &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>Bidwren cannot start because of the file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Bidwren non può avviarsi a causa del file:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseList</name>
+    <message>
+        <source>No page title. Page can not be displayed.</source>
+        <translation>Nessun titolo di pagina. Impossibile visualizzare la pagina.</translation>
+    </message>
+    <message>
+        <source>Updating ...</source>
+        <translation>Aggiornamento ...</translation>
+    </message>
+</context>
+<context>
+    <name>BrowseTab</name>
+    <message>
+        <source>Result page navigation</source>
+        <translation>Navigazione delle pagine dei risultati</translation>
+    </message>
+    <message>
+        <source>Open Auctions in Default Windows Browser</source>
+        <translation>Apri le aste nel browser predefinito</translation>
+    </message>
+    <message>
+        <source>Search results %1</source>
+        <translation>Risultati della ricerca %1</translation>
+    </message>
+    <message>
+        <source>Tab %1</source>
+        <translation>Scheda %1</translation>
     </message>
 </context>
 <context>
@@ -243,6 +432,315 @@ Sovrascrivere il file?</translation>
     </message>
 </context>
 <context>
+    <name>SearchGroupPanel</name>
+    <message>
+        <source>Auction Search Group</source>
+        <translation>Gruppo di ricerche d&apos;aste</translation>
+    </message>
+    <message>
+        <source>%1 (%2 new)</source>
+        <translation>%1 (%2 nuovi)</translation>
+    </message>
+    <message>
+        <source>New auctions were found for this group</source>
+        <translation>Sono state trovate nuove aste per questo gruppo</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>novità</translation>
+    </message>
+    <message>
+        <source>Double qoute symbol &quot; not allowed in Search Group name.</source>
+        <translation>Le virgolette &quot; non sono consentite nel nome di un gruppo di ricerca.</translation>
+    </message>
+    <message>
+        <source>Search Group NOT Saved</source>
+        <translation>Gruppo di ricerca NON salvato</translation>
+    </message>
+    <message>
+        <source>Add new Search Group</source>
+        <translation>Aggiungi nuovo gruppo di ricerca</translation>
+    </message>
+    <message>
+        <source>Select a Search Group to edit.</source>
+        <translation>Selezionare il gruppo di ricerca da modificare.</translation>
+    </message>
+    <message>
+        <source>Group Not Selected</source>
+        <translation>Nessun gruppo selezionato</translation>
+    </message>
+    <message>
+        <source>Edit Search Group</source>
+        <translation>Modifica gruppo di ricerca</translation>
+    </message>
+    <message>
+        <source>No Search Groups available. Click Add to create a new group.</source>
+        <translation>Nessun gruppo di ricerca disponibile. Fare clic su &quot;Aggiungi&quot; per creare un nuovo gruppo.</translation>
+    </message>
+    <message>
+        <source>Group Does Not Exist</source>
+        <translation>Il gruppo non esiste</translation>
+    </message>
+    <message>
+        <source>Select Search Group first.</source>
+        <translation>Selezionare prima un gruppo di ricerca.</translation>
+    </message>
+    <message>
+        <source>Search Group Not Selected</source>
+        <translation>Nessun gruppo di ricerca selezionato</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Search Group:  &quot; %1 &quot;  ?</source>
+        <translation>Eliminare davvero il gruppo di ricerca:  &quot; %1 &quot;  ?</translation>
+    </message>
+    <message>
+        <source>Delete Search Group?</source>
+        <translation>Eliminare il gruppo di ricerca?</translation>
+    </message>
+    <message>
+        <source>Only 10 search phrases allowed per search group.</source>
+        <translation>Sono consentite solo 10 frasi di ricerca per gruppo.</translation>
+    </message>
+    <message>
+        <source>Search Phrase Limit</source>
+        <translation>Limite di frasi di ricerca</translation>
+    </message>
+    <message>
+        <source>No search phrases to delete.</source>
+        <translation>Nessuna frase di ricerca da eliminare.</translation>
+    </message>
+    <message>
+        <source>Record Count = 0</source>
+        <translation>Numero di record = 0</translation>
+    </message>
+    <message>
+        <source>Select a search phrase to delete.</source>
+        <translation>Selezionare la frase di ricerca da eliminare.</translation>
+    </message>
+    <message>
+        <source>No Record Selected</source>
+        <translation>Nessun record selezionato</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Search Phrase:  &quot; %1&quot;  ?</source>
+        <translation>Eliminare davvero la frase di ricerca:  &quot; %1&quot;  ?</translation>
+    </message>
+    <message>
+        <source>Delete Search Phrase?</source>
+        <translation>Eliminare la frase di ricerca?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRunner</name>
+    <message>
+        <source>You must sign in to eBay to see completed eBay auctions.
+Sign in and then re-run your search.</source>
+        <translation>Per vedere le inserzioni concluse su eBay è necessario accedere a eBay.
+Accedere e poi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>eBay Sign In Required</source>
+        <translation>Accesso a eBay richiesto</translation>
+    </message>
+    <message>
+        <source>Enter a Search Phrases into the Search textbox.</source>
+        <translation>Inserire una frase di ricerca nella casella di ricerca.</translation>
+    </message>
+    <message>
+        <source>No Search Phrase Entered</source>
+        <translation>Nessuna frase di ricerca inserita</translation>
+    </message>
+    <message>
+        <source>This Category contains no Search Phrases</source>
+        <translation>Questa categoria non contiene frasi di ricerca</translation>
+    </message>
+    <message>
+        <source>No Search Phrases Found</source>
+        <translation>Nessuna frase di ricerca trovata</translation>
+    </message>
+    <message>
+        <source>These search phrases could not be read from the search store and were not searched:<byte value="xd"/>
+%1</source>
+        <translation>Queste frasi di ricerca non sono state lette dall&apos;archivio delle ricerche e non sono state cercate:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Search Phrases Not Read</source>
+        <translation>Frasi di ricerca non lette</translation>
+    </message>
+    <message>
+        <source>This search has no address on the site chosen under &quot;Site addresses&quot; (%1).</source>
+        <translation>Questa ricerca non ha un indirizzo sul sito scelto in &quot;Indirizzi del sito&quot; (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTab</name>
+    <message>
+        <source>My eBay Searches</source>
+        <translation>Le mie ricerche eBay</translation>
+    </message>
+    <message>
+        <source>eBay Country:</source>
+        <translation>Paese eBay:</translation>
+    </message>
+    <message>
+        <source>eBay Country</source>
+        <translation>Paese eBay</translation>
+    </message>
+    <message>
+        <source>Single Search</source>
+        <translation>Ricerca singola</translation>
+    </message>
+    <message>
+        <source>Mulitiple Search</source>
+        <translation>Ricerca multipla</translation>
+    </message>
+    <message>
+        <source>Global Search Options</source>
+        <translation>Opzioni di ricerca generali</translation>
+    </message>
+    <message>
+        <source>Completed Auctions</source>
+        <translation>Inserzioni concluse</translation>
+    </message>
+    <message>
+        <source># Records:</source>
+        <translation>N. risultati:</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Ordina per:</translation>
+    </message>
+    <message>
+        <source>Lookup eBay Category ...</source>
+        <translation>Cerca categoria eBay ...</translation>
+    </message>
+    <message>
+        <source>Edit List ...</source>
+        <translation>Modifica elenco ...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>View All Search Options ...</source>
+        <translation>Mostra tutte le opzioni di ricerca ...</translation>
+    </message>
+    <message>
+        <source>Save this Search...</source>
+        <translation>Salva questa ricerca...</translation>
+    </message>
+    <message>
+        <source>Type of Search:</source>
+        <translation>Tipo di ricerca:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Search Keywords:</source>
+        <translation>Parole chiave:</translation>
+    </message>
+    <message>
+        <source>Search Groups</source>
+        <translation>Gruppi di ricerca</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search Text &amp;&amp; Options</source>
+        <translation>Testo &amp;&amp; opzioni di ricerca</translation>
+    </message>
+    <message>
+        <source>Search Text and Options</source>
+        <translation>Testo e opzioni di ricerca</translation>
+    </message>
+    <message>
+        <source>Phrase numbers</source>
+        <translation>Numeri delle frasi di ricerca</translation>
+    </message>
+    <message>
+        <source>Select the sort type  - eBay only </source>
+        <translation>Selezionare l&apos;ordinamento  - solo eBay </translation>
+    </message>
+    <message>
+        <source>Number of auction search items to display at one time - eBay only </source>
+        <translation>Numero di oggetti trovati da mostrare alla volta - solo eBay </translation>
+    </message>
+    <message>
+        <source>Search completed auctions - eBay only </source>
+        <translation>Cerca nelle inserzioni concluse - solo eBay </translation>
+    </message>
+    <message>
+        <source>Enter your search text or phrase here </source>
+        <translation>Inserire qui il testo o la frase da cercare </translation>
+    </message>
+    <message>
+        <source>Search auction site for the selected text or search group </source>
+        <translation>Cerca nel sito d&apos;aste il testo o il gruppo di ricerca selezionato </translation>
+    </message>
+    <message>
+        <source>Select an auction site or sub-site to search </source>
+        <translation>Selezionare il sito d&apos;aste o la sezione in cui cercare </translation>
+    </message>
+    <message>
+        <source>Select one of your saved searches to search </source>
+        <translation>Selezionare una delle ricerche salvate </translation>
+    </message>
+    <message>
+        <source>Add a new Search Group </source>
+        <translation>Aggiungi un nuovo gruppo di ricerca </translation>
+    </message>
+    <message>
+        <source>Edit the selected Search Group </source>
+        <translation>Modifica il gruppo di ricerca selezionato </translation>
+    </message>
+    <message>
+        <source>Delete the selected Search Group </source>
+        <translation>Elimina il gruppo di ricerca selezionato </translation>
+    </message>
+    <message>
+        <source>Add a new Search Phrase and set its search options </source>
+        <translation>Aggiungi una nuova frase di ricerca e imposta le sue opzioni </translation>
+    </message>
+    <message>
+        <source>Edit the selected Search Phrase and search options </source>
+        <translation>Modifica la frase di ricerca selezionata e le sue opzioni </translation>
+    </message>
+    <message>
+        <source>Delete the selected Search Phrase </source>
+        <translation>Elimina la frase di ricerca selezionata </translation>
+    </message>
+    <message>
+        <source>items ending first</source>
+        <translation>prima le inserzioni in scadenza</translation>
+    </message>
+    <message>
+        <source>new items first</source>
+        <translation>prima le inserzioni più recenti</translation>
+    </message>
+    <message>
+        <source>lowest prices first</source>
+        <translation>prima i prezzi più bassi</translation>
+    </message>
+    <message>
+        <source>highest prices first</source>
+        <translation>prima i prezzi più alti</translation>
+    </message>
+</context>
+<context>
     <name>SiteConfig</name>
     <message>
         <source>The auction site no longer offers a PayPal filter in its searches.</source>
@@ -306,6 +804,56 @@ Sovrascrivere il file?</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopier</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Errore del database</translation>
+    </message>
+</context>
+<context>
+    <name>StoreErrorMessage</name>
+    <message>
+        <source>This group name already exists. Name must be unique. Record was NOT added.</source>
+        <translation>Questo nome di gruppo esiste già. Il nome deve essere univoco. Il record NON è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT added</source>
+        <translation>Errore durante la modifica del record. Il record NON è stato aggiunto</translation>
+    </message>
+    <message>
+        <source>This group name already exists. Name must be unique. Record was NOT modified.</source>
+        <translation>Questo nome di gruppo esiste già. Il nome deve essere univoco. Il record NON è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT modified</source>
+        <translation>Errore durante la modifica del record. Il record NON è stato modificato</translation>
+    </message>
+    <message>
+        <source>Error editing the record. The record was NOT deleted</source>
+        <translation>Errore durante la modifica del record. Il record NON è stato eliminato</translation>
+    </message>
+    <message>
+        <source>No Category Entered !</source>
+        <translation>Nessuna categoria inserita!</translation>
+    </message>
+    <message>
+        <source>Category Not Found !</source>
+        <translation>Categoria non trovata!</translation>
+    </message>
+    <message>
+        <source>No record found.</source>
+        <translation>Nessun record trovato.</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Nessuna categoria</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Errore del database</translation>
+    </message>
+</context>
+<context>
     <name>SupportPictures</name>
     <message>
         <source>File not found.</source>
@@ -323,6 +871,13 @@ Sovrascrivere il file?</translation>
 %1</source>
         <translation>Impossibile avviare un programma di posta elettronica. Scrivere a:<byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextFilters</name>
+    <message>
+        <source>The | symbol is not allowed</source>
+        <translation>Il simbolo | non è consentito</translation>
     </message>
 </context>
 <context>
@@ -435,10 +990,212 @@ Classico: gli indirizzi degli anni passati del sito.</translation>
     </message>
 </context>
 <context>
+    <name>TrackedAuctionModel</name>
+    <message>
+        <source>%1 (site time)</source>
+        <translation>%1 (ora del sito)</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminata</translation>
+    </message>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1 g %2</translation>
+    </message>
+    <message>
+        <source>The auction&apos;s page named no end time: double-click to type it in your computer&apos;s time.</source>
+        <translation>La pagina dell&apos;asta non indicava l&apos;ora di fine: fare doppio clic per inserirla nell&apos;ora del proprio computer.</translation>
+    </message>
+    <message>
+        <source>Site time: %1</source>
+        <translation>Ora del sito: %1</translation>
+    </message>
+    <message>
+        <source>Track Date</source>
+        <translation>Osservata dal</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Item Number</source>
+        <translation>Numero oggetto</translation>
+    </message>
+    <message>
+        <source>End Date (Local Time)</source>
+        <translation>Data di fine (ora locale)</translation>
+    </message>
+    <message>
+        <source>End Date (eBay Time)</source>
+        <translation>Data di fine (ora eBay)</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>enter end time</source>
+        <translation>inserire l&apos;ora di fine</translation>
+    </message>
+</context>
+<context>
     <name>Translations</name>
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ViewTrackTab</name>
+    <message>
+        <source>Auction page navigation</source>
+        <translation>Navigazione della pagina dell&apos;asta</translation>
+    </message>
+    <message>
+        <source>Track Auction</source>
+        <translation>Osserva asta</translation>
+    </message>
+    <message>
+        <source>Side browse mode</source>
+        <translation>Vista con pannello laterale</translation>
+    </message>
+    <message>
+        <source>Full browse mode</source>
+        <translation>Vista completa</translation>
+    </message>
+    <message>
+        <source>View Seller&apos;s ... </source>
+        <translation>Mostra del venditore ... </translation>
+    </message>
+    <message>
+        <source>Other Items</source>
+        <translation>Altri oggetti</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Auction List:</source>
+        <translation>Elenco aste:</translation>
+    </message>
+    <message>
+        <source>Just Looking</source>
+        <translation>Solo visti</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Osservate</translation>
+    </message>
+    <message>
+        <source>Auction Items:</source>
+        <translation>Oggetti all&apos;asta:</translation>
+    </message>
+    <message>
+        <source>Tracked auctions page</source>
+        <translation>Pagina delle aste osservate</translation>
+    </message>
+    <message>
+        <source>Delete Selected Auction</source>
+        <translation>Elimina l&apos;asta selezionata</translation>
+    </message>
+    <message>
+        <source>Tracked auctions</source>
+        <translation>Aste osservate</translation>
+    </message>
+    <message>
+        <source>View Auction</source>
+        <translation>Visualizza asta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Alert (minutes before end):</source>
+        <translation>Avviso (minuti prima della fine):</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Auction Item:</source>
+        <translation>Oggetto all&apos;asta:</translation>
+    </message>
+    <message>
+        <source>Auction   </source>
+        <translation>Asta   </translation>
+    </message>
+    <message>
+        <source>Seller&apos;s Other Items   </source>
+        <translation>Altri oggetti del venditore   </translation>
+    </message>
+    <message>
+        <source>Seller&apos;s Feedback   </source>
+        <translation>Feedback del venditore   </translation>
+    </message>
+    <message>
+        <source>Auction</source>
+        <translation>Asta</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s other items</source>
+        <translation>Altri oggetti del venditore</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s feedback</source>
+        <translation>Feedback del venditore</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Spedizione</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Fai un&apos;offerta</translation>
+    </message>
+    <message>
+        <source>Bookmark the currently displayed auction or web page </source>
+        <translation>Aggiungi ai segnalibri l&apos;asta o la pagina web visualizzata </translation>
+    </message>
+    <message>
+        <source>Delete the link to this bookmark </source>
+        <translation>Elimina il collegamento di questo segnalibro </translation>
+    </message>
+    <message>
+        <source>Display the selected auction or web page </source>
+        <translation>Visualizza l&apos;asta o la pagina web selezionata </translation>
+    </message>
+    <message>
+        <source>Double click to display the selected auction or web page  </source>
+        <translation>Fare doppio clic per visualizzare l&apos;asta o la pagina web selezionata  </translation>
+    </message>
+    <message>
+        <source>Minutes before a tracked auction ends at which Bidwren tells you; Off for no alert </source>
+        <translation>Minuti prima della fine di un&apos;asta osservata in cui Bidwren avvisa; Disattivato per nessun avviso </translation>
     </message>
 </context>
 <context>
@@ -547,6 +1304,25 @@ Classico: gli indirizzi degli anni passati del sito.</translation>
     </message>
 </context>
 <context>
+    <name>frm_EditKeywords</name>
+    <message>
+        <source>Edit Search Keywords</source>
+        <translation>Modifica parole chiave di ricerca</translation>
+    </message>
+    <message>
+        <source>Keyword List:</source>
+        <translation>Elenco parole chiave:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>frm_bwn1_About</name>
     <message>
         <source>About Bidwren</source>
@@ -567,6 +1343,244 @@ Classico: gli indirizzi degli anni passati del sito.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn1_CatLookup</name>
+    <message>
+        <source>Category Name:</source>
+        <translation>Nome categoria:</translation>
+    </message>
+    <message>
+        <source>Category Number:</source>
+        <translation>Numero categoria:</translation>
+    </message>
+    <message>
+        <source>Reset Fields</source>
+        <translation>Svuota campi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Major Category:</source>
+        <translation>Categoria principale:</translation>
+    </message>
+    <message>
+        <source>Sub-Category:</source>
+        <translation>Sottocategoria:</translation>
+    </message>
+    <message>
+        <source>Category page navigation</source>
+        <translation>Navigazione delle pagine delle categorie</translation>
+    </message>
+    <message>
+        <source>eBay Category Lookup</source>
+        <translation>Cerca categorie eBay</translation>
+    </message>
+    <message>
+        <source>Select the major eBay category that you want.</source>
+        <translation>Selezionare la categoria principale eBay desiderata.</translation>
+    </message>
+    <message>
+        <source>Double-click on a sub-category number to select it.</source>
+        <translation>Fare doppio clic sul numero di una sottocategoria per selezionarla.</translation>
+    </message>
+    <message>
+        <source>Highlight and drag a sub-category name to the Catgory Name textbox.</source>
+        <translation>Evidenziare il nome di una sottocategoria e trascinarlo nella casella &quot;Nome categoria&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn1_DBedit</name>
+    <message>
+        <source>Search Manager - Multiple Search</source>
+        <translation>Gestione ricerche - Ricerca multipla</translation>
+    </message>
+    <message>
+        <source>Search Manager  - Single Search</source>
+        <translation>Gestione ricerche - Ricerca singola</translation>
+    </message>
+    <message>
+        <source>Search Manager - Save Quick Search</source>
+        <translation>Gestione ricerche - Salva ricerca rapida</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Opzioni di testo</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Nome gruppo:</translation>
+    </message>
+    <message>
+        <source>Search Text:</source>
+        <translation>Testo da cercare:</translation>
+    </message>
+    <message>
+        <source>Word Options</source>
+        <translation>Opzioni parole</translation>
+    </message>
+    <message>
+        <source>All words</source>
+        <translation>Tutte le parole</translation>
+    </message>
+    <message>
+        <source>Any words</source>
+        <translation>Almeno una parola</translation>
+    </message>
+    <message>
+        <source>Exact phrase</source>
+        <translation>Frase esatta</translation>
+    </message>
+    <message>
+        <source>Text to Search</source>
+        <translation>Dove cercare</translation>
+    </message>
+    <message>
+        <source>Title Only</source>
+        <translation>Solo titolo</translation>
+    </message>
+    <message>
+        <source>Title &amp;&amp; Description</source>
+        <translation>Titolo &amp;&amp; descrizione</translation>
+    </message>
+    <message>
+        <source>Search auction title only </source>
+        <translation>Cerca solo nel titolo dell&apos;asta </translation>
+    </message>
+    <message>
+        <source>Search auction title AND description </source>
+        <translation>Cerca nel titolo E nella descrizione dell&apos;asta </translation>
+    </message>
+    <message>
+        <source>Exclude Text:</source>
+        <translation>Escludi testo:</translation>
+    </message>
+    <message>
+        <source>Basic Options</source>
+        <translation>Opzioni di base</translation>
+    </message>
+    <message>
+        <source>Type of Search:</source>
+        <translation>Tipo di ricerca:</translation>
+    </message>
+    <message>
+        <source>Buy It Now - items only</source>
+        <translation>Solo oggetti Compralo Subito</translation>
+    </message>
+    <message>
+        <source>Seller Accepts PayPal Payment</source>
+        <translation>Il venditore accetta PayPal</translation>
+    </message>
+    <message>
+        <source>Auction Category:</source>
+        <translation>Categoria dell&apos;asta:</translation>
+    </message>
+    <message>
+        <source>Select a major eBay category</source>
+        <translation>Seleziona una categoria principale eBay</translation>
+    </message>
+    <message>
+        <source>Major eBay category</source>
+        <translation>Categoria principale eBay</translation>
+    </message>
+    <message>
+        <source>Enter a specific eBay category number</source>
+        <translation>Inserisci il numero di una categoria eBay specifica</translation>
+    </message>
+    <message>
+        <source>Category Name (required):</source>
+        <translation>Nome categoria (obbligatorio):</translation>
+    </message>
+    <message>
+        <source>Category Number (required):</source>
+        <translation>Numero categoria (obbligatorio):</translation>
+    </message>
+    <message>
+        <source>Lookup eBay Category ...</source>
+        <translation>Cerca categoria eBay ...</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Price Range</source>
+        <translation>Fascia di prezzo</translation>
+    </message>
+    <message>
+        <source>Min $</source>
+        <translation>Min $</translation>
+    </message>
+    <message>
+        <source>Max $</source>
+        <translation>Max $</translation>
+    </message>
+    <message>
+        <source>Auction Location</source>
+        <translation>Posizione dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select a Group &gt;&gt;&gt;&gt;&gt;</source>
+        <translation>Seleziona un gruppo &gt;&gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Select a group</source>
+        <translation>Selezionare un gruppo</translation>
+    </message>
+    <message>
+        <source>Search Group Required</source>
+        <translation>Gruppo di ricerca obbligatorio</translation>
+    </message>
+    <message>
+        <source>Category Name and Category Number are required.</source>
+        <translation>Nome categoria e numero categoria sono obbligatori.</translation>
+    </message>
+    <message>
+        <source>Blank Fields not Allowed</source>
+        <translation>Campi vuoti non consentiti</translation>
+    </message>
+    <message>
+        <source>Category Number must be a numeric value.</source>
+        <translation>Il numero categoria deve essere un valore numerico.</translation>
+    </message>
+    <message>
+        <source>Category Number Field</source>
+        <translation>Campo numero categoria</translation>
+    </message>
+    <message>
+        <source>No Search Phrase Entered!  Blank entry NOT allowed</source>
+        <translation>Nessuna frase di ricerca inserita!  Una voce vuota NON è consentita</translation>
+    </message>
+    <message>
+        <source>Record NOT Saved</source>
+        <translation>Record NON salvato</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1751,133 @@ I dati restano nella tabella finché un&apos;esportazione non viene completata c
     <message>
         <source>Help ...</source>
         <translation>Guida ...</translation>
+    </message>
+</context>
+<context>
+    <name>frm_bwn_db_converter</name>
+    <message>
+        <source>%1 text cut to the length its column allows</source>
+        <translation>%1 testo accorciato alla lunghezza consentita dalla sua colonna</translation>
+    </message>
+    <message>
+        <source>%1 texts cut to the length their column allows</source>
+        <translation>%1 testi accorciati alla lunghezza consentita dalla loro colonna</translation>
+    </message>
+    <message>
+        <source>%1 value left out (its column could not hold it; the column default was used)</source>
+        <translation>%1 valore omesso (la sua colonna non poteva contenerlo; è stato usato il valore predefinito della colonna)</translation>
+    </message>
+    <message>
+        <source>%1 values left out (their column could not hold them; the column default was used)</source>
+        <translation>%1 valori omessi (la loro colonna non poteva contenerli; è stato usato il valore predefinito della colonna)</translation>
+    </message>
+    <message>
+        <source>%1 row refused by the current version (not copied)</source>
+        <translation>%1 riga rifiutata dalla versione attuale (non copiata)</translation>
+    </message>
+    <message>
+        <source>%1 rows refused by the current version (not copied)</source>
+        <translation>%1 righe rifiutate dalla versione attuale (non copiate)</translation>
+    </message>
+    <message>
+        <source>Bidwren - Search Copier 2.0</source>
+        <translation>Bidwren - Copia ricerche 2.0</translation>
+    </message>
+    <message>
+        <source>1. Old Search Database</source>
+        <translation>1. Vecchio database delle ricerche</translation>
+    </message>
+    <message>
+        <source>View Old Data</source>
+        <translation>Mostra dati vecchi</translation>
+    </message>
+    <message>
+        <source>2. New Search Database</source>
+        <translation>2. Nuovo database delle ricerche</translation>
+    </message>
+    <message>
+        <source>View New Data</source>
+        <translation>Mostra dati nuovi</translation>
+    </message>
+    <message>
+        <source>3. Copy Searches &gt;&gt;</source>
+        <translation>3. Copia ricerche &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Copy progress</source>
+        <translation>Avanzamento della copia</translation>
+    </message>
+    <message>
+        <source>Copying %1: %2 of %3 rows</source>
+        <translation>Copia di %1: %2 di %3 righe</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lettura di %1 ...</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione del file:</translation>
+    </message>
+    <message>
+        <source>Double click to select a directory </source>
+        <translation>Fare doppio clic per selezionare una cartella </translation>
+    </message>
+    <message>
+        <source>Directory list</source>
+        <translation>Elenco cartelle</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>Categories &amp;&amp; Search Text:</source>
+        <translation>Categorie &amp;&amp; testo di ricerca:</translation>
+    </message>
+    <message>
+        <source>Could not find the file:  %1   <byte value="xd"/>
+in directory:  %2</source>
+        <translation>Impossibile trovare il file:  %1   <byte value="xd"/>
+nella cartella:  %2</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Copy was NOT successful. Check location of files.</source>
+        <translation>La copia NON è riuscita. Controllare la posizione dei file.</translation>
+    </message>
+    <message>
+        <source>Error Copying Searches</source>
+        <translation>Errore durante la copia delle ricerche</translation>
+    </message>
+    <message>
+        <source>Your old searches have been successfully copied into your current version.</source>
+        <translation>Le vecchie ricerche sono state copiate correttamente nella versione attuale.</translation>
+    </message>
+    <message>
+        <source>Auction Search Import</source>
+        <translation>Importazione ricerche d&apos;aste</translation>
+    </message>
+    <message>
+        <source>Copy was NOT successful for every table.<byte value="xd"/>
+These tables could not be copied and were left as they were:  %1</source>
+        <translation>La copia NON è riuscita per tutte le tabelle.<byte value="xd"/>
+Queste tabelle non sono state copiate e sono rimaste invariate:  %1</translation>
+    </message>
+    <message>
+        <source>Your old searches have been copied into your current version, but not all of them as they were.</source>
+        <translation>Le vecchie ricerche sono state copiate nella versione attuale, ma non tutte così com&apos;erano.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalWatcher.h"
+#include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "copier/frm_bwn_db_converter.h"
+#include "shell/DirectoryList.h"
 #include "shell/Translations.h"
 #include "shell/WidgetDialogs.h"
 
@@ -20,12 +23,16 @@ class tst_Language : public QObject {
 private slots:
     void initTestCase();
     void windowsSpeakTheDesktopsLanguage();
+    void copierSpeaksTheDesktopsLanguage();
 
 private:
     struct Expected {
         QStringList tabs;
         QString question;
         QStringList buttons;
+        // The search copier's message for a folder without a store, before its folder name.
+        QString copierMessage;
+        QString copierTitle;
     };
     Expected expected() const;
     QString m_language;
@@ -46,16 +53,22 @@ tst_Language::Expected tst_Language::expected() const
         return { { QStringLiteral("  Suchen"), QStringLiteral("  Stöbern"),
                      QStringLiteral("  Ansehen && Beobachten"), QStringLiteral("Werkzeuge") },
             QStringLiteral("Dabei wird das Programm geschlossen. Möchten Sie fortfahren?"),
-            { QStringLiteral("&Ja"), QStringLiteral("&Nein") } };
+            { QStringLiteral("&Ja"), QStringLiteral("&Nein") },
+            QStringLiteral("Die Datei wurde nicht gefunden:  bwn_auct.mdb   \r\nim Verzeichnis:  "),
+            QStringLiteral("Datei nicht gefunden") };
     if (m_language == QLatin1String("it"))
         return { { QStringLiteral("  Cerca"), QStringLiteral("  Sfoglia"),
                      QStringLiteral("  Vedi && Osserva"), QStringLiteral("Strumenti") },
             QStringLiteral("Il programma verrà chiuso. Continuare?"),
-            { QStringLiteral("&Sì"), QStringLiteral("&No") } };
+            { QStringLiteral("&Sì"), QStringLiteral("&No") },
+            QStringLiteral("Impossibile trovare il file:  bwn_auct.mdb   \r\nnella cartella:  "),
+            QStringLiteral("File non trovato") };
     return { { QStringLiteral("  Search"), QStringLiteral("  Browse"),
                  QStringLiteral("  View && Track"), QStringLiteral("Tools") },
         QStringLiteral("This will close the program. do you want to continue?"),
-        { QStringLiteral("&Yes"), QStringLiteral("&No") } };
+        { QStringLiteral("&Yes"), QStringLiteral("&No") },
+        QStringLiteral("Could not find the file:  bwn_auct.mdb   \r\nin directory:  "),
+        QStringLiteral("File Not Found") };
 }
 
 void tst_Language::windowsSpeakTheDesktopsLanguage()
@@ -94,6 +107,26 @@ void tst_Language::windowsSpeakTheDesktopsLanguage()
     // No stays: the program is still open.
     QVERIFY(program.running());
     QVERIFY(program.stop());
+}
+
+// The companions take the same translations: the search copier's message for a folder without
+// a store.
+void tst_Language::copierSpeaksTheDesktopsLanguage()
+{
+    const Expected want = expected();
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    QTemporaryDir empty;
+    frm_bwn_db_converter copier;
+    auto* list = copier.findChild<DirectoryList*>(QStringLiteral("dirOldDB"));
+    QVERIFY(list);
+    list->setPath(empty.path());
+    auto* view = copier.findChild<QPushButton*>(QStringLiteral("cmdViewOld"));
+    QVERIFY(view);
+    view->click();
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.lastMessage().text, want.copierMessage + empty.path());
+    QCOMPARE(dialogs.lastMessage().title, want.copierTitle);
 }
 
 QTEST_MAIN(tst_Language)

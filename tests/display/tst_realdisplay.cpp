@@ -31,6 +31,7 @@ private slots:
     void windowManagerButtons();
     void categoryPickUpWithRealDoubleClicks();
     void resultLinkClickOpensAuction();
+    void firstPageKeepsTheMainWindow();
 
 private:
     static QString run(const QString& program, const QStringList& arguments);
@@ -196,6 +197,60 @@ void tst_RealDisplay::resultLinkClickOpensAuction()
         w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(
         w->brwAuctionItem[0]->locationURL().contains(QLatin1String("1002")), 30000);
+    QVERIFY(w.stop());
+}
+
+namespace {
+
+// Counts the native windows a widget is given after the first.
+class NewWindowCounter : public QObject {
+public:
+    NewWindowCounter(QWidget* window, int& count)
+        : m_count(count)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
+
+}
+
+// The main window is made for web pages from the start: when the first result page shows, Qt
+// does not destroy it and make it anew (the window would vanish and come back, and the window
+// manager could map it again without its maximized state).
+void tst_RealDisplay::firstPageKeepsTheMainWindow()
+{
+    FixtureSite site;
+    QVERIFY(site.start());
+    SearchWindow w;
+    QVERIFY(w.start(site));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+    QTRY_VERIFY_WITH_TIMEOUT(w.window()->isMaximized(), 20000);
+    const WId window = w.window()->winId();
+    int madeAnew = 0;
+    NewWindowCounter counter(w.window(), madeAnew);
+
+    w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabBrowse);
+    WebBrowser* results = w->brwResultBrowser[0];
+    results->navigate(site.searchUrl(QStringLiteral("lamp")).toString());
+    QTRY_VERIFY_WITH_TIMEOUT(results->pageStarted() && !results->loading(), 30000);
+    // The page is drawn into the window.
+    QVERIFY(!w.window()->grab().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+
+    QCOMPARE(madeAnew, 0);
+    QCOMPARE(w.window()->winId(), window);
+    QVERIFY(w.window()->isMaximized());
     QVERIFY(w.stop());
 }
 

@@ -55,6 +55,27 @@ public:
     int searches = 0; // search pages asked for
 };
 
+// Counts the repaints of a window (the update requests that paint it).
+class RepaintCounter : public QObject {
+public:
+    RepaintCounter(QWidget* window, int& count)
+        : m_count(count)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
+
 }
 
 // A multiple search of ten phrases in the real main window: the order in which the result
@@ -67,7 +88,7 @@ private slots:
     void init();
     void cleanup();
 
-    void shownTabLoadsFirst();
+    void freshBrowsersGetTheirSearchesBeforeARepaint();
     void newSearchReplacesOneNotYetHandedOver();
     void searchWhileThePreviousLoads();
     void groupWhoseSearchesAllFail_data();
@@ -171,34 +192,53 @@ void tst_MultipleSearch::pointHostsAt(quint16 port)
     QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
 }
 
-// The browsers of a fresh run: the tab the user looks at gets its search within the click, the
-// others right after it.
-void tst_MultipleSearch::shownTabLoadsFirst()
+// The browsers of a fresh run get their searches right after the click, in the order of their
+// tabs (the one the user looks at first), all before the window is repainted: one repaint
+// between two of them would hold up every request after it.
+void tst_MultipleSearch::freshBrowsersGetTheirSearchesBeforeARepaint()
 {
     restart();
     QVERIFY(addGroup(QStringLiteral("clock")));
     QList<int> order;
+    int repaintsBefore = -1;
+    int repaints = 0;
+    RepaintCounter counter(m_w.window(), repaints);
     for (int k = 0; k < 10; ++k)
         connect(m_w->brwResultBrowser[k], &WebBrowser::navigationDecided, this,
-            [&order, k](const QString&, bool topLevel) {
-                if (topLevel)
-                    order << k;
+            [&, k](const QString&, bool topLevel) {
+                if (!topLevel)
+                    return;
+                order << k;
+                if (order.size() == 10)
+                    repaintsBefore = repaints;
             });
 
     m_w->cmdSearch->click();
+    // (The button repaints itself within the click.)
+    repaints = 0;
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     QCOMPARE(m_w->SSTab1->currentIndex(), 0);
-    // The shown tab's search leaves within the click, the others on the next turn.
-    QCOMPARE(order, QList<int> { 0 });
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 10, 5000);
+    // The click itself sets up no page: it returns at once.
+    QCOMPARE(order, QList<int> {});
+    QVERIFY(waitUntil([&] { return order.size() == 10; }, 5000));
+    QCOMPARE(order, QList<int>({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+    QCOMPARE(repaintsBefore, 0);
+    QVERIFY(waitUntil([&] { return repaints > 0; }, 5000));
 
     QVERIFY(waitForSearches(QStringLiteral("clock")));
     QCOMPARE(order.size(), 10);
-    QList<int> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(sorted, QList<int>({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
     QCOMPARE(requestsFor(QStringLiteral("clock")), 10);
     QVERIFY(m_w.dialogs.messages().isEmpty());
+
+    // The same search again: every browser has its page, the searches go out within the click.
+    m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
+    order.clear();
+    m_site.clear();
+    m_w->cmdSearch->click();
+    QCOMPARE(order, QList<int>({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+    QVERIFY(waitForSearches(QStringLiteral("clock")));
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(m_w->SSTab1->tabText(k), QStringLiteral("clock %1").arg(k + 1));
 }
 
 // A second search before the first one's searches reached the fresh browsers: only the second
