@@ -100,7 +100,9 @@ def offscreen():
                       statistics.median(s[1] for s in rows),
                       statistics.median(s[3] for s in rows))
                for name, rows in samples.items()}
-    print(f"ten result pages, runs per program: {runs} (medians, alternating)")
+    load = os.getloadavg()
+    print(f"ten result pages, runs per program: {runs} (medians, alternating; "
+          f"load average {load[0]:.2f})")
     print(f"{'':12}{'loaded ms':>12}{'memory MiB':>12}{'processes':>11}")
     for name in ("bare", "Bidwren"):
         loaded, memory, processes = medians[name]
