@@ -2,6 +2,7 @@
 #include "browse/AlertWindow.h"
 
 #include "shell/ProgramInfo.h"
+#include "shell/TitleRoom.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ void AlertWindow::add(const AlertNote& note)
     // The list as tall as its rows, as far as the screen allows beside the frame and Close.
     const QSize room = area.size() - QSize(2 * EdgeRoom, 4 * EdgeRoom);
     setMaximumSize(room);
+    setMinimumWidth(qMin(titleRoom(windowTitle()), room.width()));
     const QSize rows = m_scroll->widget()->sizeHint();
     const QMargins margins = layout()->contentsMargins();
     const int closeHeight

@@ -24,10 +24,14 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -65,6 +69,9 @@ AuctionTracker::AuctionTracker(
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(1);
     fitColumns();
+    // The end's heading names local or site time, whichever the dates are shown in.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &AuctionTracker::fitColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &AuctionTracker::fitColumns);
     connect(header, &QHeaderView::sectionClicked, this,
         &AuctionTracker::flexGridAuctionTrack_HeaderClicked);
     // Queued: the table is filled again, which must not happen while its editor closes.
@@ -452,16 +459,48 @@ void AuctionTracker::flexGridAuctionTrack_Click()
     setViewPicture(1);
 }
 
-// Shares of the table's width, as the grid's column rule has them, widened for the end in local
-// time and the time left beside it; the title has the rest (about a third). So every column shows
-// at every width of the side panel.
+// Every column as wide as its heading, and what the table has beyond that in shares, as the
+// grid's column rule has them, widened for the end in local time and the time left beside it;
+// the title has the rest (about a third). A table too narrow for the headings on one line shows
+// them on two, and is never narrower than that: no heading is cut, however long it reads in
+// the user's language.
 void AuctionTracker::fitColumns()
 {
+    if (m_fittingColumns)
+        return; // the headings' change below comes back here
+    const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
     QTableView* grid = m_ui.flexGridAuctionTrack;
-    const int width = grid->viewport()->width();
-    grid->setColumnWidth(ColTrackDate, width * 18 / 100);
-    grid->setColumnWidth(ColEndDate, width * 32 / 100);
-    grid->setColumnWidth(ColTimeLeft, width * 18 / 100);
+    const QHeaderView* header = grid->horizontalHeader();
+    const std::pair<int, int> shares[]
+        = { { ColTrackDate, 18 }, { ColEndDate, 32 }, { ColTimeLeft, 18 }, { ColTitle, 32 } };
+    // The title column keeps room for a few words besides its heading.
+    const int titleLeast = grid->fontMetrics().averageCharWidth() * 12;
+    const auto widthOf = [&](int column, bool twoLines) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = column;
+        option.text = twoLines ? TrackedAuctionModel::inTwoLines(m_model->heading(column))
+                               : m_model->heading(column);
+        const int width = header->style()
+                              ->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header)
+                              .width();
+        return column == ColTitle ? qMax(width, titleLeast) : width;
+    };
+    const auto headingsWidth = [&](bool twoLines) {
+        int sum = 0;
+        for (const auto& [column, share] : shares)
+            sum += widthOf(column, twoLines);
+        return sum;
+    };
+    const int viewport = grid->viewport()->width();
+    const bool twoLines = viewport < headingsWidth(false);
+    m_model->setHeadingsInTwoLines(twoLines);
+    grid->setMinimumWidth(headingsWidth(true) + 2 * grid->frameWidth());
+    const int extra = qMax(0, viewport - headingsWidth(twoLines));
+    for (const auto& [column, share] : shares) {
+        if (column != ColTitle)
+            grid->setColumnWidth(column, widthOf(column, twoLines) + extra * share / 100);
+    }
 }
 
 bool AuctionTracker::eventFilter(QObject* watched, QEvent* event)

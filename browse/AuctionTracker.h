@@ -120,6 +120,7 @@ private:
     short m_sortMemory[TrackedAuctionModel::ColumnCount] = {};
     int m_sortColumn = 0;
     bool m_doubleClicked = false;
+    bool m_fittingColumns = false;
     bool m_toldUpgradeProblem = false;
     QObject* m_gridViewport = nullptr;
     int m_viewPicture = 2;

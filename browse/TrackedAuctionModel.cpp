@@ -298,9 +298,15 @@ QVariant TrackedAuctionModel::data(const QModelIndex& index, int role) const
 
 QVariant TrackedAuctionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
+    return m_headingsInTwoLines ? inTwoLines(heading(section)) : heading(section);
+}
+
+QString TrackedAuctionModel::heading(int column) const
+{
+    switch (column) {
     case ColTrackDate:
         return tr("Track Date");
     case ColTitle:
@@ -312,7 +318,29 @@ QVariant TrackedAuctionModel::headerData(int section, Qt::Orientation orientatio
     case ColTimeLeft:
         return tr("Time Left");
     }
-    return QVariant();
+    return QString();
+}
+
+void TrackedAuctionModel::setHeadingsInTwoLines(bool twoLines)
+{
+    if (twoLines == m_headingsInTwoLines)
+        return;
+    m_headingsInTwoLines = twoLines;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+// "End Date (Local Time)" -> "End Date\n(Local Time)": the space nearest the middle breaks.
+QString TrackedAuctionModel::inTwoLines(QString heading)
+{
+    const int middle = heading.size() / 2;
+    const int before = heading.lastIndexOf(QLatin1Char(' '), middle);
+    const int after = heading.indexOf(QLatin1Char(' '), middle);
+    int at = before;
+    if (after >= 0 && (before < 0 || after - middle < middle - before))
+        at = after;
+    if (at >= 0)
+        heading[at] = QLatin1Char('\n');
+    return heading;
 }
 
 void TrackedAuctionModel::sort(int column, Qt::SortOrder order)

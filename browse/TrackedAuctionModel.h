@@ -56,6 +56,12 @@ public:
     // "2d 03:14:07", "00:04:59", "ended".
     static QString timeLeftText(qint64 msecsLeft);
 
+    // A column's heading on one line; the table shows it so unless headings go on two lines.
+    QString heading(int column) const;
+    // Headings break at their middle space, for a narrow table; tells the views on a change.
+    void setHeadingsInTwoLines(bool twoLines);
+    static QString inTwoLines(QString heading);
+
     // Tells the views that the time left of the rows from first to last changed.
     void timeLeftChanged(int firstRow, int lastRow);
 
@@ -87,6 +93,7 @@ private:
     QVector<Extra> m_extra;
     QVector<int> m_order; // shown row -> store row
     bool m_zonesKnown = true;
+    bool m_headingsInTwoLines = false;
     Clock m_clock;
     int m_alertMinutes = 10;
     int m_sortColumn = -1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WidgetDialogs.h"
 
+#include "shell/TitleRoom.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -70,6 +72,7 @@ Dialogs::Answer WidgetDialogs::showMessage(const DialogMessage& message)
         break;
     }
     box.setDefaultButton(toButton(message.defaultButton));
+    widenForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -95,6 +98,7 @@ QString WidgetDialogs::showInput(const DialogInput& input)
     for (QLabel* label : labels)
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(input.defaultText);
+    widenForTitle(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

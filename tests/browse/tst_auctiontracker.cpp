@@ -24,6 +24,18 @@
 #include <QTableView>
 #include <QToolButton>
 
+namespace {
+
+// A heading as read: a narrow table shows it on two lines.
+QString headingText(const QAbstractItemModel* model, int column)
+{
+    return model->headerData(column, Qt::Horizontal)
+        .toString()
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+}
+
 class tst_AuctionTracker : public QObject {
     Q_OBJECT
 private slots:
@@ -190,7 +202,7 @@ void tst_AuctionTracker::emptyList()
         m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString(),
         QStringLiteral("No auctions being tracked."), 30000);
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 0);
-    QCOMPARE(w->flexGridAuctionTrack->model()->headerData(3, Qt::Horizontal).toString(),
+    QCOMPARE(headingText(w->flexGridAuctionTrack->model(), AuctionTracker::ColEndDate),
         QStringLiteral("End Date (Local Time)"));
     const QString before = w->brwAuctionItem[0]->locationURL();
     // A navigation is decided inside the click that starts it.
@@ -613,6 +625,19 @@ void tst_AuctionTracker::tableVisibleAboveItsButtons()
     auto* spin = w->window->findChild<QSpinBox*>(QStringLiteral("spnAlertMinutes"));
     QVERIFY(spin && spin->isVisible());
     QCOMPARE(spin->value(), 10);
+
+    // With the side panel as narrow as it goes, every heading shows whole, however long.
+    auto* side = w->window->findChild<QSplitter*>(QStringLiteral("splitViewTrack"));
+    QVERIFY(side);
+    const int wide = grid->width();
+    side->setSizes({ 1, 10000 });
+    QTRY_VERIFY(grid->width() < wide);
+    const QHeaderView* header = grid->horizontalHeader();
+    for (int column : { AuctionTracker::ColTrackDate, AuctionTracker::ColTitle,
+             AuctionTracker::ColEndDate, AuctionTracker::ColTimeLeft }) {
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+            qPrintable(grid->model()->headerData(column, Qt::Horizontal).toString()));
+    }
 }
 
 void tst_AuctionTracker::deleteNeedsAVisibleSelection()
@@ -834,8 +859,8 @@ void tst_AuctionTracker::siteTimeWhenStoreCannotBeUpgraded()
     QVERIFY(dialogs.messages().first().text.contains(QStringLiteral("could not be updated")));
     QCOMPARE(dialogs.messages().first().icon, DialogMessage::Icon::Warning);
     const QAbstractItemModel* model = tab.auctionTracker().model();
-    QCOMPARE(model->headerData(AuctionTracker::ColEndDate, Qt::Horizontal).toString(),
-        QStringLiteral("End Date (eBay Time)"));
+    QCOMPARE(
+        headingText(model, AuctionTracker::ColEndDate), QStringLiteral("End Date (eBay Time)"));
     QCOMPARE(model->index(0, AuctionTracker::ColEndDate).data().toString(),
         GeneralDate().text(end) + QStringLiteral(" (site time)"));
     // Told once per run, not at every refresh.

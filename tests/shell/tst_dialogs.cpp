@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "UnexpectedDialogs.h"
 #include "shell/Dialogs.h"
+#include "shell/TitleRoom.h"
 #include "shell/WidgetDialogs.h"
 
 #include <QAccessible>
@@ -80,6 +81,8 @@ private slots:
     void inputShownAsGiven_data();
     void inputShownAsGiven();
     void defaultTitleIsProgramTitle();
+    void boxAsWideAsItsTitle_data();
+    void boxAsWideAsItsTitle();
     void unexpectedBoxFailsTheTest();
 
 private:
@@ -193,6 +196,35 @@ void tst_Dialogs::defaultTitleIsProgramTitle()
     QCOMPARE(Dialogs::message(QStringLiteral("x")), Dialogs::Answer::Ok);
     QVERIFY(seen.found);
     QCOMPARE(seen.windowTitle, QStringLiteral("Bidwren 2.0"));
+}
+
+void tst_Dialogs::boxAsWideAsItsTitle_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::newRow("message box") << false;
+    QTest::newRow("input box") << true;
+}
+
+// A short question under a long title: the window manager draws the title and never widens the
+// box for it, so the box itself is as wide as its title needs.
+void tst_Dialogs::boxAsWideAsItsTitle()
+{
+    QFETCH(bool, input);
+    const QString title = QStringLiteral("Auktions-Suchgruppe umbenennen");
+    int width = 0;
+    const auto measure = [&](QDialog* box) {
+        width = box->width();
+        box->reject();
+    };
+    if (input) {
+        BoxWatcher<QInputDialog> watcher(measure);
+        Dialogs::input(QStringLiteral("x"), title);
+    } else {
+        BoxWatcher<QMessageBox> watcher(measure);
+        Dialogs::message(QStringLiteral("x"), title);
+    }
+    QVERIFY(width > 0);
+    QVERIFY2(width >= titleRoom(title), qPrintable(QString::number(width)));
 }
 
 // A test that expects no box fails when one comes, and the program still gets the box's default
