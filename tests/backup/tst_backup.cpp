@@ -2,6 +2,7 @@
 #include "HostileText.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "WaitUntil.h"
 #include "backup/BackupCopier.h"
 #include "backup/frm_bwn2_ExportData.h"
 #include "shell/DirectoryList.h"
@@ -86,8 +87,8 @@ public:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         m_process.start(QStringLiteral(BACKUP_CHILD), { fifo, destination });
         QVERIFY(m_process.waitForStarted());
-        QTRY_VERIFY((m_feed = ::open(
-                         QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+        TRY_VERIFY((m_feed = ::open(
+                        QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
             >= 0);
         QCOMPARE(::fcntl(m_feed, F_SETFL, 0), 0);
         // More than one read of the copy, so that a part has been written when this returns.
@@ -107,7 +108,7 @@ public:
             }
             return QString();
         };
-        QTRY_VERIFY(!(m_temporary = temporary()).isEmpty());
+        TRY_VERIFY(!(m_temporary = temporary()).isEmpty());
         QCOMPARE(m_process.state(), QProcess::Running);
     }
 

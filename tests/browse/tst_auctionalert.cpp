@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrivateBus.h"
+#include "WaitUntil.h"
 #include "browse/AlertWindow.h"
 #include "browse/AuctionAlert.h"
 #include "browse/DesktopNotifier.h"
@@ -99,7 +100,7 @@ void tst_AuctionAlert::firesOnceAndActivates()
     show({ auction(1, 5), auction(2, 30), auction(3, 60 * 24 * 365 * 3) });
     // At start-up: the auction already within the ten minutes.
     m_alert->check(*m_model);
-    QTRY_COMPARE(m_service->shown.size(), 1);
+    TRY_COMPARE(m_service->shown.size(), 1);
     QCOMPARE(m_service->shown.first().summary, QStringLiteral("Auction ends in 5 minutes"));
     QVERIFY(m_service->shown.first().body.startsWith(QStringLiteral("Auction 1\n")));
     QVERIFY(m_service->shown.first().actions.contains(QStringLiteral("default")));
@@ -113,14 +114,14 @@ void tst_AuctionAlert::firesOnceAndActivates()
     *m_now = m_start.addSecs(20 * 60 + 1);
     m_alert->check(*m_model);
     m_alert->check(*m_model);
-    QTRY_COMPARE(m_service->shown.size(), 2);
+    TRY_COMPARE(m_service->shown.size(), 2);
     QVERIFY(m_service->shown.at(1).body.startsWith(QStringLiteral("Auction 2\n")));
     QVERIFY(!m_alert->wasAlerted(3));
 
     // The user activates the first note: its auction is asked for.
     QSignalSpy activated(m_alert.get(), &AuctionAlert::auctionActivated);
     m_bus->invoke(m_service->shown.first().id);
-    QTRY_COMPARE(activated.count(), 1);
+    TRY_COMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().value<qint32>(), 1);
     // A note of someone else's is not ours.
     m_bus->invoke(4242);
@@ -146,7 +147,7 @@ void tst_AuctionAlert::offAndEndedNeverAlert()
     m_alert->setMinutes(24 * 60);
     show({ auction(3, 60) });
     m_alert->check(*m_model);
-    QTRY_COMPARE(m_service->shown.size(), 1);
+    TRY_COMPARE(m_service->shown.size(), 1);
     QVERIFY(m_service->shown.first().body.startsWith(QStringLiteral("Auction 3\n")));
 }
 
@@ -160,7 +161,7 @@ void tst_AuctionAlert::manyAtOnceAreGrouped()
     m_alert->check(*m_model);
     show({ auction(20001, 6), auction(20002, 7) });
     m_alert->check(*m_model); // two at once stay apart
-    QTRY_COMPARE(m_service->shown.size(), 3);
+    TRY_COMPARE(m_service->shown.size(), 3);
     QCOMPARE(m_service->shown.first().summary,
         QStringLiteral("10000 tracked auctions end within 10 minutes"));
     QVERIFY(m_service->shown.first().body.endsWith(QStringLiteral("and 9995 more")));
@@ -195,7 +196,7 @@ void tst_AuctionAlert::bodyEscapedOnlyForMarkup()
 
     m_alert->check(*m_model);
 
-    QTRY_COMPARE(m_service->shown.size(), 2);
+    TRY_COMPARE(m_service->shown.size(), 2);
     for (const FakeNotifications::Shown& note : std::as_const(m_service->shown)) {
         QVERIFY2(note.body.startsWith(body), qPrintable(note.body));
         QCOMPARE(note.icon, QStringLiteral("io.github.bidwren.Bidwren"));
@@ -228,12 +229,12 @@ void tst_AuctionAlert::withoutServiceASmallWindow()
     show({ auction(1, 5), auction(2, 6) });
     m_alert->check(*m_model);
     // Offscreen there is no system tray: the small window, not modal, one for both alerts.
-    QTRY_VERIFY(alertWindow() && alertWindow()->isVisible());
+    TRY_VERIFY(alertWindow() && alertWindow()->isVisible());
     QCOMPARE(alertWindow()->windowModality(), Qt::NonModal);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     const QList<QPushButton*> views
         = alertWindow()->findChildren<QPushButton*>(QStringLiteral("cmdViewAlerted"));
-    QTRY_COMPARE(
+    TRY_COMPARE(
         alertWindow()->findChildren<QPushButton*>(QStringLiteral("cmdViewAlerted")).size(), 2);
     QSignalSpy activated(m_alert.get(), &AuctionAlert::auctionActivated);
     QWidget* first = alertWindow()->findChild<QWidget*>(QStringLiteral("alert1"));

@@ -2,6 +2,7 @@
 #include "BrowseTestWindow.h"
 #include "PrivateBus.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "browse/AuctionTracker.h"
 #include "browse/AuctionView.h"
 #include "browse/DesktopNotifier.h"
@@ -191,14 +192,14 @@ bool tst_AuctionTracker::pageAnswered(WebBrowser* browser)
 {
     const auto answered = std::make_shared<bool>(false);
     browser->runScript(QStringLiteral("true"), [answered](const QVariant&) { *answered = true; });
-    return QTest::qWaitFor([answered] { return *answered; }, 30000);
+    return waitUntil([answered] { return *answered; }, 30000);
 }
 
 void tst_AuctionTracker::emptyList()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         w->brwTracking->locationURL(), AuctionTracker::emptyListAddress(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString(),
         QStringLiteral("No auctions being tracked."), 30000);
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 0);
@@ -264,7 +265,7 @@ void tst_AuctionTracker::trackEachCountry()
     QVERIFY(w->flexGridAuctionTrack->selectionModel()->isRowSelected(0, QModelIndex()));
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(),
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(),
         QStringList { FixtureSite::catalogueTitle(QStringLiteral("1002")) }, 30000);
 }
 
@@ -295,7 +296,7 @@ void tst_AuctionTracker::trackedTextsCut()
         // A page title the rules cannot split: the whole title is stored.
         w->brwAuctionItem[0]->runScript(
             QStringLiteral("document.title = 'eBay: Lamp (item 77 with no end'; true"));
-        QTRY_COMPARE(w->brwAuctionItem[0]->locationName(),
+        TRY_COMPARE(w->brwAuctionItem[0]->locationName(),
             QStringLiteral("eBay: Lamp (item 77 with no end"));
     }
     track(0);
@@ -371,7 +372,7 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     w->auctionTracker()->GUI_updateTrackingList();
     const QStringList newestFirst { QStringLiteral("Third"), QStringLiteral("Second"),
         QStringLiteral("First") };
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), newestFirst, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), newestFirst, 30000);
     QCOMPARE(gridColumn(AuctionTracker::ColTitle), newestFirst);
     const QString text
         = m_t->js(w->brwTracking, QStringLiteral("document.body.innerText")).toString();
@@ -387,7 +388,7 @@ void tst_AuctionTracker::pageListsNewestFirstAndOpensAuction()
     w->SSTab2->setCurrentIndex(1);
     QSignalSpy shown(w->brwAuctionItem[0], &WebBrowser::documentComplete);
     m_t->js(w->brwTracking, QStringLiteral("document.links[2].click(); true"));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), first);
     QCOMPARE(w->currentAuctionURL(), first);
     QCOMPARE(w->SSTab2->currentIndex(), 0);
@@ -399,13 +400,13 @@ void tst_AuctionTracker::expectOpens(const QString& address, const std::function
     QSignalSpy changed(w->auctionView(), &AuctionView::currentAuctionChanged);
     QSignalSpy shown(w->brwAuctionItem[0], &WebBrowser::documentComplete);
     open();
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), address);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toString(), address);
     QCOMPARE(w->currentAuctionURL(), address);
     w->Label9[1]->clicked(); // "Description"
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         w->brwAuctionItem[0]->locationURL(), address + QStringLiteral("#description"), 30000);
 }
 
@@ -418,13 +419,13 @@ void tst_AuctionTracker::openersMakeTheCurrentAuction()
     const QDateTime day(QDate(2026, 12, 1), QTime(0, 0));
     addStored(QStringLiteral("Tracked"), day, day.addDays(3), tracked);
     w->auctionTracker()->GUI_updateTrackingList();
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 1, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 1, 30000);
 
     expectOpens(result, [&] { m_t->openAuction(result, QStringLiteral("Result")); });
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(
         m_t->js(w->brwJustLooking, QStringLiteral("document.links.length")).toInt(), 1, 30000);
     expectOpens(tracked, [&] {
         w->SSTab3->setCurrentIndex(1);
@@ -507,7 +508,7 @@ void tst_AuctionTracker::deleteFromPage()
     addStored(QStringLiteral("Keep"), day, day);
     addStored(QStringLiteral("Drop"), day, day);
     w->auctionTracker()->GUI_updateTrackingList();
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 2, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 2, 30000);
 
     // No link has the focus: nothing happens once the page has answered the command's read.
     w->cmdDeleteTrkAuction->click();
@@ -517,9 +518,9 @@ void tst_AuctionTracker::deleteFromPage()
 
     m_t->js(w->brwTracking, QStringLiteral("document.links[0].focus(); true"));
     w->cmdDeleteTrkAuction->click();
-    QTRY_COMPARE(storeRows().size(), 1);
+    TRY_COMPARE(storeRows().size(), 1);
     QCOMPARE(storeRows().first().title, QStringLiteral("Keep"));
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), QStringList { QStringLiteral("Keep") }, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), QStringList { QStringLiteral("Keep") }, 30000);
     QVERIFY(m_t->dialogs.messages().isEmpty());
 }
 
@@ -563,7 +564,7 @@ void tst_AuctionTracker::deleteFromGrid()
     remove();
     QVERIFY(storeRows().isEmpty());
     QCOMPARE(grid->model()->rowCount(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         w->brwTracking->locationURL(), AuctionTracker::emptyListAddress(), 30000);
     remove(); // nothing left: nothing happens
     QVERIFY(m_t->dialogs.messages().isEmpty());
@@ -587,13 +588,13 @@ void tst_AuctionTracker::viewAuctionAndPictures()
 
     w->cmdViewAuction->click();
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), first, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), first, 30000);
     QCOMPARE(w->currentAuctionURL(), first);
 
     const QRect row0 = grid->visualRect(grid->model()->index(0, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row0.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row0.center());
-    QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), second, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), second, 30000);
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 2);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
     QCOMPARE(w->auctionTracker()->viewAuctionPicture(), 1);
@@ -603,7 +604,7 @@ void tst_AuctionTracker::tableVisibleAboveItsButtons()
 {
     QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY(grid->isVisible());
+    TRY_VERIFY(grid->isVisible());
     // Inside the page, below the tracking list in a splitter, the buttons below it, so that the
     // table has the page's width.
     auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitTracking"));
@@ -631,7 +632,7 @@ void tst_AuctionTracker::tableVisibleAboveItsButtons()
     QVERIFY(side);
     const int wide = grid->width();
     side->setSizes({ 1, 10000 });
-    QTRY_VERIFY(grid->width() < wide);
+    TRY_VERIFY(grid->width() < wide);
     const QHeaderView* header = grid->horizontalHeader();
     for (int column : { AuctionTracker::ColTrackDate, AuctionTracker::ColTitle,
              AuctionTracker::ColEndDate, AuctionTracker::ColTimeLeft }) {
@@ -673,7 +674,7 @@ void tst_AuctionTracker::deleteKeyOnlyOnTheTable()
     w->auctionTracker()->GUI_updateTrackingList();
     QTableView* grid = w->flexGridAuctionTrack;
     w->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY(grid->isVisible());
+    TRY_VERIFY(grid->isVisible());
     QVERIFY(focusGrid());
     grid->selectRow(0);
     w->cmdViewAuction->setFocus();
@@ -687,7 +688,7 @@ void tst_AuctionTracker::deleteKeyOnlyOnTheTable()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QLineEdit* editor = nullptr;
-    QTRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+    TRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
     QVERIFY(editor->hasFocus());
     QVERIFY(grid->selectionModel()->isRowSelected(0, QModelIndex()));
     QTest::keyClicks(editor, QStringLiteral("x12/24/2026 10:00"));
@@ -741,7 +742,7 @@ void tst_AuctionTracker::sortByRealMomentAcrossCountries()
         if (auto* split = w->window->findChild<QSplitter*>(QStringLiteral("splitViewTrack")))
             split->setSizes({ 900, 380 });
         w->flexGridAuctionTrack->selectRow(1);
-        QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 5, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts().size(), 5, 30000);
         QTest::qWait(500); // let the page paint
         QVERIFY(w->window->grab().save(pictures + QStringLiteral("/tab_tracking.png")));
     }
@@ -773,7 +774,7 @@ void tst_AuctionTracker::countdownAndMarks()
 
     // The clock moves; each second only the rows in view are told, without a reload.
     w->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY(w->flexGridAuctionTrack->isVisible());
+    TRY_VERIFY(w->flexGridAuctionTrack->isVisible());
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     *fakeNow = now.addSecs(25 * 60 + 1);
@@ -811,7 +812,7 @@ void tst_AuctionTracker::alertOpensAuctionOnViewTrack()
     QVERIFY(m_t->program.store().DB_AddTrackedAuction(a));
     w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
     tracker->GUI_updateTrackingList();
-    QTRY_COMPARE(service.shown.size(), 1);
+    TRY_COMPARE(service.shown.size(), 1);
     QCOMPARE(service.shown.first().summary, QStringLiteral("Auction ends in 4 minutes"));
     // Each second checks again; the auction is not alerted twice in the run.
     tracker->tick();
@@ -819,9 +820,9 @@ void tst_AuctionTracker::alertOpensAuctionOnViewTrack()
 
     w->SSTab2->setCurrentIndex(2);
     bus.invoke(service.shown.first().id);
-    QTRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    TRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
     QCOMPARE(w->SSTab2->currentIndex(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), address, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[0]->locationURL(), address, 30000);
     QCOMPARE(w->currentAuctionURL(), address);
     QCOMPARE(service.shown.size(), 1);
     QVERIFY(m_t->dialogs.messages().isEmpty());
@@ -877,7 +878,7 @@ void tst_AuctionTracker::markupInTitleShowsAsText()
         = m_site.itemUrl(QStringLiteral("1005")).toString() + QStringLiteral("&x='\"><b>y</b>");
     addStored(title, day, day, url);
     w->auctionTracker()->GUI_updateTrackingList();
-    QTRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), QStringList { title }, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(trackingLinkTexts(), QStringList { title }, 30000);
     QCOMPARE(m_t->js(w->brwTracking, QStringLiteral("document.querySelectorAll('script').length"))
                  .toInt(),
         0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowseTestWindow.h"
+#include "WaitUntil.h"
 #include "browse/AuctionView.h"
 #include "browse/BrowseList.h"
 #include "shell/LinkLabel.h"
@@ -71,8 +72,8 @@ void tst_BrowseList::openAndWait(const QString& address, const QString& title)
     const int before = w->browseList()->entries().size();
     m_t->openAuction(address, title);
     QCOMPARE(w->browseList()->entries().size(), before + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(!w->pendingImage(), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(
         m_t->js(w->brwJustLooking, QStringLiteral("document.links.length")).toInt(), before + 1,
         30000);
 }
@@ -175,7 +176,7 @@ void tst_BrowseList::justLookingLinkShowsAuctionAgain()
     m_site.clear();
     // The older entry is the second link of the page.
     m_t->js(w->brwJustLooking, QStringLiteral("document.links[1].click(); true"));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
     QCOMPARE(w->brwAuctionItem[0]->locationURL(), first);
     QCOMPARE(w->currentAuctionURL(), first);
     QCOMPARE(w->browseList()->entries().size(), 2);
@@ -239,9 +240,9 @@ void tst_BrowseList::sellerPagesLoadIntoCheckedTabs()
     QCOMPARE(AuctionView::sellerOtherItemsURL(site, QStringLiteral("UK"), seller), otherUrl);
     QCOMPARE(AuctionView::sellerFeedbackURL(site, QStringLiteral("UK"), seller), feedbackUrl);
     if (found && otherItems)
-        QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[1]->locationURL(), otherUrl, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[1]->locationURL(), otherUrl, 30000);
     if (found && feedback)
-        QTRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[2]->locationURL(), feedbackUrl, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(w->brwAuctionItem[2]->locationURL(), feedbackUrl, 30000);
     // Every request that was going to come has come by now; nothing went to an unchecked tab.
     // Only this auction's seller pages count: a page of the previous test's window may still
     // be asking the site for its own.
@@ -285,18 +286,18 @@ void tst_BrowseList::jumpLinks()
         QStringLiteral("#ShippingPayment"), QStringLiteral("#paymentinstructions") };
     for (int i = 0; i < 4; ++i) {
         w->Label9[i]->clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(auction->locationURL(), address + anchors.at(i), 30000);
+        TRY_COMPARE_WITH_TIMEOUT(auction->locationURL(), address + anchors.at(i), 30000);
     }
     auto scrollY = [&] { return m_t->js(auction, QStringLiteral("window.scrollY")).toInt(); };
-    QTRY_VERIFY_WITH_TIMEOUT(scrollY() > 0, 30000);
+    TRY_VERIFY_WITH_TIMEOUT(scrollY() > 0, 30000);
     w->Label9[5]->clicked(); // "Bid": the end of the page
     const int end
         = m_t->js(auction,
                  QStringLiteral("document.documentElement.scrollHeight - window.innerHeight"))
               .toInt();
-    QTRY_COMPARE_WITH_TIMEOUT(scrollY(), end, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(scrollY(), end, 30000);
     w->Label9[4]->clicked(); // "Top"
-    QTRY_COMPARE_WITH_TIMEOUT(scrollY(), 0, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(scrollY(), 0, 30000);
 }
 
 void tst_BrowseList::markupInTitleShowsAsText()

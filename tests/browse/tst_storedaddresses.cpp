@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "browse/AuctionTracker.h"
 #include "browse/AuctionView.h"
@@ -169,7 +170,7 @@ void tst_StoredAddresses::justLookingRefusesOtherAddresses()
     QCOMPARE(
         tab.browseList().brwJustLooking_BeforeNavigate2(address, true), NavigationDecision::Cancel);
 
-    QTRY_COMPARE(dialogs.messages().size(), 1);
+    TRY_COMPARE(dialogs.messages().size(), 1);
     QVERIFY(dialogs.messages().first().text.endsWith(address));
     QCOMPARE(decided.size(), 0);
     QVERIFY(tab.auctionView().currentAuction().isEmpty());

@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "browse/AlertNotifier.h"
@@ -170,7 +171,7 @@ void tst_TrackingPageShown::noPageBeforeTheTabShows()
 
     QCOMPARE(startedBrowsers(), QStringList());
     // Pages of an earlier case may take a moment to let their renderer go.
-    QTRY_COMPARE_WITH_TIMEOUT(rendererProcesses(), 0, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(rendererProcesses(), 0, 15000);
     QCOMPARE(w.brwTracking->locationURL(), QStringLiteral("about:blank"));
 
     // The table and the alert have the rows all the same.
@@ -189,14 +190,14 @@ void tst_TrackingPageShown::noPageBeforeTheTabShows()
 
     showViewTrack();
     if (titles.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(
+        TRY_COMPARE_WITH_TIMEOUT(
             w.brwTracking->locationURL(), AuctionTracker::emptyListAddress(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(WebTestUtil::runJavaScript(w.brwTracking->page(),
-                                      QStringLiteral("document.body.innerText"))
-                                      .toString(),
+        TRY_COMPARE_WITH_TIMEOUT(WebTestUtil::runJavaScript(w.brwTracking->page(),
+                                     QStringLiteral("document.body.innerText"))
+                                     .toString(),
             QStringLiteral("No auctions being tracked."), 30000);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(pageLinkTexts(), newestFirst, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(pageLinkTexts(), newestFirst, 30000);
     }
     // Only the tracking page: the tab's other browsers still have nothing to show.
     QCOMPARE(startedBrowsers(), QStringList { QStringLiteral("brwTracking") });
@@ -251,10 +252,10 @@ void tst_TrackingPageShown::pageShowsChangesMadeWhileHidden()
 
     showViewTrack();
     if (shown.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(
+        TRY_COMPARE_WITH_TIMEOUT(
             w.brwTracking->locationURL(), AuctionTracker::emptyListAddress(), 30000);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(pageLinkTexts(), shown, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(pageLinkTexts(), shown, 30000);
     }
 
     // From now on a change shows at once, the tab hidden or not.
@@ -264,7 +265,7 @@ void tst_TrackingPageShown::pageShowsChangesMadeWhileHidden()
         QStringLiteral("http://cgi.ebay.com/ws/eBayISAPI.dll?ViewItem&item=4001"), QString(),
         now.addDays(4) }));
     tab->GUI_updateTrackingList();
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         pageLinkTexts(), QStringList { QStringLiteral("4001") } + shown, 30000);
 }
 

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn1_About.h"
 #include "app/frm_bwn1_Help.h"
@@ -65,7 +66,7 @@ QString tst_RealDisplay::allowedActions(QWidget* window)
 {
     const QString id = QString::number(window->winId());
     QString actions;
-    (void)QTest::qWaitFor(
+    (void)waitUntil(
         [&] {
             actions = run(QStringLiteral("xprop"),
                 { QStringLiteral("-id"), id, QStringLiteral("-notype"),
@@ -165,14 +166,14 @@ void tst_RealDisplay::categoryPickUpWithRealDoubleClicks()
                               " function(td){ return td.textContent === '%1'; })")
             .arg(text);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         !right->loading() && !screenPoint(right, cell(QStringLiteral("Bullion"))).isNull(), 30000);
 
     QVERIFY(mouse(screenPoint(right, cell(QStringLiteral("Bullion"))), 2));
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         CategoryLookupControls(dialog).txtCatName->text(), QStringLiteral(" Bullion"), 20000);
     QVERIFY(mouse(screenPoint(right, cell(QStringLiteral("3452"))), 2));
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         CategoryLookupControls(dialog).txtCatNumber->text(), QStringLiteral("3452"), 20000);
     dialog->reject();
 }
@@ -190,12 +191,12 @@ void tst_RealDisplay::resultLinkClickOpensAuction()
     WebBrowser* results = w->brwResultBrowser[0];
     results->navigate(site.searchUrl(QStringLiteral("lamp")).toString());
     const QString link = QStringLiteral("document.getElementById('item-1002')");
-    QTRY_VERIFY_WITH_TIMEOUT(!results->loading() && !screenPoint(results, link).isNull(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!results->loading() && !screenPoint(results, link).isNull(), 30000);
 
     QVERIFY(mouse(screenPoint(results, link), 1));
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         w->brwAuctionItem[0]->locationURL().contains(QLatin1String("1002")), 30000);
     QVERIFY(w.stop());
 }
@@ -235,7 +236,7 @@ void tst_RealDisplay::firstPageKeepsTheMainWindow()
     SearchWindow w;
     QVERIFY(w.start(site));
     QVERIFY(QTest::qWaitForWindowExposed(w.window()));
-    QTRY_VERIFY_WITH_TIMEOUT(w.window()->isMaximized(), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(w.window()->isMaximized(), 20000);
     const WId window = w.window()->winId();
     int madeAnew = 0;
     NewWindowCounter counter(w.window(), madeAnew);
@@ -243,7 +244,7 @@ void tst_RealDisplay::firstPageKeepsTheMainWindow()
     w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabBrowse);
     WebBrowser* results = w->brwResultBrowser[0];
     results->navigate(site.searchUrl(QStringLiteral("lamp")).toString());
-    QTRY_VERIFY_WITH_TIMEOUT(results->pageStarted() && !results->loading(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(results->pageStarted() && !results->loading(), 30000);
     // The page is drawn into the window.
     QVERIFY(!w.window()->grab().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(w.window()));

@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "browse/AlertWindow.h"
@@ -119,20 +120,20 @@ void tst_WindowsOnScreen::watchTableShowsItsColumns()
     program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
     program->SSTab3->setCurrentIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
     if (maximized) {
-        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
+        TRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
     } else {
         w->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+        TRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
         const QSize minimum(Twips::toPixelsX(frm_bwn2_NewMain::minWidthTwips),
             Twips::toPixelsY(frm_bwn2_NewMain::minHeightTwips));
         w->resize(minimum - (w->frameGeometry().size() - w->size()));
-        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().size(), minimum, 20000);
+        TRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().size(), minimum, 20000);
     }
     QTableView* grid = program->flexGridAuctionTrack;
-    QTRY_VERIFY(grid->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(columnProblem(grid), QString(), 10000);
+    TRY_VERIFY(grid->isVisible());
+    TRY_COMPARE_WITH_TIMEOUT(columnProblem(grid), QString(), 10000);
     savePicture(w,
         maximized ? QStringLiteral("watch_table_maximized.png")
                   : QStringLiteral("watch_table_smallest.png"));
@@ -149,13 +150,13 @@ void tst_WindowsOnScreen::splittersKeptAcrossRuns()
     QVERIFY(program.start());
     program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
     program->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
+    TRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
             && program.window()->frameGeometry().width() >= available().width() - 4,
         20000);
     auto* side = program.window()->findChild<QSplitter*>(QStringLiteral("splitViewTrack"));
     auto* tracking = program.window()->findChild<QSplitter*>(QStringLiteral("splitTracking"));
     QVERIFY(side && tracking);
-    QTRY_VERIFY(tracking->isVisible() && side->width() > 1000);
+    TRY_VERIFY(tracking->isVisible() && side->width() > 1000);
     QTest::qWait(200); // the last layout of the maximized window
     // Drag the line beside the side panel 150 px to the right, with the real mouse.
     const QWidget* handle = side->handle(1);
@@ -171,7 +172,7 @@ void tst_WindowsOnScreen::splittersKeptAcrossRuns()
     }
     QTest::qWait(100);
     QVERIFY(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    QTRY_VERIFY2(qAbs(side->sizes().at(0) - (before + 150)) <= 2,
+    TRY_VERIFY2(qAbs(side->sizes().at(0) - (before + 150)) <= 2,
         qPrintable(QStringLiteral("%1 -> %2, handle at %3,%4")
                        .arg(before)
                        .arg(side->sizes().at(0))
@@ -187,14 +188,14 @@ void tst_WindowsOnScreen::splittersKeptAcrossRuns()
     QVERIFY(program.start());
     program->showMainTab(frm_bwn2_NewMain::TabViewTrack);
     program->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
+    TRY_VERIFY_WITH_TIMEOUT(isMaximized(program.window())
             && program.window()->frameGeometry().width() >= available().width() - 4,
         20000);
     side = program.window()->findChild<QSplitter*>(QStringLiteral("splitViewTrack"));
     tracking = program.window()->findChild<QSplitter*>(QStringLiteral("splitTracking"));
-    QTRY_VERIFY(tracking->isVisible());
-    QTRY_COMPARE(side->sizes(), sideSizes);
-    QTRY_COMPARE(tracking->sizes(), trackingSizes);
+    TRY_VERIFY(tracking->isVisible());
+    TRY_COMPARE(side->sizes(), sideSizes);
+    TRY_COMPARE(tracking->sizes(), trackingSizes);
 }
 
 // Restored from maximized with a double-click on its title bar, the main window has its normal
@@ -208,9 +209,9 @@ void tst_WindowsOnScreen::restoredWindowKeepsTitleBarOnScreen()
     QVERIFY(program.start());
     frm_bwn2_NewMain* w = program.window();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         isMaximized(w) && w->frameGeometry().width() >= available().width() - 4, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->geometry().top() > w->frameGeometry().top(), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(w->geometry().top() > w->frameGeometry().top(), 20000);
     const QRect maximized = w->frameGeometry();
     const QPoint title(maximized.center().x(), (maximized.top() + w->geometry().top()) / 2);
     QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"),
@@ -218,9 +219,9 @@ void tst_WindowsOnScreen::restoredWindowKeepsTitleBarOnScreen()
         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
         QStringLiteral("80"), QStringLiteral("1") }));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
     const QRect area = available();
-    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() < area.width(), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() < area.width(), 20000);
     QTest::qWait(300); // the manager's last move
     const QRect frame = w->frameGeometry();
     const QByteArray where = QStringLiteral("frame %1,%2 %3x%4, inside at y %5, screen %6x%7")
@@ -243,11 +244,11 @@ void tst_WindowsOnScreen::restoredWindowKeepsTitleBarOnScreen()
     QVERIFY(program.start());
     w = program.window();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
+    TRY_VERIFY_WITH_TIMEOUT(isMaximized(w), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().width() >= available().width() - 4, 20000);
     w->showNormal();
-    QTRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 20000);
+    TRY_VERIFY_WITH_TIMEOUT(!isMaximized(w), 20000);
+    TRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 20000);
 }
 
 void tst_WindowsOnScreen::alertWindowStaysOnScreen_data()
@@ -281,8 +282,8 @@ void tst_WindowsOnScreen::alertWindowStaysOnScreen()
         window.add(note);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect area = available();
-    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 10000); // framed
-    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(window.frameGeometry()),
+    TRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 10000); // framed
+    TRY_VERIFY2_WITH_TIMEOUT(area.contains(window.frameGeometry()),
         qPrintable(QStringLiteral("window %1,%2 %3x%4")
                        .arg(window.frameGeometry().x())
                        .arg(window.frameGeometry().y())

@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "backup/frm_bwn2_ExportData.h"
@@ -238,7 +239,7 @@ void tst_Journey::runMultipleSearch(const MainControls* w, int expectedTabs)
 
     // The pages load side by side: compare the addresses asked for, in any order.
     const QString searchHost = QUrl(expected.value(0)).host() + QLatin1Char(':');
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.requestsFor(searchHost).size(), expectedTabs, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(m_site.requestsFor(searchHost).size(), expectedTabs, 30000);
     QStringList requested;
     for (const FixtureRequest& r : m_site.requestsFor(searchHost))
         requested << sentForm(r.url);
@@ -252,12 +253,12 @@ void tst_Journey::openItemFromResults(const MainControls* w, int tab, const QStr
     w->SSTab1->setCurrentIndex(tab);
     WebBrowser* results = w->brwResultBrowser[tab];
     const QString link = QStringLiteral("item-") + item;
-    QTRY_VERIFY_WITH_TIMEOUT(hasElement(results, link), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(hasElement(results, link), 30000);
     QVERIFY(WebTestUtil::clickElement(results->page(), results, link));
-    QTRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
-    QTRY_VERIFY(!w->currentAuctionURL().isEmpty());
+    TRY_COMPARE(w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
+    TRY_VERIFY(!w->currentAuctionURL().isEmpty());
     QCOMPARE(w->SSTab2->currentIndex(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         w->brwAuctionItem[0]->locationName().contains(FixtureSite::catalogueTitle(item)), 30000);
 }
 
@@ -276,14 +277,14 @@ void tst_Journey::typeEnd(const MainControls* w, const QString& text)
     const QModelIndex cell = grid->model()->index(0, AuctionTracker::ColEndDate);
     QCOMPARE(cell.data().toString(), QStringLiteral("enter end time"));
     w->SSTab3->setCurrentIndex(1);
-    QTRY_VERIFY(grid->isVisible());
+    TRY_VERIFY(grid->isVisible());
     grid->scrollTo(cell);
     const QPoint at = grid->visualRect(cell).center();
     // The first click selects, the double-click opens the cell's editor.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QLineEdit* editor = nullptr;
-    QTRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+    TRY_VERIFY((editor = grid->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }
@@ -380,7 +381,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     const QString seller = FixtureSite::catalogueSeller(item);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->SSTab1->setCurrentIndex(1);
-        QTRY_VERIFY_WITH_TIMEOUT(hasElement(w->brwResultBrowser[1], QStringLiteral("item-1002"))
+        TRY_VERIFY_WITH_TIMEOUT(hasElement(w->brwResultBrowser[1], QStringLiteral("item-1002"))
                 && !w->brwResultBrowser[1]->loading(),
             30000);
         screenshot(w->window, "tab_browse.png");
@@ -400,7 +401,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QVERIFY(m_site.waitForRequest(
         [&](const FixtureRequest& r) { return sentForm(r.url) == sentForm(feedback); }));
     // The browse list entry gets the item's photo, and the Just Looking page shows it.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->browseList()->entries().isEmpty()
+    TRY_VERIFY_WITH_TIMEOUT(!w->browseList()->entries().isEmpty()
             && !w->browseList()->entries().last().imageAddress.isEmpty(),
         30000);
     const BrowseEntry entry = w->browseList()->entries().last();
@@ -408,11 +409,11 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
     QCOMPARE(entry.title, title);
     QCOMPARE(entry.pageAddress, itemAddress);
     QVERIFY(entry.imageAddress.endsWith(QStringLiteral(".png")));
-    QTRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(w->brwJustLooking->page(),
-                                 QStringLiteral("Array.from(document.images).map("
-                                                "function(i) { return i.src; })"))
-                                 .toStringList()
-                                 .contains(sentForm(entry.imageAddress)),
+    TRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(w->brwJustLooking->page(),
+                                QStringLiteral("Array.from(document.images).map("
+                                               "function(i) { return i.src; })"))
+                                .toStringList()
+                                .contains(sentForm(entry.imageAddress)),
         30000);
     QVERIFY(linkTexts(w->brwJustLooking).join(QLatin1Char('\n')).contains(title));
 
@@ -427,7 +428,7 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
             == item + QStringLiteral(" | ") + title + QStringLiteral(" | ") + itemAddress
                 + (today ? QStringLiteral(" | ") : QStringLiteral(" | 2026-12-15T18:30:00.000")),
         qPrintable(tracked[0]));
-    QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     QCOMPARE(w->flexGridAuctionTrack->model()->rowCount(), 1);
     if (today) {
         QVERIFY(WebTestUtil::runJavaScript(
@@ -440,17 +441,17 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         STEP(typeEnd(w, typed));
         const QString stored
             = QLocale::c().toString(end, QStringLiteral("yyyy-MM-ddTHH:mm:ss.000"));
-        QTRY_COMPARE(storeRows(storeFile, QStringLiteral("SELECT end_date FROM Auction_Track")),
+        TRY_COMPARE(storeRows(storeFile, QStringLiteral("SELECT end_date FROM Auction_Track")),
             QStringList { stored });
         QCOMPARE(storeRows(storeFile, QStringLiteral("SELECT end_utc_offset FROM Auction_Track")),
             QStringList { QString::number(end.offsetFromUtc() / 60) });
         const QAbstractItemModel* grid = w->flexGridAuctionTrack->model();
-        QTRY_VERIFY(grid->index(0, AuctionTracker::ColTimeLeft).data().toString().startsWith("2d ")
+        TRY_VERIFY(grid->index(0, AuctionTracker::ColTimeLeft).data().toString().startsWith("2d ")
             || grid->index(0, AuctionTracker::ColTimeLeft).data().toString().startsWith("3d "));
         QVERIFY(!(grid->flags(grid->index(0, AuctionTracker::ColEndDate)) & Qt::ItemIsEditable));
         QVERIFY(m_dialogs->messages().size() == 1); // only the track question
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!w->brwAuctionItem[0]->loading(), 30000);
     screenshot(w->window, "tab_view_track.png");
 
     // A single search of typed words goes to the same site.
@@ -490,25 +491,25 @@ void tst_Journey::fromNewGroupToTrackedAuctionAndBack()
         != QStringLiteral("enter end time"));
     // The tracking page is written once the user turns to its tab.
     w->showMainTab(frm_bwn2_NewMain::TabViewTrack);
-    QTRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(linkTexts(w->brwTracking).contains(title), 30000);
     if (!qEnvironmentVariableIsEmpty("BIDWREN_SCREENSHOTS")) {
         w->showMainTab(frm_bwn2_NewMain::TabTools);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
+        TRY_VERIFY_WITH_TIMEOUT(!w->brwTools->loading(), 30000);
         screenshot(w->window, "tab_tools.png");
         // The category lookup over the Single Search tab, a category page open on the right.
         w->showMainTab(frm_bwn2_NewMain::TabSearch);
         w->SSTabSearch->setCurrentIndex(0);
         QTest::mouseClick(w->lblCatLookup, Qt::LeftButton);
-        QTRY_VERIFY(w->window->findChild<frm_bwn1_CatLookup*>());
+        TRY_VERIFY(w->window->findChild<frm_bwn1_CatLookup*>());
         frm_bwn1_CatLookup* lookup = w->window->findChild<frm_bwn1_CatLookup*>();
-        QTRY_VERIFY_WITH_TIMEOUT(!lookup->loadingPages(), 30000);
+        TRY_VERIFY_WITH_TIMEOUT(!lookup->loadingPages(), 30000);
         WebBrowser* right = CategoryLookupControls(lookup).brwCatLookup[1];
         right->navigate(ProgramFolder::file(QStringLiteral("support/bwn2c_us_11116.htm")));
-        QTRY_VERIFY_WITH_TIMEOUT(
+        TRY_VERIFY_WITH_TIMEOUT(
             right->locationURL().contains(QStringLiteral("11116")) && !right->loading(), 30000);
         screenshot(lookup, "catlookup.png");
         QTest::mouseClick(CategoryLookupControls(lookup).cmdCancel, Qt::LeftButton);
-        QTRY_VERIFY(!w->window->findChild<frm_bwn1_CatLookup*>());
+        TRY_VERIFY(!w->window->findChild<frm_bwn1_CatLookup*>());
     }
     STEP(closeProgram());
     const QStringList groupsAndPhrases = storeRows(storeFile, groupsAndPhrasesSql());

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
@@ -124,7 +125,7 @@ bool tst_CatLookup::waitForPages(frm_bwn1_CatLookup* dialog)
 {
     if (!dialog)
         return false;
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
             return !ctl(dialog).brwCatLookup[0]->loading()
                 && !ctl(dialog).brwCatLookup[1]->loading()
@@ -235,7 +236,7 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
 
     QVERIFY(
         mouseOn(left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_11116.htm\"]')")));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")) && !right->loading(),
         30000);
     QCOMPARE(left->locationURL(), leftPage);
@@ -245,12 +246,12 @@ void tst_CatLookup::leftLinksOpenOnTheRight()
 
     QVERIFY(
         mouseOn(left, QStringLiteral("document.querySelector('a[href=\"bwn2c_de_260.htm\"]')")));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_260.htm")) && !right->loading(),
         30000);
     // The toolbar acts on the right pane.
     ctl(dialog).tbrTabBrwNav->button(QStringLiteral("back"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         right->locationURL().endsWith(QLatin1String("bwn2c_de_11116.htm")), 30000);
     QCOMPARE(left->locationURL(), leftPage);
 }
@@ -261,7 +262,7 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
     QVERIFY(waitForPages(dialog));
     WebBrowser* right = ctl(dialog).brwCatLookup[1];
     right->navigate(m_folder->file(QStringLiteral("support/bwn2c_us_11116.htm")));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         bodyText(right).contains(QLatin1String("Exonumia")) && !right->loading(), 30000);
 
     const auto cell = [](const QString& text) {
@@ -270,16 +271,16 @@ void tst_CatLookup::doubleClickPicksNameAndNumber()
             .arg(text);
     };
     QVERIFY(doubleClick(right, cell(QStringLiteral("Bullion"))));
-    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion"), 20000);
+    TRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion"), 20000);
     QVERIFY(doubleClick(right, cell(QStringLiteral("3452"))));
-    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("3452"), 20000);
+    TRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("3452"), 20000);
     QCOMPARE(ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion"));
     // A second word appends, a second number replaces.
     QVERIFY(doubleClick(right, cell(QStringLiteral("Exonumia"))));
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE_WITH_TIMEOUT(
         ctl(dialog).txtCatName->text(), QStringLiteral(" Bullion Exonumia"), 20000);
     QVERIFY(doubleClick(right, cell(QStringLiteral("4740"))));
-    QTRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("4740"), 20000);
+    TRY_COMPARE_WITH_TIMEOUT(ctl(dialog).txtCatNumber->text(), QStringLiteral("4740"), 20000);
     const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
     if (!shots.isEmpty())
         dialog->grab().save(shots + QStringLiteral("/catlookup.png"));
@@ -313,7 +314,7 @@ void tst_CatLookup::okFromEditorKeepsTypedFields()
             dialog->tempDoc_ondblclick(QStringLiteral("253"));
             QCOMPARE(ctl(dialog).txtCatName->text(), QStringLiteral(" Coins: US"));
             ctl(dialog).cmdOK->click();
-            QTRY_VERIFY(!dialog);
+            TRY_VERIFY(!dialog);
 
             QVERIFY(m_editor->isVisible());
             QCOMPARE(e.txtCatName->text(), QStringLiteral("Coins: US"));
@@ -351,7 +352,7 @@ void tst_CatLookup::okFromEditorKeepsTypedFields()
             QVERIFY(waitForPages(dialog));
             dialog->tempDoc_ondblclick(QStringLiteral("999"));
             ctl(dialog).cmdCancel->click();
-            QTRY_VERIFY(!dialog);
+            TRY_VERIFY(!dialog);
             QVERIFY(m_editor->isVisible());
             QCOMPARE(e.txtPhraseModify->text(), QStringLiteral("kept"));
             QCOMPARE(e.txtCatNumber->text(), QString());
@@ -367,7 +368,7 @@ void tst_CatLookup::okWithEmptyBoxesEmptiesQuickCategory()
     m_main->cboEbayCat->setEditText(QStringLiteral("11116"));
     m_editorControls->txtCatNumber->setText(QStringLiteral("5"));
     ctl(dialog).cmdOK->click();
-    QTRY_VERIFY(!dialog);
+    TRY_VERIFY(!dialog);
     QCOMPARE(m_main->cboEbayCat->currentText(), QString());
     QVERIFY(m_editorControls->optSpecificCat->isChecked());
     QCOMPARE(m_editorControls->txtCatName->text(), QString());
@@ -407,11 +408,11 @@ void tst_CatLookup::missingPageShowsErrorPage()
     frm_bwn1_CatLookup* dialog = openFromMainWindow(QStringLiteral("DE"));
     QVERIFY(dialog);
     WebBrowser* left = ctl(dialog).brwCatLookup[0];
-    QTRY_VERIFY_WITH_TIMEOUT(!left->loading() && !bodyText(left).isEmpty(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!left->loading() && !bodyText(left).isEmpty(), 30000);
     QVERIFY(left->locationURL().endsWith(QLatin1String("bwn2c.4")));
     QVERIFY(m_dialogs->messages().isEmpty());
     // The instructions on the right load on their own; under load they may come later.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         bodyText(ctl(dialog).brwCatLookup[1]).contains(QLatin1String("Select the major")), 30000);
 }
 

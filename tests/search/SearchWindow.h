@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "query/Mod_bwn1_Search_ebay.h"
 #include "shell/ProgramFolder.h"
@@ -79,7 +80,7 @@ public:
     // address holding the text: a page already shown there does not count.
     static bool waitForNewPage(WebBrowser* browser, QSignalSpy& completed, const QString& part)
     {
-        return QTest::qWaitFor(
+        return waitUntil(
             [&] {
                 for (const QList<QVariant>& args : std::as_const(completed)) {
                     if (args.at(0).toString().contains(part))
@@ -93,7 +94,7 @@ public:
     // Waits until the browser shows a loaded page whose address holds the text.
     static bool waitForPage(WebBrowser* browser, const QString& addressPart)
     {
-        return QTest::qWaitFor(
+        return waitUntil(
             [&] { return !browser->loading() && browser->locationURL().contains(addressPart); },
             30000);
     }

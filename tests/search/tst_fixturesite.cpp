@@ -2,6 +2,7 @@
 #include "FixtureSite.h"
 #include "TestFolder.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "query/SiteConfigFiles.h"
 #include "shell/ProgramFolder.h"
@@ -130,7 +131,7 @@ void tst_FixtureSite::nextPageLinkIsFollowed()
     QSignalSpy loads(m_view->page(), &QWebEnginePage::loadFinished);
     QVERIFY(WebTestUtil::clickElement(m_view->page(), m_view.get(), QStringLiteral("next-page")));
     QVERIFY(m_site.waitForRequest(QStringLiteral("&pgn=2")));
-    QTRY_COMPARE(m_view->page()->title(), QStringLiteral("eBay search: lamp (page 2)"));
+    TRY_COMPARE(m_view->page()->title(), QStringLiteral("eBay search: lamp (page 2)"));
     QCOMPARE(m_site.requestsFor(QStringLiteral("search.ebay-us.")).size(), 2);
     // Page 2 links back and on.
     QVERIFY(js(QStringLiteral("document.getElementById('prev-page').href"))
@@ -166,7 +167,7 @@ void tst_FixtureSite::clickedLinkIsActiveElement()
     QCOMPARE(load(m_site.searchUrl(QStringLiteral("lamp"))),
         QStringLiteral("eBay search: lamp (page 1)"));
     QVERIFY(WebTestUtil::clickElement(page, m_view.get(), QStringLiteral("item-1002")));
-    QTRY_COMPARE(page->refused.size(), 1);
+    TRY_COMPARE(page->refused.size(), 1);
     QCOMPARE(page->refused.first(), m_site.itemUrl(QStringLiteral("1002")));
     // What the auction's title is read from: the clicked link, still the page's active element.
     QCOMPARE(js(QStringLiteral("document.activeElement.innerText")).toString(),
@@ -249,9 +250,9 @@ void tst_FixtureSite::photoMarkers()
         marker);
     // Unmarked pictures come first, so a scan must pass over them.
     QCOMPARE(js(QStringLiteral("document.images.length")).toInt(), 3);
-    QTRY_COMPARE(js(QStringLiteral("document.getElementById('photo').complete && "
-                                   "document.getElementById('photo').naturalWidth"))
-                     .toInt(),
+    TRY_COMPARE(js(QStringLiteral("document.getElementById('photo').complete && "
+                                  "document.getElementById('photo').naturalWidth"))
+                    .toInt(),
         64);
     QVERIFY(m_site.hasRequest(QStringLiteral("/images/item-4242.png")));
 }

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "WaitUntil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_EditKeywords.h"
 #include "search/KeywordBox.h"
@@ -164,9 +165,9 @@ void tst_KeywordBox::editorShowsListAndPlacement()
     // Away from the screen's corner, so that the placement shows where it is measured from.
     QWidget* main = m_w->window;
     main->showNormal();
-    QTRY_VERIFY(!(main->windowState() & Qt::WindowMaximized));
+    TRY_VERIFY(!(main->windowState() & Qt::WindowMaximized));
     main->move(120, 80);
-    QTRY_COMPARE(main->frameGeometry().topLeft(), QPoint(120, 80));
+    TRY_COMPARE(main->frameGeometry().topLeft(), QPoint(120, 80));
     QString shown;
     QString title;
     QString label;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchWindow.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 
 #include <QHostAddress>
@@ -12,19 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-// Waits in a real event loop: the pauses of QTRY_* between its passes slow the engine's loads.
-template <typename Done> bool waitUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QTestEventLoop::instance().enterLoopMSecs(10);
-    }
-    return true;
-}
 
 // Answers every request with "500 Internal Server Error" and closes the connection.
 class FailingServer : public QTcpServer {
@@ -143,7 +131,7 @@ void tst_MultipleSearch::cleanup()
 {
     // No load of this test may reach the next one.
     for (WebBrowser* b : m_w->brwResultBrowser)
-        QVERIFY(waitUntil([b] { return !b->loading(); }));
+        QVERIFY(waitUntil([b] { return !b->loading(); }, 60000));
     QVERIFY(TestSite::useFixture(m_site));
     if (m_w.window())
         QVERIFY(m_w.app().chooseSiteProfile(QStringLiteral("classic")));
@@ -175,14 +163,16 @@ bool tst_MultipleSearch::addGroup(const QString& word)
 
 bool tst_MultipleSearch::waitForSearches(const QString& word)
 {
-    return waitUntil([&] {
-        for (int k = 0; k < 10; ++k) {
-            const WebBrowser* b = m_w->brwResultBrowser[k];
-            if (b->loading() || !isSearch(b->locationURL(), word, k))
-                return false;
-        }
-        return true;
-    });
+    return waitUntil(
+        [&] {
+            for (int k = 0; k < 10; ++k) {
+                const WebBrowser* b = m_w->brwResultBrowser[k];
+                if (b->loading() || !isSearch(b->locationURL(), word, k))
+                    return false;
+            }
+            return true;
+        },
+        60000);
 }
 
 void tst_MultipleSearch::pointHostsAt(quint16 port)
@@ -273,7 +263,7 @@ void tst_MultipleSearch::searchWhileThePreviousLoads()
 
     QVERIFY(choose(QStringLiteral("vase")));
     m_w->cmdSearch->click();
-    QVERIFY(waitUntil([this] { return requestsFor(QStringLiteral("vase")) > 0; }));
+    QVERIFY(waitUntil([this] { return requestsFor(QStringLiteral("vase")) > 0; }, 60000));
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
     QVERIFY(choose(QStringLiteral("bell")));
     m_site.clear();
@@ -311,12 +301,14 @@ void tst_MultipleSearch::groupWhoseSearchesAllFail()
         completed << new QSignalSpy(b, &WebBrowser::documentComplete);
 
     m_w->cmdSearch->click();
-    QVERIFY(waitUntil([&] {
-        return std::all_of(completed.begin(), completed.end(),
-                   [](QSignalSpy* spy) { return !spy->isEmpty(); })
-            && std::none_of(std::begin(m_w->brwResultBrowser), std::end(m_w->brwResultBrowser),
-                [](WebBrowser* b) { return b->loading(); });
-    }));
+    QVERIFY(waitUntil(
+        [&] {
+            return std::all_of(completed.begin(), completed.end(),
+                       [](QSignalSpy* spy) { return !spy->isEmpty(); })
+                && std::none_of(std::begin(m_w->brwResultBrowser), std::end(m_w->brwResultBrowser),
+                    [](WebBrowser* b) { return b->loading(); });
+        },
+        60000));
     for (int k = 0; k < 10; ++k) {
         QCOMPARE(m_w->SSTab1->tabText(k), word + QLatin1Char(' ') + QString::number(k + 1));
         const QString shown = completed.at(k)->first().at(0).toString();

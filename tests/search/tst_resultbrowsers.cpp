@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopHandOver.h"
 #include "SearchWindow.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "search/BrowseTab.h"
 #include "shell/LinkLabel.h"
@@ -92,7 +93,7 @@ void tst_ResultBrowsers::init()
 void tst_ResultBrowsers::cleanup()
 {
     for (WebBrowser* b : m_w.window()->browsers())
-        QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
+        TRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
     QVERIFY(m_w.dialogs.messages().isEmpty());
 }
 
@@ -125,7 +126,7 @@ bool tst_ResultBrowsers::click(int browser, const QString& id)
         "   && y < innerHeight]; })()");
     WebBrowser* b = result(browser);
     QVariantList before;
-    const bool laidOut = QTest::qWaitFor(
+    const bool laidOut = waitUntil(
         [&] {
             if (!b->isVisible() || b->loading())
                 return false;
@@ -181,7 +182,7 @@ void tst_ResultBrowsers::itemLinks()
     QVERIFY(!address.isEmpty());
     m_w->chkOpenAuctionInBrowser->setChecked(boxTicked);
     // The photo step of an auction opened before is over: the flag is this click's own.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_w->pendingImage(), 30000);
+    TRY_VERIFY_WITH_TIMEOUT(!m_w->pendingImage(), 30000);
     const QString previousAuction = m_w->currentAuctionURL();
 
     UrlCatcher system;
@@ -200,7 +201,7 @@ void tst_ResultBrowsers::itemLinks()
     QVERIFY(click(0, id));
 
     if (inside) {
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+        TRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
         QCOMPARE(opened.first().at(0).toString(), address);
         QCOMPARE(opened.first().at(1).toString(), title);
         QVERIFY(pendingAtOpen);
@@ -213,12 +214,12 @@ void tst_ResultBrowsers::itemLinks()
             QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>"));
         // The view shows the page as the engine writes its address, spaces maybe decoded.
         WebBrowser* auction = m_w->brwAuctionItem[0];
-        QTRY_VERIFY_WITH_TIMEOUT(
+        TRY_VERIFY_WITH_TIMEOUT(
             !auction->loading() && QUrl(auction->locationURL()).matches(QUrl(address), QUrl::None),
             30000);
         QVERIFY(system.urls.isEmpty());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(system.urls.size(), 1, 15000);
+        TRY_COMPARE_WITH_TIMEOUT(system.urls.size(), 1, 15000);
         QCOMPARE(system.urls.first().toString(), address);
         QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
         QCOMPARE(m_w->currentAuctionURL(), previousAuction);
@@ -249,13 +250,13 @@ void tst_ResultBrowsers::promotionLinkDropped()
     QSignalSpy opened(m_w->browseTab(), &BrowseTab::auctionRequested);
 
     QVERIFY(click(0, QStringLiteral("promo-hub")));
-    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList { address }, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(asked, QStringList { address }, 15000);
     QVERIFY(cancelled);
 
     // A later load comes through, so the dropped one would have arrived by then.
     QSignalSpy reloaded(result(0), &WebBrowser::documentComplete);
     m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty() && !result(0)->loading(), 15000);
+    TRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty() && !result(0)->loading(), 15000);
     QCOMPARE(m_site.pageUrls(), QStringList { m_results });
     QCOMPARE(result(0)->locationURL(), m_results);
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
@@ -273,16 +274,16 @@ void tst_ResultBrowsers::otherLinkFollowedInPlace()
     QCOMPARE(m_site.pageUrls(), QStringList { second });
 
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
-    QTRY_VERIFY(!result(0)->loading());
+    TRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
+    TRY_VERIFY(!result(0)->loading());
     m_w->tbrTabSearch->button(QStringLiteral("Forward"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), second, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), second, 15000);
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     QCOMPARE(opened.count(), 0);
 
-    QTRY_VERIFY(!result(0)->loading());
+    TRY_VERIFY(!result(0)->loading());
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), m_results, 15000);
 }
 
 void tst_ResultBrowsers::itemNumberSearchOpensAuction()
@@ -294,7 +295,7 @@ void tst_ResultBrowsers::itemNumberSearchOpensAuction()
 
     m_w->cmdQuickSearch->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 15000);
     const QString address = opened.first().at(0).toString();
     QVERIFY2(address.contains(QStringLiteral("ViewItem&item=1003")), qPrintable(address));
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabViewTrack));
@@ -324,7 +325,7 @@ void tst_ResultBrowsers::emailLinkOpensMailMessage()
     const auto unset
         = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); });
     QTest::mouseClick(m_w->lblEmail, Qt::LeftButton);
-    QTRY_COMPARE(mail.urls.size(), 1);
+    TRY_COMPARE(mail.urls.size(), 1);
     QCOMPARE(mail.urls.first(), QUrl(QStringLiteral("mailto:support@bidwren.net")));
     QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabSearch));
 }
@@ -364,11 +365,11 @@ void tst_ResultBrowsers::toolbarActsOnSelectedTab()
 
     m_w->SSTab1->setCurrentIndex(0);
     m_w->tbrTabSearch->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), vase, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(result(0)->locationURL(), vase, 15000);
     QCOMPARE(result(1)->locationURL(), bell);
 
     // Refresh reloads the selected tab only; a never used browser ignores every button.
-    QTRY_VERIFY(!result(0)->loading());
+    TRY_VERIFY(!result(0)->loading());
     m_site.clear();
     m_w->tbrTabSearch->button(QStringLiteral("Refresh"))->trigger();
     QVERIFY(m_site.waitForRequest(QStringLiteral("query=vase&")));

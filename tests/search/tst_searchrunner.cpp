@@ -2,6 +2,7 @@
 #include "DialogControls.h"
 #include "MainWindowFixture.h"
 #include "SearchWindow.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "manage/frm_bwn1_DBedit.h"
 #include "query/CountryCategories.h"
@@ -88,7 +89,7 @@ void tst_SearchRunner::cleanup()
 {
     // No load of this test may reach the next one's request list.
     for (WebBrowser* b : m_w->brwResultBrowser)
-        QTRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
+        TRY_VERIFY_WITH_TIMEOUT(!b->loading(), 30000);
 }
 
 QList<SearchOptions> tst_SearchRunner::addGroup(
@@ -305,9 +306,9 @@ void tst_SearchRunner::twelvePhraseGroupOpensTenTabs()
     }
     QVERIFY(expected.at(1).contains(QStringLiteral("&sacat=20081")));
     QVERIFY(expected.at(6).endsWith(QStringLiteral("&itf=2")));
-    QTRY_COMPARE_WITH_TIMEOUT(sorted(m_site.pageUrls()), sorted(expected), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(sorted(m_site.pageUrls()), sorted(expected), 30000);
     for (int k = 0; k < 10; ++k)
-        QTRY_COMPARE_WITH_TIMEOUT(m_w->brwResultBrowser[k]->locationURL(), expected.at(k), 30000);
+        TRY_COMPARE_WITH_TIMEOUT(m_w->brwResultBrowser[k]->locationURL(), expected.at(k), 30000);
     QVERIFY(!m_site.hasRequest(QStringLiteral("lamp+11")));
     QVERIFY(!m_site.hasRequest(QStringLiteral("lamp+12")));
     QVERIFY(m_w.dialogs.messages().isEmpty());
@@ -320,7 +321,7 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
     QVERIFY(chooseGroup(QStringLiteral("Five")));
     m_w->cmdSearch->click();
     m_w->SSTab1->setCurrentIndex(4);
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("kettle")), 5, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("kettle")), 5, 30000);
 
     QVERIFY(chooseGroup(QStringLiteral("Two")));
     m_w->cmdSearch->click();
@@ -329,7 +330,7 @@ void tst_SearchRunner::smallerGroupHidesTheOtherTabs()
         QCOMPARE(m_w->SSTab1->isTabVisible(k), k < 2);
     QCOMPARE(m_w->SSTab1->tabText(0), QStringLiteral("teapot 1"));
     QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("teapot 2"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("teapot")), 2, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("teapot")), 2, 30000);
 }
 
 // A phrase listed in its group whose record the store then does not give (deleted meanwhile by a
@@ -378,7 +379,7 @@ void tst_SearchRunner::unreadablePhraseGetsNoTab()
     QCOMPARE(m_w->SSTab1->tabText(1), QStringLiteral("watch 3"));
     for (int k = 0; k < 10; ++k)
         QCOMPARE(m_w->SSTab1->isTabVisible(k), k < 2);
-    QTRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("watch+")), 2, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(m_site.countRequests(QStringLiteral("watch+")), 2, 30000);
     QCOMPARE(m_site.countRequests(QStringLiteral("watch+1")), 1);
     QCOMPARE(m_site.countRequests(QStringLiteral("watch+3")), 1);
     QCOMPARE(m_site.countRequests(QStringLiteral("watch+2")), 0);
@@ -473,7 +474,7 @@ void tst_SearchRunner::signInNotice()
         // The notice never stops the search.
         QCOMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
         requests += single ? 1 : 2;
-        QTRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests, 30000);
+        TRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests, 30000);
         m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
     }
 
@@ -499,7 +500,7 @@ void tst_SearchRunner::signInNotice()
     m_w.dialogs.clear();
     m_w->CheckSearchCompleted[0]->setChecked(true);
     m_w->cmdQuickSearch->click();
-    QTRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests + 1, 30000);
+    TRY_COMPARE_WITH_TIMEOUT(ofThisRow().size(), requests + 1, 30000);
     QCOMPARE(m_w.dialogs.messages().size(), singleBox ? 0 : 1);
     m_w->showMainTab(frm_bwn2_NewMain::TabSearch);
 }
@@ -513,11 +514,11 @@ void tst_SearchRunner::searchTheSiteNoLongerHas()
     m_w->cboKeywords->setEditText(QStringLiteral("dune"));
     m_w->cmdQuickSearch->click();
     WebBrowser* tab = m_w->brwResultBrowser[0];
-    QTRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(tab->page(),
-                                 QStringLiteral("document.body ? "
-                                                "document.body.innerText : ''"))
-                                 .toString()
-                                 .contains(QStringLiteral("Half.com closed in 2017.")),
+    TRY_VERIFY_WITH_TIMEOUT(WebTestUtil::runJavaScript(tab->page(),
+                                QStringLiteral("document.body ? "
+                                               "document.body.innerText : ''"))
+                                .toString()
+                                .contains(QStringLiteral("Half.com closed in 2017.")),
         30000);
     QVERIFY(m_site.pageRequests().isEmpty());
     QVERIFY(m_w.dialogs.messages().isEmpty());

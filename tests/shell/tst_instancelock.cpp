@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "WaitUntil.h"
 #include "shell/InstanceLock.h"
 #include "shell/RunningCopyChannel.h"
 
@@ -100,9 +101,9 @@ void tst_InstanceLock::secondStartReachesRunningCopy()
     QVERIFY(!second.tryLock());
     QCOMPARE(second.channelPath(), running.channelPath());
     QVERIFY(RunningCopyChannel::askToShow(second.channelPath()));
-    QTRY_COMPARE(shown.count(), 1);
+    TRY_COMPARE(shown.count(), 1);
     QVERIFY(RunningCopyChannel::askToShow(second.channelPath()));
-    QTRY_COMPARE(shown.count(), 2);
+    TRY_COMPARE(shown.count(), 2);
 }
 
 void tst_InstanceLock::crashedCopysSocketReplaced()
@@ -118,7 +119,7 @@ void tst_InstanceLock::crashedCopysSocketReplaced()
     QVERIFY2(channel.listen(&error), qPrintable(error));
     QSignalSpy shown(&channel, &RunningCopyChannel::showRequested);
     QVERIFY(RunningCopyChannel::askToShow(lock.channelPath()));
-    QTRY_COMPARE(shown.count(), 1);
+    TRY_COMPARE(shown.count(), 1);
 }
 
 void tst_InstanceLock::strangeRequestIgnored()
@@ -136,11 +137,11 @@ void tst_InstanceLock::strangeRequestIgnored()
     peer.write("open file:///etc/passwd\n");
     QVERIFY(peer.waitForBytesWritten(2000));
     // The running copy hangs up without doing anything.
-    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+    TRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(shown.count(), 0);
     // A proper request still works afterwards.
     QVERIFY(RunningCopyChannel::askToShow(lock.channelPath()));
-    QTRY_COMPARE(shown.count(), 1);
+    TRY_COMPARE(shown.count(), 1);
 }
 
 void tst_InstanceLock::channelOnlyForItsUser()

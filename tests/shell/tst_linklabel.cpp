@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "WaitUntil.h"
 #include "shell/LinkLabel.h"
 
 #include <QAccessible>
@@ -101,17 +102,17 @@ void tst_LinkLabel::reachedAndPressedWithKeyboard()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    TRY_VERIFY(edit->hasFocus());
 
     QTest::keyClick(edit, Qt::Key_Tab);
-    QTRY_VERIFY(label->hasFocus());
+    TRY_VERIFY(label->hasFocus());
     // The focus is shown on the link itself.
     const QImage focused = label->grab().toImage();
     label->clearFocus();
-    QTRY_VERIFY(!label->hasFocus());
+    TRY_VERIFY(!label->hasFocus());
     QVERIFY(label->grab().toImage() != focused);
     label->setFocus();
-    QTRY_VERIFY(label->hasFocus());
+    TRY_VERIFY(label->hasFocus());
 
     QTest::keyClick(label, Qt::Key(key));
     QCOMPARE(clicked.count(), 1);

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "browse/ViewTrackTab.h"
 #include "manage/frm_bwn1_DBedit.h"
@@ -260,7 +261,7 @@ void tst_MainWindow::tabSwitchingShowsResultTabs()
     p->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabBrowse);
     QVERIFY(p->SSTab1->isVisible());
     p->SSTab1->setCurrentIndex(3);
-    QTRY_VERIFY(!p->brwResultBrowser[3]->locationURL().isEmpty());
+    TRY_VERIFY(!p->brwResultBrowser[3]->locationURL().isEmpty());
     QStringList pages;
     for (WebBrowser* b : p->brwResultBrowser)
         pages << b->locationURL();
@@ -278,7 +279,7 @@ void tst_MainWindow::tabSwitchingShowsResultTabs()
     for (WebBrowser* b : p->brwResultBrowser)
         after << b->locationURL();
     QCOMPARE(after, pages);
-    QTRY_COMPARE(fillProblem(p->brwResultBrowser[3], p->SSTab1->widget(3)), QString());
+    TRY_COMPARE(fillProblem(p->brwResultBrowser[3], p->SSTab1->widget(3)), QString());
 }
 
 void tst_MainWindow::browseModeGeometry()
@@ -291,7 +292,7 @@ void tst_MainWindow::browseModeGeometry()
     QVERIFY(side && auction);
     QWidget* tab = p->pageViewTrack;
     const int margins = 2 * Twips::toPixelsX(100);
-    QTRY_VERIFY(side->isVisible() && auction->isVisible());
+    TRY_VERIFY(side->isVisible() && auction->isVisible());
     QVERIFY(rectIn(side, tab).right() < rectIn(auction, tab).left());
     QCOMPARE(side->height(), auction->height());
     const int sideWidth = side->width();
@@ -301,7 +302,7 @@ void tst_MainWindow::browseModeGeometry()
     QVERIFY(side->isHidden());
     QVERIFY(!p->SSTab3->isVisible());
     // The auction view takes the whole width of the tab, within its margins.
-    QTRY_VERIFY2(auction->width() >= tab->width() - margins - slack,
+    TRY_VERIFY2(auction->width() >= tab->width() - margins - slack,
         qPrintable(QStringLiteral("%1 of %2").arg(auction->width()).arg(tab->width())));
     QVERIFY(auction->width() <= tab->width() - margins);
     QVERIFY(rectIn(auction, tab).left() <= Twips::toPixelsX(100) + slack);
@@ -309,9 +310,9 @@ void tst_MainWindow::browseModeGeometry()
     p->optWinSideBrowse->click();
     QCOMPARE(p->browseMode(), ViewTrackTab::BrowseMode::Side);
     QVERIFY(!p->SSTab3->isHidden());
-    QTRY_VERIFY(side->isVisible());
-    QTRY_VERIFY(rectIn(side, tab).right() < rectIn(auction, tab).left());
-    QTRY_COMPARE(side->width(), sideWidth);
+    TRY_VERIFY(side->isVisible());
+    TRY_VERIFY(rectIn(side, tab).right() < rectIn(auction, tab).left());
+    TRY_COMPARE(side->width(), sideWidth);
     QCOMPARE(side->height(), auction->height());
 }
 
@@ -321,18 +322,18 @@ void tst_MainWindow::tooSmallNormalWindowPutBack()
     QVERIFY(p);
     frm_bwn2_NewMain* w = p->window;
     w->showNormal();
-    QTRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
+    TRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
     const QSize minimum(Twips::toPixelsX(frm_bwn2_NewMain::minWidthTwips),
         Twips::toPixelsY(frm_bwn2_NewMain::minHeightTwips));
     QCOMPARE(minimum, QSize(Twips::toPixelsX(12600), Twips::toPixelsY(8430)));
     w->resize(Twips::toPixelsX(10000), Twips::toPixelsY(6000));
-    QTRY_COMPARE(w->frameGeometry().size(), minimum);
+    TRY_COMPARE(w->frameGeometry().size(), minimum);
     const QSize larger(Twips::toPixelsX(13000), Twips::toPixelsY(9000));
     w->resize(larger - (w->frameGeometry().size() - w->size()));
-    QTRY_COMPARE(w->frameGeometry().size(), larger);
+    TRY_COMPARE(w->frameGeometry().size(), larger);
     // Minimizing leaves the window and its tab sets as they were.
     p->showMainTab(frm_bwn2_NewMain::TabBrowse);
-    QTRY_COMPARE(fillProblem(p->brwResultBrowser[0], p->SSTab1->widget(0)), QString());
+    TRY_COMPARE(fillProblem(p->brwResultBrowser[0], p->SSTab1->widget(0)), QString());
     // The Browse tab lays itself out again once its toolbar shows the pictures.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize window = w->size();
@@ -340,7 +341,7 @@ void tst_MainWindow::tooSmallNormalWindowPutBack()
     const QSize results = p->SSTab1->size();
     const QSize browser = p->brwResultBrowser[0]->size();
     w->showMinimized();
-    QTRY_VERIFY(w->windowState() & Qt::WindowMinimized);
+    TRY_VERIFY(w->windowState() & Qt::WindowMinimized);
     // A relayout the state change asked for would have been posted by now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(w->size(), window);
@@ -352,12 +353,12 @@ void tst_MainWindow::tooSmallNormalWindowPutBack()
 void tst_MainWindow::checkResultTabsFill()
 {
     const MainControls* p = m_program->operator->();
-    QTRY_COMPARE(fillProblem(p->SSTabMain, p->window, {}, {}, outerSlack()), QString());
-    QTRY_COMPARE(fillProblem(p->browseTab(), p->SSTabMain, { p->SSTabMain->tabBar(), p->Frame6 },
-                     {}, outerSlack()),
+    TRY_COMPARE(fillProblem(p->SSTabMain, p->window, {}, {}, outerSlack()), QString());
+    TRY_COMPARE(fillProblem(p->browseTab(), p->SSTabMain, { p->SSTabMain->tabBar(), p->Frame6 }, {},
+                    outerSlack()),
         QString());
-    QTRY_COMPARE(fillProblem(p->SSTab1, p->browseTab(),
-                     { p->tbrTabSearch, p->chkOpenAuctionInBrowser }, {}, outerSlack()),
+    TRY_COMPARE(fillProblem(p->SSTab1, p->browseTab(),
+                    { p->tbrTabSearch, p->chkOpenAuctionInBrowser }, {}, outerSlack()),
         QString());
 }
 
@@ -371,7 +372,7 @@ void tst_MainWindow::checkBrowsersFill()
         if (!p->SSTab1->isTabVisible(i))
             continue;
         p->SSTab1->setCurrentIndex(i);
-        QTRY_COMPARE(fillProblem(p->brwResultBrowser[i], p->SSTab1->widget(i)), QString());
+        TRY_COMPARE(fillProblem(p->brwResultBrowser[i], p->SSTab1->widget(i)), QString());
         ++checked;
     }
     QVERIFY(checked > 0);
@@ -385,15 +386,15 @@ void tst_MainWindow::checkBrowsersFill()
     for (const LinkLabel* link : p->Label9)
         links << link;
     p->SSTab2->setCurrentIndex(0);
-    QTRY_COMPARE(fillProblem(p->brwAuctionItem[0], p->SSTab2->widget(0), links), QString());
+    TRY_COMPARE(fillProblem(p->brwAuctionItem[0], p->SSTab2->widget(0), links), QString());
     p->SSTab3->setCurrentIndex(0);
-    QTRY_COMPARE(fillProblem(p->brwJustLooking, p->SSTab3->widget(0)), QString());
+    TRY_COMPARE(fillProblem(p->brwJustLooking, p->SSTab3->widget(0)), QString());
     QCOMPARE(insideProblem(p->brwJustLooking, side), QString());
     // The tracking page keeps its caption above and its button below the page.
     p->SSTab3->setCurrentIndex(1);
     auto* caption = p->pageTracking->findChild<QLabel*>(QStringLiteral("lblAuctionItems"));
     QVERIFY(caption);
-    QTRY_COMPARE(
+    TRY_COMPARE(
         fillProblem(p->brwTracking, p->pageTracking, { caption }, { p->cmdDeleteTrkAuction }),
         QString());
     QCOMPARE(insideProblem(p->brwTracking, side), QString());
@@ -418,20 +419,20 @@ void tst_MainWindow::browsersFillTheirPages()
     QVERIFY(p);
     frm_bwn2_NewMain* w = p->window;
     w->showNormal();
-    QTRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
+    TRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
     w->resize(size - (w->frameGeometry().size() - w->size()));
-    QTRY_COMPARE(w->frameGeometry().size(), size);
+    TRY_COMPARE(w->frameGeometry().size(), size);
     checkBrowsersFill();
     if (QTest::currentTestFailed())
         return;
 
     const int sideModeWidth = p->brwAuctionItem[0]->width();
     p->optWinFullBrowse->click();
-    QTRY_VERIFY(p->brwAuctionItem[0]->width() > sideModeWidth);
+    TRY_VERIFY(p->brwAuctionItem[0]->width() > sideModeWidth);
     QList<const QWidget*> links;
     for (const LinkLabel* link : p->Label9)
         links << link;
-    QTRY_COMPARE(fillProblem(p->brwAuctionItem[0], p->SSTab2->widget(0), links), QString());
+    TRY_COMPARE(fillProblem(p->brwAuctionItem[0], p->SSTab2->widget(0), links), QString());
     p->optWinSideBrowse->click();
     checkBrowsersFill();
 }
@@ -467,7 +468,7 @@ void tst_MainWindow::closingWritesSettings()
     p->cboEbayCountry->setCurrentIndex(p->cboEbayCountry->findText(QStringLiteral("Germany")));
     p->chkViewOther[1]->setChecked(false);
     p->window->close();
-    QTRY_VERIFY(!m_program->window());
+    TRY_VERIFY(!m_program->window());
     // The editor closes with the window and goes with the program.
     QVERIFY(editor);
     QVERIFY(!editor->isVisible());
@@ -496,7 +497,7 @@ void tst_MainWindow::missingPictureStopsStartup()
     QVERIFY2(text.contains(m_folder->file(QStringLiteral("support/") + file)), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("File not found")), qPrintable(text));
     QCOMPARE(m_dialogs->lastMessage().icon, DialogMessage::Icon::Critical);
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    TRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 int main(int argc, char* argv[])

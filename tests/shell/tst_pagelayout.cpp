@@ -2,6 +2,7 @@
 // The layout of a result page: the browser fills the page within the margins, and what happens
 // inside the browser does not ask the tab set around it for a new layout (the tab set would
 // repaint itself whole for each such request).
+#include "WaitUntil.h"
 #include "shell/PageLayout.h"
 
 #include <QTabWidget>
@@ -49,7 +50,7 @@ void tst_PageLayout::browserFillsThePage()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(browser->geometry(), QRect(4, 5, 290, 188));
     page.resize(400, 250);
-    QTRY_COMPARE(browser->geometry(), QRect(4, 5, 390, 238));
+    TRY_COMPARE(browser->geometry(), QRect(4, 5, 390, 238));
     QCOMPARE(layout->count(), 1);
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFolder.h"
+#include "WaitUntil.h"
+#include "app/frm_bwn1_About.h"
+#include "app/frm_bwn1_Help.h"
+#include "app/frm_bwn1_Splash.h"
 #include "shell/NavigationToolbar.h"
 #include "shell/ProgramInfo.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
-#include "app/frm_bwn1_About.h"
-#include "app/frm_bwn1_Help.h"
-#include "app/frm_bwn1_Splash.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -90,7 +91,7 @@ void tst_ShellWindows::helpWindowSizeAndScrollKept()
     QSignalSpy complete(help.BrowserHelp, &WebBrowser::documentComplete);
     help.Form_Load();
     help.show();
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(help.windowTitle(), QStringLiteral("Bidwren - Help"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(help.width(), int(screen.width() * 0.85));
@@ -102,7 +103,7 @@ void tst_ShellWindows::helpWindowSizeAndScrollKept()
 
     help.BrowserHelp->runScript(QStringLiteral("window.scrollTo(0, 900)"));
     int y = 0;
-    QTRY_VERIFY([&] {
+    TRY_VERIFY([&] {
         help.BrowserHelp->runScript(
             QStringLiteral("window.scrollY"), [&y](const QVariant& v) { y = v.toInt(); });
         return y >= 900;
@@ -114,7 +115,7 @@ void tst_ShellWindows::helpWindowSizeAndScrollKept()
     y = 0;
     help.BrowserHelp->runScript(
         QStringLiteral("window.scrollY"), [&y](const QVariant& v) { y = v.toInt(); });
-    QTRY_VERIFY(y >= 900);
+    TRY_VERIFY(y >= 900);
     QCOMPARE(complete.size(), 1);
 }
 
@@ -128,21 +129,21 @@ void tst_ShellWindows::toolbarActsOnChosenBrowser()
     QSignalSpy firstDone(&first, &WebBrowser::documentComplete);
     QSignalSpy secondDone(&second, &WebBrowser::documentComplete);
     first.navigate(QStringLiteral("about:<p>a</p>"));
-    QTRY_COMPARE(firstDone.size(), 1);
+    TRY_COMPARE(firstDone.size(), 1);
     first.navigate(QStringLiteral("about:<p>b</p>"));
-    QTRY_COMPARE(firstDone.size(), 2);
+    TRY_COMPARE(firstDone.size(), 2);
     second.navigate(QStringLiteral("about:<p>c</p>"));
-    QTRY_COMPARE(secondDone.size(), 1);
+    TRY_COMPARE(secondDone.size(), 1);
 
     target = &second;
     toolbar.button(QStringLiteral("Back"))->trigger(); // no history: nothing happens
     toolbar.button(QStringLiteral("Refresh"))->trigger();
-    QTRY_COMPARE(secondDone.size(), 2);
+    TRY_COMPARE(secondDone.size(), 2);
     target = &first;
     toolbar.buttonClick(QStringLiteral("BACK"));
-    QTRY_COMPARE(firstDone.size(), 3);
+    TRY_COMPARE(firstDone.size(), 3);
     QString text;
-    QTRY_VERIFY([&] {
+    TRY_VERIFY([&] {
         first.runScript(QStringLiteral("document.body.innerText"),
             [&text](const QVariant& v) { text = v.toString(); });
         return text == QLatin1String("a");

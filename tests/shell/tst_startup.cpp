@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "TestProgram.h"
+#include "WaitUntil.h"
 #include "app/BidwrenApp.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "shell/InstanceLock.h"
@@ -52,14 +53,14 @@ void tst_Startup::secondStartRaisesRunningCopy()
     TestProgram first;
     QVERIFY(first.start());
     QWidget* window = first.window();
-    QTRY_VERIFY(window->isVisible());
+    TRY_VERIFY(window->isVisible());
     const QString country = first->cboEbayCountry->currentText();
     window->showMinimized();
     QWidget other;
     other.setWindowTitle(QStringLiteral("Another program"));
     other.show();
     other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    TRY_COMPARE(QApplication::activeWindow(), &other);
 
     InstanceLock secondLock(first.lock().path());
     BidwrenApp second(secondLock);
@@ -68,10 +69,10 @@ void tst_Startup::secondStartRaisesRunningCopy()
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.lastMessage().title, QStringLiteral("Program Already Running"));
 
-    QTRY_VERIFY(!window->isMinimized());
+    TRY_VERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
     QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    TRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY(first.running());
     QCOMPARE(first->cboEbayCountry->currentText(), country);
 }

@@ -2,6 +2,7 @@
 #include "DesktopHandOver.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "shell/FallbackBrowserWindow.h"
 #include "shell/NavigationToolbar.h"
@@ -76,7 +77,7 @@ void tst_SystemBrowser::webPageOpensOwnWindow()
         NoDesktopOpener noOpener;
         QVERIFY(!SystemBrowser::open(page));
     }
-    QTRY_COMPARE(ownWindows().size(), 1);
+    TRY_COMPARE(ownWindows().size(), 1);
     FallbackBrowserWindow* window = ownWindows().first();
     QCOMPARE(window->objectName(), QStringLiteral("frmFallbackBrowser"));
     QVERIFY(window->isWindow());
@@ -90,7 +91,7 @@ void tst_SystemBrowser::webPageOpensOwnWindow()
     QCOMPARE(layout->indexOf(window->browser()), 1);
 
     QVERIFY(m_site.waitForRequest(QStringLiteral("/own")));
-    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Fixture page /own"), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Fixture page /own"), 30000);
     QCOMPARE(window->browser()->locationURL(), page.toString());
     QVERIFY(m_dialogs->messages().isEmpty());
     const QString shots = qEnvironmentVariable("BIDWREN_SCREENSHOTS");
@@ -99,7 +100,7 @@ void tst_SystemBrowser::webPageOpensOwnWindow()
 
     QPointer<FallbackBrowserWindow> closed(window);
     window->close();
-    QTRY_VERIFY(!closed);
+    TRY_VERIFY(!closed);
 }
 
 void tst_SystemBrowser::ownWindowToolbarActsOnItsPage()
@@ -110,11 +111,11 @@ void tst_SystemBrowser::ownWindowToolbarActsOnItsPage()
         = m_site.url(QStringLiteral("www.ebay-us.localhost"), QStringLiteral("/second"));
     FallbackBrowserWindow window;
     window.open(first);
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /first"), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /first"), 30000);
     window.browser()->navigate(second.toString());
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /second"), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /second"), 30000);
     window.toolbar()->button(QStringLiteral("Back"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /first"), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Fixture page /first"), 30000);
     QCOMPARE(window.browser()->locationURL(), first.toString());
 }
 
@@ -122,10 +123,10 @@ void tst_SystemBrowser::ownWindowTitleIsPlainText()
 {
     FallbackBrowserWindow window;
     window.open(QUrl(QStringLiteral("about:blank")));
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("about:blank"));
+    TRY_COMPARE(window.windowTitle(), QStringLiteral("about:blank"));
     // Qt drops a lone "[*]" from a window title; the page's text must stay whole.
     window.browser()->writeDocument(QStringLiteral("<title>Lamp [*] &lt;b&gt;</title>"));
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Lamp [*][*] <b>"), 30000);
+    TRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Lamp [*][*] <b>"), 30000);
 }
 
 void tst_SystemBrowser::failedHandOver_data()
@@ -161,7 +162,7 @@ void tst_SystemBrowser::failedHandOver()
     }
     // Told later, never inside the caller (which may be answering a navigation request).
     QVERIFY(m_dialogs->messages().isEmpty());
-    QTRY_COMPARE(m_dialogs->messages().size(), 1);
+    TRY_COMPARE(m_dialogs->messages().size(), 1);
     QCOMPARE(m_dialogs->lastMessage().text, text);
     QCOMPARE(int(m_dialogs->lastMessage().icon), icon);
     QVERIFY(ownWindows().isEmpty());
@@ -225,13 +226,13 @@ void tst_SystemBrowser::openerThatOpensNothing()
 
     QVERIFY(SystemBrowser::open(url));
 
-    QTRY_COMPARE(opener.opened(), QStringList { url.toString(QUrl::FullyEncoded) });
+    TRY_COMPARE(opener.opened(), QStringList { url.toString(QUrl::FullyEncoded) });
     if (fallback == QLatin1String("window")) {
-        QTRY_COMPARE(ownWindows().size(), 1);
+        TRY_COMPARE(ownWindows().size(), 1);
         QVERIFY(m_site.waitForRequest(QStringLiteral("/opener")));
         QVERIFY(m_dialogs->messages().isEmpty());
     } else if (fallback == QLatin1String("message")) {
-        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        TRY_COMPARE(m_dialogs->messages().size(), 1);
         QCOMPARE(m_dialogs->lastMessage().text,
             SystemBrowser::mailNotOpenedText(QStringLiteral("help@bidwren.example")));
         QVERIFY(ownWindows().isEmpty());
@@ -258,10 +259,10 @@ void tst_SystemBrowser::ownerGoneClosesOrSkipsWindow()
     auto mainWindow = std::make_unique<QWidget>();
     auto* child = new QWidget(mainWindow.get());
     QVERIFY(!SystemBrowser::open(page, child));
-    QTRY_COMPARE(ownWindows().size(), 1);
+    TRY_COMPARE(ownWindows().size(), 1);
     QPointer<FallbackBrowserWindow> window(ownWindows().first());
     mainWindow.reset();
-    QTRY_VERIFY(!window);
+    TRY_VERIFY(!window);
 }
 
 // The browsers that hand pages over (the Tools tab's, the result tabs') use the same rule.
@@ -276,10 +277,10 @@ void tst_SystemBrowser::navigateInNewWindowUsesFallback()
         browser.navigate(page.toString(), WebBrowser::OpenInNewWindow);
         browser.navigate(QStringLiteral("mailto:help@bidwren.example"));
     }
-    QTRY_COMPARE(ownWindows().size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(
+    TRY_COMPARE(ownWindows().size(), 1);
+    TRY_COMPARE_WITH_TIMEOUT(
         ownWindows().first()->windowTitle(), QStringLiteral("Fixture page /handed"), 30000);
-    QTRY_COMPARE(m_dialogs->messages().size(), 1);
+    TRY_COMPARE(m_dialogs->messages().size(), 1);
     QVERIFY(m_dialogs->lastMessage().text.endsWith(QStringLiteral("\r\nhelp@bidwren.example")));
     // The handing browser itself shows nothing of either; the handed page was never its own.
     for (const QList<QVariant>& decision : decided)

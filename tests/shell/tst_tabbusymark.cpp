@@ -2,6 +2,7 @@
 // The loading marks of a tab set: a tab shows the mark while its browser loads, and the marks of
 // a tab set change together, not one repaint of the window per browser.
 #include "FixtureSite.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "shell/ShellResources.h"
 #include "shell/TabBusyMark.h"
@@ -85,13 +86,13 @@ void tst_TabBusyMark::markFollowsTheLoad()
     m_browsers[0]->navigate(base + QStringLiteral("/hang"));
     m_browsers[1]->navigate(base + QStringLiteral("/page"));
 
-    QTRY_VERIFY(busy(0));
-    QTRY_VERIFY(!m_browsers[1]->loading() && !busy(1));
+    TRY_VERIFY(busy(0));
+    TRY_VERIFY(!m_browsers[1]->loading() && !busy(1));
     QVERIFY(!busy(2));
     QVERIFY(m_browsers[0]->loading());
 
     m_browsers[0]->stop();
-    QTRY_VERIFY(!busy(0));
+    TRY_VERIFY(!busy(0));
     QCOMPARE(busyCount(), 0);
 }
 
@@ -103,13 +104,13 @@ void tst_TabBusyMark::marksChangeTogether()
         QCoreApplication::processEvents();
         QCOMPARE(busyCount(), 0);
     }
-    QTRY_VERIFY(busyCount() > 0);
+    TRY_VERIFY(busyCount() > 0);
     QCOMPARE(busyCount(), tabs);
 
     emit m_browsers[1]->loadingChanged(false);
     emit m_browsers[0]->loadingChanged(false);
     QCOMPARE(busyCount(), tabs);
-    QTRY_VERIFY(busyCount() < tabs);
+    TRY_VERIFY(busyCount() < tabs);
     QCOMPARE(busyCount(), 1);
     QVERIFY(busy(2));
 }
@@ -121,7 +122,7 @@ void tst_TabBusyMark::loadShorterThanTheIntervalLeavesNoMark()
     emit m_browsers[0]->loadingChanged(false);
     emit m_browsers[1]->loadingChanged(true);
     // The marks change in one go: when tab 2's shows, tab 1's short load has been weighed too.
-    QTRY_VERIFY(busy(1));
+    TRY_VERIFY(busy(1));
     QVERIFY(!busy(0));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopHandOver.h"
+#include "WaitUntil.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
 
@@ -85,7 +86,7 @@ void tst_WebBrowser::navigateWebAddress()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().address, url(QStringLiteral("/one")));
     QVERIFY(seen.first().topLevel);
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(complete.first().first().toString(), url(QStringLiteral("/one")));
     QCOMPARE(navigated.size(), 1);
     QCOMPARE(seen.size(), 1);
@@ -108,14 +109,14 @@ void tst_WebBrowser::navigateAboutHtmlAndBlank()
     });
 
     browser.navigate(QStringLiteral("about:blank"));
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(complete.last().first().toString(), QStringLiteral("about:blank"));
     QCOMPARE(browser.locationURL(), QStringLiteral("about:blank"));
 
     const QString placeholder
         = QStringLiteral("about:<font face=arial size=2 color=gray>Updating ...</font>");
     browser.navigate(placeholder);
-    QTRY_COMPARE(complete.size(), 2);
+    TRY_COMPARE(complete.size(), 2);
     QCOMPARE(seen, QStringList({ QStringLiteral("about:blank"), placeholder }));
     QCOMPARE(browser.locationURL(), placeholder);
     bool read = false;
@@ -123,15 +124,15 @@ void tst_WebBrowser::navigateAboutHtmlAndBlank()
         read = doc.valid;
         QVERIFY(doc.links.isEmpty());
     });
-    QTRY_VERIFY(read);
+    TRY_VERIFY(read);
     QString text;
     browser.runScript(QStringLiteral("document.body.innerText"),
         [&text](const QVariant& v) { text = v.toString(); });
-    QTRY_COMPARE(text, QStringLiteral("Updating ..."));
+    TRY_COMPARE(text, QStringLiteral("Updating ..."));
 
     // Back to an empty page after a real one.
     browser.navigate(QStringLiteral("about:blank"));
-    QTRY_COMPARE(complete.size(), 3);
+    TRY_COMPARE(complete.size(), 3);
     QCOMPARE(browser.locationURL(), QStringLiteral("about:blank"));
 }
 
@@ -146,7 +147,7 @@ void tst_WebBrowser::navigateLocalFile()
     WebBrowser browser;
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.navigate(path);
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(browser.locationName(), QStringLiteral("Local"));
     QCOMPARE(browser.locationURL(), path);
 }
@@ -172,20 +173,20 @@ void tst_WebBrowser::cancelStopsNavigation()
     QCOMPARE(decided.first().at(0).toString(), url(QStringLiteral("/two")));
     QCOMPARE(decided.first().at(2).value<NavigationDecision>(), NavigationDecision::Cancel);
     browser.navigate(url(QStringLiteral("/one")));
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(browser.locationName(), QStringLiteral("Page One"));
 
     // A clicked link is told before it loads and stays where it was when cancelled.
     browser.runScript(QStringLiteral("document.getElementById('blocked').click()"));
-    QTRY_COMPARE(cancelled.size(), 2);
+    TRY_COMPARE(cancelled.size(), 2);
     QCOMPARE(cancelled.last(), url(QStringLiteral("/blocked")));
     browser.runScript(QStringLiteral("document.getElementById('next').click()"));
-    QTRY_COMPARE(cancelled.size(), 3);
+    TRY_COMPARE(cancelled.size(), 3);
     // Nothing completes for cancelled requests; the page is unchanged.
     QString title;
     browser.runScript(
         QStringLiteral("document.title"), [&title](const QVariant& v) { title = v.toString(); });
-    QTRY_COMPARE(title, QStringLiteral("Page One"));
+    TRY_COMPARE(title, QStringLiteral("Page One"));
     QCOMPARE(complete.size(), 1);
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/one")));
     QVERIFY(allTopLevel);
@@ -195,7 +196,7 @@ void tst_WebBrowser::cancelStopsNavigation()
     // An empty policy lets everything through again.
     browser.setNavigationPolicy({});
     browser.runScript(QStringLiteral("document.getElementById('next').click()"));
-    QTRY_COMPARE(complete.size(), 2);
+    TRY_COMPARE(complete.size(), 2);
     QCOMPARE(browser.locationName(), QStringLiteral("Page Two"));
     QCOMPARE(cancelled.size(), 3);
     QCOMPARE(decided.last().at(2).value<NavigationDecision>(), NavigationDecision::Accept);
@@ -211,8 +212,8 @@ void tst_WebBrowser::framesToldFromTopLevel()
     });
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.navigate(url(QStringLiteral("/frames")));
-    QTRY_COMPARE(complete.size(), 1);
-    QTRY_VERIFY(std::any_of(seen.cbegin(), seen.cend(), [this](const Navigation& n) {
+    TRY_COMPARE(complete.size(), 1);
+    TRY_VERIFY(std::any_of(seen.cbegin(), seen.cend(), [this](const Navigation& n) {
         return !n.topLevel && n.address == url(QStringLiteral("/two"));
     }));
     QCOMPARE(seen.first().topLevel, true);
@@ -226,14 +227,14 @@ void tst_WebBrowser::readDocument()
     WebBrowser browser;
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.navigate(url(QStringLiteral("/one")));
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     browser.runScript(QStringLiteral(
         "document.getElementById('next').focus();"
         "var r = document.createRange(); r.selectNodeContents(document.getElementById('para'));"
         "window.getSelection().removeAllRanges(); window.getSelection().addRange(r);"));
     DocumentSnapshot doc;
     browser.readDocument([&doc](const DocumentSnapshot& d) { doc = d; });
-    QTRY_VERIFY(doc.valid);
+    TRY_VERIFY(doc.valid);
     QCOMPARE(doc.title, QStringLiteral("Page One"));
     QCOMPARE(doc.links.size(), 3);
     QCOMPARE(doc.links.at(0).href, url(QStringLiteral("/two")));
@@ -253,13 +254,13 @@ void tst_WebBrowser::readDocument()
     auto* gone = new WebBrowser;
     QSignalSpy goneComplete(gone, &WebBrowser::documentComplete);
     gone->navigate(url(QStringLiteral("/two")));
-    QTRY_COMPARE(goneComplete.size(), 1);
+    TRY_COMPARE(goneComplete.size(), 1);
     bool called = false;
     gone->readDocument([&called](const DocumentSnapshot&) { called = true; });
     delete gone;
     DocumentSnapshot again;
     browser.readDocument([&again](const DocumentSnapshot& d) { again = d; });
-    QTRY_VERIFY(again.valid);
+    TRY_VERIFY(again.valid);
     QVERIFY(!called);
 }
 
@@ -277,7 +278,7 @@ void tst_WebBrowser::writeDocumentLongerThanSetHtmlAllows()
     // The long text goes in after an empty page has loaded; ask (one question at a time) until
     // it is there.
     bool asking = false;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    TRY_VERIFY_WITH_TIMEOUT(
         [&] {
             if (!asking) {
                 asking = true;
@@ -294,13 +295,13 @@ void tst_WebBrowser::writeDocumentLongerThanSetHtmlAllows()
     const int before = complete.size();
     browser.writeDocument(
         QStringLiteral("<html><body><a href='http://example.invalid/s'>short</a></body></html>"));
-    QTRY_VERIFY_WITH_TIMEOUT(complete.size() > before, 30000);
+    TRY_VERIFY_WITH_TIMEOUT(complete.size() > before, 30000);
     bool read = false;
     browser.readDocument([&](const DocumentSnapshot& d) {
         doc = d;
         read = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(read, 30000);
+    TRY_VERIFY_WITH_TIMEOUT(read, 30000);
     QCOMPARE(doc.links.size(), 1);
     QCOMPARE(doc.links.first().innerText, QStringLiteral("short"));
     QCOMPARE(browser.locationURL(), QStringLiteral("about:blank"));
@@ -311,7 +312,7 @@ void tst_WebBrowser::scriptErrorsSwallowed()
     WebBrowser browser;
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.navigate(url(QStringLiteral("/error")));
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     QCOMPARE(browser.locationName(), QStringLiteral("Broken"));
     // No window of any kind came up for the errors.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -343,17 +344,17 @@ void tst_WebBrowser::backAndForward()
     QSignalSpy complete(&browser, &WebBrowser::documentComplete);
     browser.goBack(); // no history: nothing happens
     browser.navigate(url(QStringLiteral("/one")));
-    QTRY_COMPARE(complete.size(), 1);
+    TRY_COMPARE(complete.size(), 1);
     browser.navigate(url(QStringLiteral("/two")));
-    QTRY_COMPARE(complete.size(), 2);
+    TRY_COMPARE(complete.size(), 2);
     browser.goBack();
-    QTRY_COMPARE(complete.size(), 3);
+    TRY_COMPARE(complete.size(), 3);
     QCOMPARE(browser.locationName(), QStringLiteral("Page One"));
     browser.goForward();
-    QTRY_COMPARE(complete.size(), 4);
+    TRY_COMPARE(complete.size(), 4);
     QCOMPARE(browser.locationName(), QStringLiteral("Page Two"));
     browser.refresh();
-    QTRY_COMPARE(complete.size(), 5);
+    TRY_COMPARE(complete.size(), 5);
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/two")));
 }
 

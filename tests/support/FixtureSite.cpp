@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureSite.h"
 
+#include "WaitUntil.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QHostAddress>
@@ -318,12 +320,12 @@ int FixtureSite::countRequests(const QString& urlPart) const
 
 bool FixtureSite::waitForRequest(const QString& urlPart, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return hasRequest(urlPart); }, timeoutMs);
+    return waitUntil([&] { return hasRequest(urlPart); }, timeoutMs);
 }
 
 bool FixtureSite::waitForRequest(const Predicate& predicate, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return hasRequest(predicate); }, timeoutMs);
+    return waitUntil([&] { return hasRequest(predicate); }, timeoutMs);
 }
 
 QByteArray FixtureSite::photoPng()

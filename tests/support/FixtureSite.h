@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QAbstractHttpServer>
 #include <QList>
 #include <QString>
@@ -111,7 +113,7 @@ public:
     // Page requests whose host (with port) starts with the prefix: requestsFor("search.ebay-uk.").
     QList<FixtureRequest> requestsFor(const QString& hostPrefix) const;
     // True when a recorded full URL contains the text (case-sensitive) / meets the predicate;
-    // for QTRY_VERIFY(site.hasRequest(...)).
+    // for TRY_VERIFY(site.hasRequest(...)).
     bool hasRequest(const QString& urlPart) const;
     bool hasRequest(const Predicate& predicate) const;
     int countRequests(const QString& urlPart) const;

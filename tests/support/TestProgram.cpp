@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestProgram.h"
 
+#include "WaitUntil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "manage/frm_bwn1_CatLookup.h"
 #include "shell/LinkLabel.h"
@@ -35,7 +36,7 @@ bool TestProgram::stop()
     bool closed = true;
     if (frm_bwn2_NewMain* w = m_app->mainWindow()) {
         w->close();
-        closed = QTest::qWaitFor([this] { return !m_app->mainWindow(); });
+        closed = waitUntil([this] { return !m_app->mainWindow(); });
     }
     m_controls.reset();
     m_app.reset();
@@ -48,6 +49,6 @@ frm_bwn1_CatLookup* TestProgram::openCategoryLookup() const
 {
     QTest::mouseClick(m_controls->lblCatLookup, Qt::LeftButton);
     frm_bwn1_CatLookup* lookup = nullptr;
-    (void)QTest::qWaitFor([&] { return (lookup = window()->findChild<frm_bwn1_CatLookup*>()); });
+    (void)waitUntil([&] { return (lookup = window()->findChild<frm_bwn1_CatLookup*>()); });
     return lookup;
 }

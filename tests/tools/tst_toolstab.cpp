@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 #include "TestProgram.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "shell/AppSettings.h"
 #include "shell/FallbackBrowserWindow.h"
@@ -239,7 +240,7 @@ void tst_ToolsTab::shortcutOrder()
 {
     const MainControls* w = start();
     QVERIFY(w);
-    QTRY_VERIFY(w->lblAucShortcuts[3]->isVisible());
+    TRY_VERIFY(w->lblAucShortcuts[3]->isVisible());
     const int order[] = { 4, 0, 1, 2, 3 };
     for (int k = 1; k < 5; ++k)
         QVERIFY(w->lblAucShortcuts[order[k - 1]]->y() < w->lblAucShortcuts[order[k]]->y());
@@ -295,21 +296,21 @@ void tst_ToolsTab::withoutDesktopOpener()
         return list;
     };
     if (message.isEmpty()) {
-        QTRY_COMPARE(ownWindows().size(), 1);
+        TRY_COMPARE(ownWindows().size(), 1);
         WebBrowser* browser = ownWindows().first()->browser();
         if (page == QLatin1String("bwn2_usercheck.htm")) {
             // The written page itself, with its frames asking the site.
-            QTRY_COMPARE_WITH_TIMEOUT(browser->locationURL(), m_folder->file(page), 30000);
+            TRY_COMPARE_WITH_TIMEOUT(browser->locationURL(), m_folder->file(page), 30000);
             QVERIFY(m_site.waitForRequest(QStringLiteral("ViewSellersOtherItems")));
         } else if (page == QLatin1String("about:blank")) {
-            QTRY_COMPARE(ownWindows().first()->windowTitle(), page);
+            TRY_COMPARE(ownWindows().first()->windowTitle(), page);
         } else {
             QVERIFY(m_site.waitForRequest(page));
-            QTRY_VERIFY_WITH_TIMEOUT(browser->locationURL().contains(page), 30000);
+            TRY_VERIFY_WITH_TIMEOUT(browser->locationURL().contains(page), 30000);
         }
         QVERIFY(m_dialogs->messages().isEmpty());
     } else {
-        QTRY_COMPARE(m_dialogs->messages().size(), 1);
+        TRY_COMPARE(m_dialogs->messages().size(), 1);
         QCOMPARE(m_dialogs->lastMessage().text, message);
         QCOMPARE(m_dialogs->lastMessage().icon, Dialogs::Icon::Information);
         QVERIFY(ownWindows().isEmpty());
@@ -317,8 +318,8 @@ void tst_ToolsTab::withoutDesktopOpener()
     // The program's own windows close with the program.
     QPointer<QWidget> mainWindow(m_program->window());
     QVERIFY(m_program->stop());
-    QTRY_VERIFY(!mainWindow);
-    QTRY_VERIFY(ownWindows().isEmpty());
+    TRY_VERIFY(!mainWindow);
+    TRY_VERIFY(ownWindows().isEmpty());
 }
 
 void tst_ToolsTab::addCompanionsData()
@@ -401,7 +402,7 @@ void tst_ToolsTab::companionYesHandsOverAndCloses()
     m_dialogs->answerNext(Dialogs::Answer::Yes);
     QTest::mouseClick(import ? w->cmdDataImport : w->cmdDataExport, Qt::LeftButton);
 
-    QTRY_VERIFY(!m_program->window());
+    TRY_VERIFY(!m_program->window());
     QCOMPARE(m_dialogs->messages().size(), 1);
     QCOMPARE(AppSettings().ebayCountry(), QStringLiteral("Germany"));
     QCOMPARE(AppSettings().viewSellersOtherItems(), 0);

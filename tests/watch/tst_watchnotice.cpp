@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../browse/PrivateBus.h"
+#include "WaitUntil.h"
 #include "browse/AlertWindow.h"
 #include "browse/DesktopNotifier.h"
 #include "watch/WatchNotifier.h"
@@ -86,7 +87,7 @@ void tst_WatchNotice::noteOfTheService()
             + news(QStringLiteral("nikon f2"), { QStringLiteral("Nikon F2") }));
     m_notifier->notify(QStringLiteral("Lenses"),
         news(QStringLiteral("summicron"), { QStringLiteral("Summicron 50") }));
-    QTRY_COMPARE(m_service->shown.size(), 2);
+    TRY_COMPARE(m_service->shown.size(), 2);
     const FakeNotifications::Shown& first = m_service->shown.first();
     QCOMPARE(first.summary, QStringLiteral("3 new items for leica m3, nikon f2"));
     QCOMPARE(first.body, QStringLiteral("Leica M3\nM3 body\nNikon F2"));
@@ -97,9 +98,9 @@ void tst_WatchNotice::noteOfTheService()
 
     // Each note asks for its own group's search.
     m_bus->invoke(m_service->shown.at(1).id);
-    QTRY_COMPARE(wanted.size(), 1);
+    TRY_COMPARE(wanted.size(), 1);
     m_bus->invoke(first.id);
-    QTRY_COMPARE(wanted.size(), 2);
+    TRY_COMPARE(wanted.size(), 2);
     QCOMPARE(wanted.at(0).first().toString(), QStringLiteral("Lenses"));
     QCOMPARE(wanted.at(1).first().toString(), QStringLiteral("Cameras"));
     // Nothing of the fallback was shown.
@@ -128,7 +129,7 @@ void tst_WatchNotice::withoutServiceASmallWindow()
     // An end alert is shown in its own small window already.
     DesktopNotifier endAlerts { QDBusConnection(QStringLiteral("no bus")) };
     endAlerts.notify({ QStringLiteral("Auction ends in 5 minutes"), QStringLiteral("A lamp"), 1 });
-    QTRY_COMPARE(alertWindows().size(), 1);
+    TRY_COMPARE(alertWindows().size(), 1);
     AlertWindow* endWindow = alertWindows().first();
 
     QSignalSpy wanted(m_notifier.get(), &WatchNotifier::groupSearchWanted);
@@ -139,14 +140,14 @@ void tst_WatchNotice::withoutServiceASmallWindow()
         news(QStringLiteral("summicron"), { QStringLiteral("Summicron 50") }));
 
     // Offscreen there is no system tray: a small window of the watching's own, not modal.
-    QTRY_COMPARE(alertWindows().size(), 2);
+    TRY_COMPARE(alertWindows().size(), 2);
     AlertWindow* window
         = alertWindows().at(0) == endWindow ? alertWindows().at(1) : alertWindows().at(0);
     QCOMPARE(window->windowTitle(), WatchNotifier::windowTitle());
     QVERIFY(window->windowTitle() != endWindow->windowTitle());
     QCOMPARE(window->windowModality(), Qt::NonModal);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QTRY_COMPARE(window->findChildren<QPushButton*>(QStringLiteral("cmdViewAlerted")).size(), 2);
+    TRY_COMPARE(window->findChildren<QPushButton*>(QStringLiteral("cmdViewAlerted")).size(), 2);
     for (QPushButton* button : window->findChildren<QPushButton*>(QStringLiteral("cmdViewAlerted")))
         QCOMPARE(button->text(), QStringLiteral("Show New Items"));
     QCOMPARE(endWindow->findChild<QPushButton*>(QStringLiteral("cmdViewAlerted"))->text(),
@@ -160,7 +161,7 @@ void tst_WatchNotice::withoutServiceASmallWindow()
     QCOMPARE(text->text(), QStringLiteral("1 new item for leica m3\n") + hostile);
 
     // The two windows do not cover each other.
-    QTRY_VERIFY2(!window->frameGeometry().intersects(endWindow->frameGeometry()),
+    TRY_VERIFY2(!window->frameGeometry().intersects(endWindow->frameGeometry()),
         qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
                        .arg(window->x())
                        .arg(window->y())

@@ -3,6 +3,7 @@
 #include "FixtureSite.h"
 #include "TestFolder.h"
 #include "TestSite.h"
+#include "WaitUntil.h"
 #include "store/Mod_bwn1_Database.h"
 #include "watch/ResultPageLinks.h"
 #include "watch/WatchRunner.h"
@@ -348,7 +349,7 @@ void tst_WatchRunner::firstRunLearnsSecondFlagsAdded()
                 = numbers(1002, 4) + QStringList { QStringLiteral("1501"), QStringLiteral("1502") };
     });
     f.runner->start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(news.size(), 0);
     QVERIFY(f.watch->newItems().isEmpty());
     QCOMPARE(f.watch->seenCount(f.phraseIds.at(0)), 5);
@@ -357,7 +358,7 @@ void tst_WatchRunner::firstRunLearnsSecondFlagsAdded()
     // No run before the interval has passed.
     QCOMPARE(f.site.pageRequests().size(), 2);
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
     QCOMPARE(f.site.pageRequests().size(), 4);
     QCOMPARE(news.size(), 1);
     QCOMPARE(news.first().at(0).toString(), QStringLiteral("Cameras"));
@@ -381,7 +382,7 @@ void tst_WatchRunner::firstRunLearnsSecondFlagsAdded()
     QVERIFY(f.watch->groupWatch(QStringLiteral("Cameras")).lastRun.isValid());
 
     // A third run with the same list finds nothing more; opened items stop being new.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 10000);
     QCOMPARE(news.size(), 1);
     QVERIFY(f.watch->markSeen(f.phraseIds.at(0), QStringLiteral("1501")));
     QCOMPARE(itemNumbersOf(f.watch->newItems()), QStringList { QStringLiteral("1502") });
@@ -432,7 +433,7 @@ void tst_WatchRunner::backOffAfterErrors()
     connect(
         f.runner.get(), &WatchRunner::runFinished, this, [&] { times.append(clock.elapsed()); });
     f.runner->start();
-    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, 30000);
+    TRY_VERIFY_WITH_TIMEOUT(times.size() >= 4, 30000);
     f.runner->stop();
     const QString shown = f.runner->stateText(QStringLiteral("Cameras"));
     QVERIFY2(shown.startsWith(state + QStringLiteral(", next try ")), qPrintable(shown));
@@ -490,7 +491,7 @@ void tst_WatchRunner::backOffHoldsOnlyItsGroup()
     connect(f.runner.get(), &WatchRunner::runFinished, this,
         [&](const QString& group) { ++runs[group]; });
     f.runner->start();
-    QTRY_VERIFY_WITH_TIMEOUT(runs.value(QStringLiteral("Lenses")) >= 3, 10000);
+    TRY_VERIFY_WITH_TIMEOUT(runs.value(QStringLiteral("Lenses")) >= 3, 10000);
     f.runner->stop();
 
     // Cameras was asked once and waits out its 3 s; Lenses went on meanwhile.
@@ -524,9 +525,10 @@ void tst_WatchRunner::signInPageStopsGroup()
     });
     QSignalSpy finished(f.runner.get(), &WatchRunner::runFinished);
     f.runner->start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    QVERIFY(f.watch->groupWatch(QStringLiteral("Cameras")).stopped);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QVERIFY(f.runner->stateText(QStringLiteral("Cameras")).contains(QStringLiteral("sign in")));
+    // The store has the stop once its writer has written it.
+    TRY_VERIFY(f.watch->groupWatch(QStringLiteral("Cameras")).stopped);
     // Several intervals later nothing more was asked.
     QTest::qWait(1000);
     QCOMPARE(f.site.pageRequests().size(), 1);
@@ -535,7 +537,7 @@ void tst_WatchRunner::signInPageStopsGroup()
     robot = false;
     f.runner->groupSearchedByHand(QStringLiteral("Cameras"));
     QVERIFY(!f.watch->groupWatch(QStringLiteral("Cameras")).stopped);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
     QCOMPARE(f.watch->seenCount(f.phraseIds.first()), 3);
 }
 
@@ -551,7 +553,7 @@ void tst_WatchRunner::waitsForUserSearch()
     QTest::qWait(600);
     QVERIFY(f.site.pageRequests().isEmpty());
     busy = false;
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(f.site.pageRequests().size(), 1);
 }
 
@@ -596,7 +598,7 @@ void tst_WatchRunner::clockJumps()
         shift += jumpMs;
     });
     f.runner->start();
-    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 2, 10000);
+    TRY_VERIFY_WITH_TIMEOUT(times.size() >= 2, 10000);
     f.runner->stop();
     QVERIFY2(times.at(0) >= firstAfterMinMs && times.at(0) <= firstAfterMaxMs,
         qPrintable(QString::number(times.at(0))));
@@ -624,15 +626,15 @@ void tst_WatchRunner::lockedStoreKeepsFindings()
     QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
     f.runner->start();
     // Two runs while another program holds the store: nothing written, nothing lost.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
     QCOMPARE(news.size(), 0);
     QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
     lock.finish();
     other.reset();
     QCOMPARE(f.watch->seenCount(f.phraseIds.first()), 0);
     // Once the store is free the kept findings go in, in their order: the first run learned.
-    QTRY_COMPARE_WITH_TIMEOUT(f.watch->seenCount(f.phraseIds.first()), 4, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!news.isEmpty(), 10000);
+    TRY_COMPARE_WITH_TIMEOUT(f.watch->seenCount(f.phraseIds.first()), 4, 10000);
+    TRY_VERIFY_WITH_TIMEOUT(!news.isEmpty(), 10000);
     QCOMPARE(itemNumbersOf(f.watch->newItems()), QStringList { QStringLiteral("77") });
 }
 
@@ -658,10 +660,10 @@ void tst_WatchRunner::closingDuringRun()
         return a;
     });
     f->runner->start();
-    QTRY_COMPARE_WITH_TIMEOUT(f->site.pageRequests().size(), 1, 10000);
+    TRY_COMPARE_WITH_TIMEOUT(f->site.pageRequests().size(), 1, 10000);
     if (writing) {
         // The page has come: its ten thousand links are in the writer's hands.
-        QTRY_VERIFY_WITH_TIMEOUT(!f->runner->running(), 10000);
+        TRY_VERIFY_WITH_TIMEOUT(!f->runner->running(), 10000);
     } else {
         QVERIFY(f->runner->running());
     }

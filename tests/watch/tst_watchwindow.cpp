@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../browse/PrivateBus.h"
 #include "../search/SearchWindow.h"
+#include "WaitUntil.h"
 #include "WebTestUtil.h"
 #include "browse/ViewTrackTab.h"
 #include "search/SearchGroupPanel.h"
@@ -128,12 +129,12 @@ void tst_WatchWindow::watchedGroupShowsNews()
     QVERIFY(window->watchStore().groupWatch(QStringLiteral("Cameras")).enabled);
     QCOMPARE(window->watchStore().groupWatch(QStringLiteral("Cameras")).minutes, 10);
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
-    QTRY_VERIFY(state->text().contains(QStringLiteral("nothing new")));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+    TRY_VERIFY(state->text().contains(QStringLiteral("nothing new")));
+    TRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
     window->watchStore().setWatching(QStringLiteral("Cameras"), false, 10);
     runner->settingsChanged(QStringLiteral("Cameras"));
-    QTRY_VERIFY(state->text().contains(QStringLiteral("2 new")));
+    TRY_VERIFY(state->text().contains(QStringLiteral("2 new")));
 
     // The phrase list counts, the group list marks, the New list lists.
     QListWidget* phrases = m_w->lstSearchPhrases;
@@ -162,13 +163,13 @@ void tst_WatchWindow::watchedGroupShowsNews()
     }
 
     // One note for the run; activating it runs the group's search on the Browse tab.
-    QTRY_COMPARE(m_service.shown.size(), 1);
+    TRY_COMPARE(m_service.shown.size(), 1);
     QCOMPARE(m_service.shown.first().summary, QStringLiteral("2 new items for leica m3"));
     QVERIFY(m_service.shown.first().body.contains(QStringLiteral("&lt;i&gt;Camera")));
     QVERIFY(m_service.shown.first().actions.contains(QStringLiteral("Show New Items")));
     m_w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabSearch);
     m_bus.invoke(m_service.shown.first().id);
-    QTRY_COMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
+    TRY_COMPARE(m_w->SSTabMain->currentIndex(), int(frm_bwn2_NewMain::TabBrowse));
     WebBrowser* first = m_w->brwResultBrowser[0];
     QVERIFY(SearchWindow::waitForPage(first, QStringLiteral("_nkw=leica")));
     // The new items' links carry a badge; the others none.
