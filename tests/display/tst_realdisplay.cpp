@@ -3,6 +3,7 @@
 // each window, and pages driven with real mouse input (XTEST through xdotool).
 #include "../search/SearchWindow.h"
 #include "DialogControls.h"
+#include "EventCounter.h"
 #include "FixtureSite.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -201,31 +202,6 @@ void tst_RealDisplay::resultLinkClickOpensAuction()
     QVERIFY(w.stop());
 }
 
-namespace {
-
-// Counts the native windows a widget is given after the first.
-class NewWindowCounter : public QObject {
-public:
-    NewWindowCounter(QWidget* window, int& count)
-        : m_count(count)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WinIdChange)
-            ++m_count;
-        return false;
-    }
-
-private:
-    int& m_count;
-};
-
-}
-
 // The main window is made for web pages from the start: when the first result page shows, Qt
 // does not destroy it and make it anew (the window would vanish and come back, and the window
 // manager could map it again without its maximized state).
@@ -239,7 +215,7 @@ void tst_RealDisplay::firstPageKeepsTheMainWindow()
     TRY_VERIFY_WITH_TIMEOUT(w.window()->isMaximized(), 20000);
     const WId window = w.window()->winId();
     int madeAnew = 0;
-    NewWindowCounter counter(w.window(), madeAnew);
+    EventCounter counter(w.window(), QEvent::WinIdChange, madeAnew);
 
     w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabBrowse);
     WebBrowser* results = w->brwResultBrowser[0];

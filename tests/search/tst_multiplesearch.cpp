@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EventCounter.h"
 #include "SearchWindow.h"
 #include "TestSite.h"
 #include "WaitUntil.h"
@@ -41,27 +42,6 @@ public:
     }
 
     int searches = 0; // search pages asked for
-};
-
-// Counts the repaints of a window (the update requests that paint it).
-class RepaintCounter : public QObject {
-public:
-    RepaintCounter(QWidget* window, int& count)
-        : m_count(count)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++m_count;
-        return false;
-    }
-
-private:
-    int& m_count;
 };
 
 }
@@ -192,7 +172,7 @@ void tst_MultipleSearch::freshBrowsersGetTheirSearchesBeforeARepaint()
     QList<int> order;
     int repaintsBefore = -1;
     int repaints = 0;
-    RepaintCounter counter(m_w.window(), repaints);
+    EventCounter counter(m_w.window(), QEvent::UpdateRequest, repaints);
     for (int k = 0; k < 10; ++k)
         connect(m_w->brwResultBrowser[k], &WebBrowser::navigationDecided, this,
             [&, k](const QString&, bool topLevel) {
