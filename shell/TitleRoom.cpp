@@ -5,24 +5,31 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QString>
 #include <QWidget>
 
 int titleRoom(const QString& title)
 {
-    // The desktop's title font, bold and a quarter larger, as most frames draw it; room for an
-    // icon and three buttons at each side of the title, each about a line high.
+    // The desktop's title font, bold and a quarter larger, as most frames draw it; beside the
+    // title the frame's icon and buttons, about six lines' height in all.
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
 void widenForTitle(QWidget& window)
 {
-    const int room = titleRoom(window.windowTitle());
+    // Never wider than the screen: a title longer than that is cut whatever the window does.
+    int room = titleRoom(window.windowTitle());
+    if (const QScreen* screen = window.screen())
+        room = qMin(room, screen->availableGeometry().width() * 9 / 10);
     // Dialogs such as message and input boxes set their own size from their layout whenever
     // they are shown: a spacer as wide as the title is what that layout keeps.
     // (An input dialog makes its layout when first asked for its size.)
