@@ -408,6 +408,7 @@ void frm_bwn2_NewMain::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_browseTab->dropPendingSearches();
     emit unloading();
     delete m_splash;
     delete m_help;

@@ -163,6 +163,11 @@ public:
 
 }
 
+void BrowseTab::dropPendingSearches()
+{
+    m_pending.clear();
+}
+
 void BrowseTab::handOverSoon()
 {
     // Ahead of everything else that waits, the window's repaint above all. Each repaint waits

@@ -36,6 +36,9 @@ public slots:
     // Browsers that loaded a page before get their search at once; those that never did get
     // it right after the caller has returned to the event loop, before the window is repainted.
     void showSearches(const ResultSearches& searches);
+    // The program is closing: searches not yet handed over are dropped, so that no page and
+    // renderer starts while the window and the engine go.
+    void dropPendingSearches();
 
 signals:
     // A result page's auction was clicked (sent while the page asks to go there).
