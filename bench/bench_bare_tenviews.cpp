@@ -43,7 +43,7 @@ int loadOnce(const QList<QWebEngineView*>& views, const QList<QUrl>& urls)
             Qt::SingleShotConnection);
         views[k]->load(urls[k]);
     }
-    if (!BenchWait::until([&] { return loaded == views.size(); }, loadTimeoutMs)) {
+    if (!waitUntil([&] { return loaded == views.size(); }, loadTimeoutMs)) {
         std::fprintf(stderr, "only %d of %d pages loaded\n", loaded, int(views.size()));
         return 1;
     }
@@ -80,7 +80,7 @@ int loadOnClicks(QPushButton* button, const QList<QWebEngineView*>& views, const
         BenchWait::idle(1000);
         loaded = 0;
         times.askForClick();
-        if (!BenchWait::until([&] { return loaded >= views.size(); }, loadTimeoutMs)) {
+        if (!waitUntil([&] { return loaded >= views.size(); }, loadTimeoutMs)) {
             std::fprintf(
                 stderr, "run %d: only %d of %d pages loaded\n", run, loaded, int(views.size()));
             return 1;

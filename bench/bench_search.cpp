@@ -140,7 +140,7 @@ public:
     // Waits until every tab has loaded (after this click or one from outside, a real one).
     bool waitForLoads(int run)
     {
-        const bool done = BenchWait::until([this] { return m_loadedCount == tabs; }, loadTimeoutMs);
+        const bool done = waitUntil([this] { return m_loadedCount == tabs; }, loadTimeoutMs);
         m_run.addresses = m_addresses;
         if (!done)
             std::fprintf(stderr,

@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     ticker.start();
     window->watchStore().setWatching(QStringLiteral("Bench"), true, 10);
     runner->settingsChanged(QStringLiteral("Bench"));
-    if (!BenchWait::until([&] { return done; }, 600000)) {
+    if (!waitUntil([&] { return done; }, 600000)) {
         std::fprintf(stderr, "the run did not end\n");
         return 1;
     }

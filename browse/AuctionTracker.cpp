@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <utility>
-
 namespace {
 
 constexpr int MaxTextLength = 255;
@@ -471,35 +469,44 @@ void AuctionTracker::fitColumns()
     const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
     QTableView* grid = m_ui.flexGridAuctionTrack;
     const QHeaderView* header = grid->horizontalHeader();
-    const std::pair<int, int> shares[]
+    struct Column {
+        int column;
+        int share;
+        int oneLine = 0; // heading widths
+        int twoLines = 0;
+    };
+    Column columns[]
         = { { ColTrackDate, 18 }, { ColEndDate, 32 }, { ColTimeLeft, 18 }, { ColTitle, 32 } };
     // The title column keeps room for a few words besides its heading.
     const int titleLeast = grid->fontMetrics().averageCharWidth() * 12;
-    const auto widthOf = [&](int column, bool twoLines) {
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.section = column;
-        option.text = twoLines ? TrackedAuctionModel::inTwoLines(m_model->heading(column))
-                               : m_model->heading(column);
-        const int width = header->style()
-                              ->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header)
-                              .width();
-        return column == ColTitle ? qMax(width, titleLeast) : width;
-    };
-    const auto headingsWidth = [&](bool twoLines) {
-        int sum = 0;
-        for (const auto& [column, share] : shares)
-            sum += widthOf(column, twoLines);
-        return sum;
-    };
+    int oneLine = 0;
+    int twoLines = 0;
+    for (Column& c : columns) {
+        const auto widthOf = [&](const QString& heading) {
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.section = c.column;
+            option.text = heading;
+            const int width = header->style()
+                                  ->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header)
+                                  .width();
+            return c.column == ColTitle ? qMax(width, titleLeast) : width;
+        };
+        const QString heading = m_model->heading(c.column);
+        c.oneLine = widthOf(heading);
+        c.twoLines = widthOf(TrackedAuctionModel::inTwoLines(heading));
+        oneLine += c.oneLine;
+        twoLines += c.twoLines;
+    }
     const int viewport = grid->viewport()->width();
-    const bool twoLines = viewport < headingsWidth(false);
-    m_model->setHeadingsInTwoLines(twoLines);
-    grid->setMinimumWidth(headingsWidth(true) + 2 * grid->frameWidth());
-    const int extra = qMax(0, viewport - headingsWidth(twoLines));
-    for (const auto& [column, share] : shares) {
-        if (column != ColTitle)
-            grid->setColumnWidth(column, widthOf(column, twoLines) + extra * share / 100);
+    const bool wrapped = viewport < oneLine;
+    m_model->setHeadingsInTwoLines(wrapped);
+    grid->setMinimumWidth(twoLines + 2 * grid->frameWidth());
+    const int extra = qMax(0, viewport - (wrapped ? twoLines : oneLine));
+    for (const Column& c : columns) {
+        if (c.column != ColTitle)
+            grid->setColumnWidth(
+                c.column, (wrapped ? c.twoLines : c.oneLine) + extra * c.share / 100);
     }
 }
 
