@@ -5,6 +5,7 @@
 #include "shell/HandOver.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
+#include "shell/PageRenderer.h"
 #include "shell/WebEngineEnvironment.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     int status = 0;
     {
         DesktopApplication app(identity, argc, argv);
+        PageRenderer::choose();
         InstanceLock lock;
         {
             BidwrenApp program(lock);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a multiple search: ten Qt WebEngine views in a QTabWidget that load the given
-// addresses from the fixture site, and nothing else. The addresses keep their host names; their
-// port becomes the one of this program's own fixture site.
+// addresses from the fixture site, and nothing else, with Qt WebEngine's defaults. The addresses
+// keep their host names; their port becomes the one of this program's own fixture site.
 //
 // ./build/bench/bench_bare_tenviews <address>...   (bench/searchfloor.py passes Bidwren's)
 //   One second after the window showed, all views start loading; prints "BIDWREN_LOADED <ms>"
@@ -94,7 +94,7 @@ int loadOnClicks(QPushButton* button, const QList<QWebEngineView*>& views, const
 
 int main(int argc, char* argv[])
 {
-    WebEngineEnvironment::prepare();
+    WebEngineEnvironment::prepareEngineDefaults();
     TimedApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int clickRuns = 0;

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    WebEngineEnvironment::prepare();
+    WebEngineEnvironment::prepareEngineDefaults();
     QApplication app(argc, argv);
     QWebEngineView view;
     view.resize(1024, 768);

@@ -27,6 +27,7 @@
 #include "TestSite.h"
 #include "app/frm_bwn2_NewMain.h"
 #include "query/Mod_bwn1_Search_ebay.h"
+#include "shell/PageRenderer.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv)
 {
     WebEngineEnvironment::prepare();
     TimedApplication app(argc, argv);
+    PageRenderer::choose();
     const bool floor = argc > 1 && qstrcmp(argv[1], "--floor") == 0;
     const int clickRuns = floor && argc > 3 && qstrcmp(argv[2], "--xclick") == 0
         ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt())

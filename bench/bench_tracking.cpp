@@ -6,6 +6,7 @@
 #include "browse/ViewTrackTab.h"
 #include "query/SiteConfig.h"
 #include "shell/LocalTimeZone.h"
+#include "shell/PageRenderer.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     LocalTimeZone::pin();
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     constexpr int Auctions = 10000;
     const int Runs = app.arguments().contains(QStringLiteral("--refresh-only")) ? 41 : 7;
 

@@ -17,6 +17,7 @@
 #include "TestProgram.h"
 #include "TestSite.h"
 #include "app/frm_bwn2_NewMain.h"
+#include "shell/PageRenderer.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
 #include "watch/ResultPageLinks.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     const int links = argc > 1 ? QByteArray(argv[1]).toInt() : 240;
     const int pauseMs = argc > 2 ? QByteArray(argv[2]).toInt() : 500;
 

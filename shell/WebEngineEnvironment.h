@@ -4,6 +4,10 @@
 // Chromium settings that must be in place before the application object exists.
 namespace WebEngineEnvironment {
 
+// Bidwren's settings: those of prepareEngineDefaults, and no more renderer processes than cores.
 void prepare();
+// Only what any program with Qt WebEngine needs here: no sandbox when run as root, no calls
+// home. The benchmarks' bare programs, which stand for a plain Qt WebEngine program, use this.
+void prepareEngineDefaults();
 
 }

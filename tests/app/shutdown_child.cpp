@@ -22,6 +22,7 @@
 #include "shell/HandOver.h"
 #include "shell/InstanceLock.h"
 #include "shell/LocalTimeZone.h"
+#include "shell/PageRenderer.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
         if (!mark.isEmpty())
             QCoreApplication::setApplicationName(QStringLiteral("shutdown_child_") + mark);
         QApplication app(argc, argv);
+        PageRenderer::choose();
         FixtureSite site;
         ScriptedDialogs dialogs;
         QTemporaryDir lockDir;

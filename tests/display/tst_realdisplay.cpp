@@ -18,11 +18,13 @@
 #include "manage/frm_bwn1_DBedit.h"
 #include "shell/KeywordList.h"
 #include "shell/LinkLabel.h"
+#include "shell/PageRenderer.h"
 #include "shell/WebBrowser.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void categoryPickUpWithRealDoubleClicks();
     void resultLinkClickOpensAuction();
     void firstPageKeepsTheMainWindow();
+    void pageReachesTheScreen();
 
 private:
     static QString run(const QString& program, const QStringList& arguments);
@@ -228,6 +231,31 @@ void tst_RealDisplay::firstPageKeepsTheMainWindow()
     QCOMPARE(madeAnew, 0);
     QCOMPARE(w.window()->winId(), window);
     QVERIFY(w.window()->isMaximized());
+    QVERIFY(w.stop());
+}
+
+// What the X server shows where a result page is: the page's own colour. Xvfb's OpenGL is a
+// software rasterizer, so the page is drawn by the software renderer here.
+void tst_RealDisplay::pageReachesTheScreen()
+{
+    QVERIFY(PageRenderer::software());
+    FixtureSite site;
+    QVERIFY(site.start());
+    SearchWindow w;
+    QVERIFY(w.start(site));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+    w->SSTabMain->setCurrentIndex(frm_bwn2_NewMain::TabBrowse);
+    WebBrowser* results = w->brwResultBrowser[0];
+    results->navigate(QStringLiteral(
+        "about:<html><body style='margin:0; background: rgb(200, 40, 30)'></body></html>"));
+    const QColor pageColour(200, 40, 30);
+    auto shown = [results] {
+        QScreen* screen = results->screen();
+        const QPoint middle
+            = results->mapToGlobal(results->rect().center()) - screen->geometry().topLeft();
+        return screen->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    TRY_COMPARE_WITH_TIMEOUT(shown(), pageColour, 30000);
     QVERIFY(w.stop());
 }
 

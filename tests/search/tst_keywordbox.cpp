@@ -8,6 +8,7 @@
 #include "search/KeywordBox.h"
 #include "shell/KeywordList.h"
 #include "shell/LinkLabel.h"
+#include "shell/PageRenderer.h"
 #include "shell/Twips.h"
 #include "shell/WebEngineEnvironment.h"
 
@@ -272,6 +273,7 @@ int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_KeywordBox test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "search/SearchGroupPanel.h"
 #include "search/SearchRunner.h"
 #include "search/SearchTab.h"
+#include "shell/PageRenderer.h"
 #include "shell/ResourceFile.h"
 #include "shell/WebEngineEnvironment.h"
 #include "store/Mod_bwn1_Database.h"
@@ -738,6 +739,7 @@ int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_SearchGroups test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "shell/AppSettings.h"
 #include "shell/LinkLabel.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/PageRenderer.h"
 #include "shell/Twips.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
@@ -504,6 +505,7 @@ int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_MainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "app/frm_bwn1_Help.h"
 #include "app/frm_bwn1_Splash.h"
 #include "shell/NavigationToolbar.h"
+#include "shell/PageRenderer.h"
 #include "shell/ProgramInfo.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
@@ -158,6 +159,7 @@ int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_ShellWindows test;
     return QTest::qExec(&test, argc, argv);
 }

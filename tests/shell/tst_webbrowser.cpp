@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopHandOver.h"
 #include "WaitUntil.h"
+#include "shell/PageRenderer.h"
 #include "shell/WebBrowser.h"
 #include "shell/WebEngineEnvironment.h"
 
@@ -10,7 +11,11 @@
 #include <QHttpServerResponse>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 struct Navigation {
     QString address;
@@ -31,6 +36,9 @@ private slots:
     void scriptErrorsSwallowed();
     void systemBrowserAndMail();
     void backAndForward();
+    void pagesShareRenderersPastTheCores();
+    void softwareRasterizersTold_data();
+    void softwareRasterizersTold();
 
 private:
     QString url(const QString& path) const
@@ -358,10 +366,57 @@ void tst_WebBrowser::backAndForward()
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/two")));
 }
 
+// Ten result pages at once start no more renderer processes than there are cores.
+void tst_WebBrowser::pagesShareRenderersPastTheCores()
+{
+    const int cores = qMax(1, QThread::idealThreadCount());
+    std::vector<std::unique_ptr<WebBrowser>> browsers;
+    int complete = 0;
+    for (int k = 0; k < qMin(cores + 1, 10); ++k) {
+        browsers.push_back(std::make_unique<WebBrowser>());
+        connect(browsers.back().get(), &WebBrowser::documentComplete, this, [&] { ++complete; });
+    }
+    for (const auto& browser : browsers)
+        browser->navigate(url(QStringLiteral("/two")));
+    TRY_COMPARE(complete, int(browsers.size()));
+    QSet<qint64> renderers;
+    for (const auto& browser : browsers) {
+        QCOMPARE(browser->locationName(), QStringLiteral("Page Two"));
+        renderers.insert(browser->page()->renderProcessPid());
+    }
+    QVERIFY(!renderers.contains(0));
+    QVERIFY2(renderers.size() <= cores, qPrintable(QString::number(renderers.size())));
+}
+
+void tst_WebBrowser::softwareRasterizersTold_data()
+{
+    QTest::addColumn<QByteArray>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("Mesa llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+    QTest::newRow("Mesa softpipe") << QByteArray("softpipe") << true;
+    QTest::newRow("old Mesa") << QByteArray("Software Rasterizer") << true;
+    QTest::newRow("SwiftShader") << QByteArray("Google SwiftShader") << true;
+    QTest::newRow("WSL") << QByteArray("D3D12 (Microsoft Basic Render Driver)") << true;
+    QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+    // Mesa names its compiler, LLVM, for real graphics cards too.
+    QTest::newRow("AMD") << QByteArray("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)")
+                         << false;
+    QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1050/PCIe/SSE2") << false;
+    QTest::newRow("virtual machine's card") << QByteArray("virgl (AMD Radeon RX 6600)") << false;
+}
+
+void tst_WebBrowser::softwareRasterizersTold()
+{
+    QFETCH(QByteArray, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(PageRenderer::isSoftwareRasterizer(renderer), software);
+}
+
 int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_WebBrowser test;
     return QTest::qExec(&test, argc, argv);
 }

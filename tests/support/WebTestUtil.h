@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/PageRenderer.h"
 #include "shell/WebEngineEnvironment.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ bool clickElement(QWebEnginePage* page, QWidget* view, const QString& elementId)
     {                                                                                              \
         WebEngineEnvironment::prepare();                                                           \
         QApplication app(argc, argv);                                                              \
+        PageRenderer::choose();                                                                    \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -10,6 +10,7 @@
 #include "shell/AppSettings.h"
 #include "shell/FallbackBrowserWindow.h"
 #include "shell/LinkLabel.h"
+#include "shell/PageRenderer.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SystemBrowser.h"
 #include "shell/WebBrowser.h"
@@ -443,6 +444,7 @@ int main(int argc, char* argv[])
 {
     WebEngineEnvironment::prepare();
     QApplication app(argc, argv);
+    PageRenderer::choose();
     tst_ToolsTab test;
     return QTest::qExec(&test, argc, argv);
 }
