@@ -36,8 +36,10 @@ void tst_AppSettings::roundTrip()
     // Stored per user under the program title, section "Settings", as decimal text.
     QSettings raw(QStringLiteral("Bidwren"), QStringLiteral("Bidwren 2.0"));
     QVERIFY(raw.fileName().startsWith(folder.settingsPath()));
-    QCOMPARE(raw.value(QStringLiteral("Settings/ebaycountry")).toString(), QStringLiteral("Germany"));
-    QCOMPARE(raw.value(QStringLiteral("Settings/ViewSellersFeedback")).toString(), QStringLiteral("0"));
+    QCOMPARE(
+        raw.value(QStringLiteral("Settings/ebaycountry")).toString(), QStringLiteral("Germany"));
+    QCOMPARE(
+        raw.value(QStringLiteral("Settings/ViewSellersFeedback")).toString(), QStringLiteral("0"));
 }
 
 void tst_AppSettings::invalidValuesFallBack_data()
@@ -46,10 +48,18 @@ void tst_AppSettings::invalidValuesFallBack_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("expectedCountry");
     QTest::addColumn<int>("expectedBox");
-    QTest::newRow("empty") << "" << "" << "United States" << 1;
-    QTest::newRow("unknown country, word") << "France" << "yes" << "United States" << 1;
-    QTest::newRow("wrong case") << "germany" << "2" << "United States" << 1;
-    QTest::newRow("valid") << "Italy" << "0" << "Italy" << 0;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "United States" << 1;
+    QTest::newRow("unknown country, word") << "France"
+                                           << "yes"
+                                           << "United States" << 1;
+    QTest::newRow("wrong case") << "germany"
+                                << "2"
+                                << "United States" << 1;
+    QTest::newRow("valid") << "Italy"
+                           << "0"
+                           << "Italy" << 0;
 }
 
 void tst_AppSettings::invalidValuesFallBack()

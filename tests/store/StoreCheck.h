@@ -4,8 +4,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // A second, independent connection to a store file, for looking at the file from outside (and
