@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QThread>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -36,14 +35,13 @@ void WebEngineEnvironment::prepareEngineDefaults()
 void WebEngineEnvironment::prepare()
 {
     prepareEngineDefaults();
-    // A multiple search opens ten pages at once. With a renderer process each, ten processes
-    // start together and take every core for their first half second, and the window, which
-    // starts the pages' requests and draws the Browse tab, waits its turn: on two cores the
-    // requests left twice as late as they could. No more renderers than cores: past that,
-    // pages share the renderers there are. A limit or process model given in the environment
-    // stays.
-    const QByteArray limit
-        = "--renderer-process-limit=" + QByteArray::number(qMax(1, QThread::idealThreadCount()));
-    if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--process-per-"))
-        addFlags(limit, "--renderer-process-limit");
+    // A multiple search opens ten pages of the auction site at once. With a renderer process
+    // each, ten processes start together and take every core for their first half second, and
+    // the window, which starts the pages' requests and draws the Browse tab, waits its turn: on
+    // two cores the requests left twice as late as they could. Pages of one site share one
+    // renderer instead (Qt WebEngine isolates no site, so in practice all pages share it). A
+    // limit of one renderer per core did as well, but a page moved into another site's renderer
+    // at times ran none of its own scripts (the category lookup's double-click pick-up). A
+    // process model given in the environment stays.
+    addFlags("--process-per-site", "--process-per-");
 }

@@ -11,7 +11,6 @@
 #include <QHttpServerResponse>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -36,7 +35,7 @@ private slots:
     void scriptErrorsSwallowed();
     void systemBrowserAndMail();
     void backAndForward();
-    void pagesShareRenderersPastTheCores();
+    void pagesOfOneSiteShareARenderer();
     void softwareRasterizersTold_data();
     void softwareRasterizersTold();
 
@@ -366,13 +365,12 @@ void tst_WebBrowser::backAndForward()
     QCOMPARE(browser.locationURL(), url(QStringLiteral("/two")));
 }
 
-// Ten result pages at once start no more renderer processes than there are cores.
-void tst_WebBrowser::pagesShareRenderersPastTheCores()
+// Ten result pages of one site start one renderer process, not ten.
+void tst_WebBrowser::pagesOfOneSiteShareARenderer()
 {
-    const int cores = qMax(1, QThread::idealThreadCount());
     std::vector<std::unique_ptr<WebBrowser>> browsers;
     int complete = 0;
-    for (int k = 0; k < qMin(cores + 1, 10); ++k) {
+    for (int k = 0; k < 3; ++k) {
         browsers.push_back(std::make_unique<WebBrowser>());
         connect(browsers.back().get(), &WebBrowser::documentComplete, this, [&] { ++complete; });
     }
@@ -385,7 +383,7 @@ void tst_WebBrowser::pagesShareRenderersPastTheCores()
         renderers.insert(browser->page()->renderProcessPid());
     }
     QVERIFY(!renderers.contains(0));
-    QVERIFY2(renderers.size() <= cores, qPrintable(QString::number(renderers.size())));
+    QCOMPARE(renderers.size(), 1);
 }
 
 void tst_WebBrowser::softwareRasterizersTold_data()
