@@ -13,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-#include <vector>
-
 struct Navigation {
     QString address;
     bool topLevel;
@@ -368,19 +365,17 @@ void tst_WebBrowser::backAndForward()
 // Ten result pages of one site start one renderer process, not ten.
 void tst_WebBrowser::pagesOfOneSiteShareARenderer()
 {
-    std::vector<std::unique_ptr<WebBrowser>> browsers;
+    WebBrowser browsers[3];
     int complete = 0;
-    for (int k = 0; k < 3; ++k) {
-        browsers.push_back(std::make_unique<WebBrowser>());
-        connect(browsers.back().get(), &WebBrowser::documentComplete, this, [&] { ++complete; });
+    for (WebBrowser& browser : browsers) {
+        connect(&browser, &WebBrowser::documentComplete, this, [&] { ++complete; });
+        browser.navigate(url(QStringLiteral("/two")));
     }
-    for (const auto& browser : browsers)
-        browser->navigate(url(QStringLiteral("/two")));
-    TRY_COMPARE(complete, int(browsers.size()));
+    TRY_COMPARE(complete, 3);
     QSet<qint64> renderers;
-    for (const auto& browser : browsers) {
-        QCOMPARE(browser->locationName(), QStringLiteral("Page Two"));
-        renderers.insert(browser->page()->renderProcessPid());
+    for (WebBrowser& browser : browsers) {
+        QCOMPARE(browser.locationName(), QStringLiteral("Page Two"));
+        renderers.insert(browser.page()->renderProcessPid());
     }
     QVERIFY(!renderers.contains(0));
     QCOMPARE(renderers.size(), 1);

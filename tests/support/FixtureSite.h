@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "WaitUntil.h"
-
 #include <QAbstractHttpServer>
 #include <QList>
 #include <QString>
